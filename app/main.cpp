@@ -1,0 +1,9 @@
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    return app.exec();
+}

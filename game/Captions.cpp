@@ -1,0 +1,22 @@
+#include "game/Captions.h"
+
+#include "game/GameState.h"
+
+QString gameCaption(const GameState& s)
+{
+    const QString pairs = QString::number(s.cardCount / 2);
+    if (s.singleMode)
+        return gameTitle + QString(40, u' ') + s.playerName + u" spielt "_qs + pairs
+               + u" Bildpaare"_qs;
+    return gameTitle + QString(30, u' ') + s.playerName1 + u" und "_qs + s.playerName2
+           + u" spielen "_qs + pairs + u" Bildpaare"_qs;
+}
+
+QString welcomeText()
+{
+    const QChar cr(13);
+    return u"Willkommen bei Tamrik's Parilo"_qs + cr + cr
+           + u"Klicke bitte auf < Start > und entscheide Dich für eine Spielart."_qs + cr
+           + u"Wähle dann die Spielstärke und gebe Deinen Namen und ggf. den Namen des"_qs
+           + u" Mitspielers ein."_qs + cr + cr + u"Viel Spaß beim Spiel!"_qs;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+struct GameState;
+
+inline const QString gameTitle = u"Tamrik's Parilo"_qs;
+
+// The main window's caption for the game being started, built from the names and the level.
+QString gameCaption(const GameState& state);
+// The welcome text shown over the start-up mosaic.
+QString welcomeText();

@@ -1,0 +1,25 @@
+#include "game/Clock.h"
+
+#include "game/GameState.h"
+
+#include <limits>
+
+QString timeText(std::int32_t ticks)
+{
+    const std::int32_t seconds = ticks / 10;
+    const std::int32_t tenths = ticks % 10;
+    return u"%1:%2:%3"_qs.arg(seconds / 60, 2, 10, QChar(u'0'))
+        .arg(seconds % 60, 2, 10, QChar(u'0'))
+        .arg(tenths);
+}
+
+bool tickClock(GameState& state)
+{
+    // Past 59:59:9 nothing is shown any more; the count stops at its maximum instead of wrapping.
+    if (state.elapsedTicks < std::numeric_limits<std::int32_t>::max())
+        ++state.elapsedTicks;
+    if (state.elapsedTicks > clockLastShownTick)
+        return false;
+    state.elapsedText = timeText(state.elapsedTicks);
+    return true;
+}

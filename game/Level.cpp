@@ -1,0 +1,36 @@
+#include "game/Level.h"
+
+const Level& Level::easy()
+{
+    static const Level level{36, u"Leicht (18 Bildpaare)"_qs, u"HSCLeicht.HSC"_qs, u"L"_qs};
+    return level;
+}
+
+const Level& Level::medium()
+{
+    static const Level level{60, u"Mittel (30 Bildpaare)"_qs, u"HSCBeides.HSC"_qs, u"G"_qs};
+    return level;
+}
+
+const Level& Level::hard()
+{
+    static const Level level{84, u"Schwer (42 Bildpaare)"_qs, u"HSCSchwer.HSC"_qs, u"S"_qs};
+    return level;
+}
+
+const Level& Level::forLetter(const QString& letter)
+{
+    if (letter == u"L")
+        return easy();
+    if (letter == u"S")
+        return hard();
+    return medium();
+}
+
+const Level* Level::forCardCount(int cardCount)
+{
+    for (const Level* level : {&easy(), &medium(), &hard()})
+        if (level->cardCount == cardCount)
+            return level;
+    return nullptr;
+}

@@ -1,0 +1,2 @@
+#include "pictures/PictureStore.h"
+PictureStore::PictureStore() {}

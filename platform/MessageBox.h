@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// A modal message box: text, title, one icon, one set of buttons; returns the button pressed.
+// Closing an OK/Cancel box counts as Cancel. The German button captions come from Qt's
+// translations, loaded by the application.
+enum class MsgIcon { Exclamation, Question, Information };
+enum class MsgButtons { Ok, OkCancel, YesNo };
+enum class MsgResult { Ok, Cancel, Yes, No };
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    virtual MsgResult show(QWidget* parent, const QString& text, const QString& title,
+                           MsgIcon icon, MsgButtons buttons) = 0;
+};
+
+class QtMessageBoxService final : public MessageBoxService {
+public:
+    MsgResult show(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
+                   MsgButtons buttons) override;
+};

@@ -1,0 +1,50 @@
+#include "platform/QtSoundPlayer.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+QtSoundPlayer::QtSoundPlayer(QString programFolder, QObject* parent)
+    : QObject(parent)
+    , folder_(std::move(programFolder))
+{
+}
+
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+QString QtSoundPlayer::pathFor(const QString& nameOrPath) const
+{
+    if (nameOrPath.contains(u'/'))
+        return nameOrPath;
+    return folder_ + u'/' + nameOrPath + u".WAV"_qs;
+}
+
+QSoundEffect* QtSoundPlayer::effectFor(const QString& path)
+{
+    auto it = effects_.find(path);
+    if (it != effects_.end())
+        return it.value();
+    QSoundEffect* effect = nullptr;
+    // A missing cue stays silent without asking the audio system at all.
+    if (QFileInfo(path).isFile()) {
+        effect = new QSoundEffect(this);
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    effects_.insert(path, effect);
+    return effect;
+}
+
+void QtSoundPlayer::preload(const QStringList& names)
+{
+    for (const QString& name : names)
+        effectFor(pathFor(name));
+}
+
+void QtSoundPlayer::play(const QString& nameOrPath)
+{
+    if (playing_)
+        playing_->stop();
+    playing_ = effectFor(pathFor(nameOrPath));
+    if (playing_)
+        playing_->play();
+}

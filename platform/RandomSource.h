@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+// Uniform draws 0 <= r < 1 for dealing. One generator, seeded once: reseeding from the clock
+// before every draw would repeat values within one clock tick.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual float nextUnit() = 0;
+};
+
+class Mt19937RandomSource final : public RandomSource {
+public:
+    Mt19937RandomSource();                            // seeded from the system's entropy
+    explicit Mt19937RandomSource(std::uint64_t seed); // fixed seed: known deals for tests
+    float nextUnit() override;
+
+private:
+    std::mt19937_64 engine_;
+};

@@ -1,0 +1,76 @@
+#include "ui/Style.h"
+
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QLabel>
+
+namespace style {
+
+namespace {
+QFont makeFont(const QString& preferred, const QString& embedded, double pointSize, bool bold,
+               bool italic)
+{
+    QFont font;
+    font.setFamilies({preferred, embedded});
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+} // namespace
+
+QFont verdana(double pointSize, bool bold)
+{
+    return makeFont(u"Verdana"_qs, u"DejaVu Sans"_qs, pointSize, bold, false);
+}
+
+QFont msSansSerif(double pointSize, bool bold, bool italic)
+{
+    return makeFont(u"MS Sans Serif"_qs, u"Liberation Sans"_qs, pointSize, bold, italic);
+}
+
+void registerEmbeddedFonts()
+{
+    for (const char* file : {":/fonts/DejaVuSans-Bold.ttf", ":/fonts/LiberationSans-Regular.ttf",
+                             ":/fonts/LiberationSans-Bold.ttf",
+                             ":/fonts/LiberationSans-BoldItalic.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+}
+
+void setButtonFace(QAbstractButton* button, const QColor& face)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, face);
+    button->setPalette(palette);
+    button->setAutoFillBackground(false);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& text, QRect geometry,
+                  const QFont& font, const QColor& colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(objectName));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    setTextColour(label, colour);
+    return label;
+}
+
+} // namespace style

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+class QAbstractButton;
+class QLabel;
+
+// Positions and sizes of the windows are laid out in twips: 15 twips make one pixel at 96 dpi.
+constexpr int twipsToPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+namespace style {
+
+// The game's two type faces, bold unless asked otherwise. Where Verdana or MS Sans Serif is
+// installed it is used; otherwise the embedded DejaVu Sans (Verdana's wide, open shapes) and
+// Liberation Sans (a plain grotesque close to MS Sans Serif) keep the layout the same everywhere.
+QFont verdana(double pointSize, bool bold = true);
+QFont msSansSerif(double pointSize, bool bold = true, bool italic = false);
+
+// Registers the embedded faces; call once after the QApplication exists.
+void registerEmbeddedFonts();
+
+// Common colours of the game.
+inline const QColor buttonFace{255, 192, 128};   // ordinary actions
+inline const QColor actionFace{255, 128, 0};     // turn-back and web buttons
+inline const QColor player1Colour{255, 0, 0};
+inline const QColor player2Colour{0, 0, 255};
+
+// A push button whose face shows its own colour instead of the system's.
+void setButtonFace(QAbstractButton* button, const QColor& face);
+// Text colour of a label, check box, radio button or group box title.
+void setTextColour(QWidget* widget, const QColor& colour);
+// A panel filled with a colour of its own.
+void setBackground(QWidget* widget, const QColor& colour);
+// A label placed at a twips rectangle with a font, transparent over the window's background.
+QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& text, QRect geometry,
+                  const QFont& font, const QColor& colour = Qt::black);
+
+} // namespace style
