@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, playing and testing the game need.
+# Idempotent and quiet when everything is present; works as root or through sudo.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++                      # build
+    qt6-base-dev qt6-multimedia-dev libgl-dev  # Qt Widgets and the sound cues
+    qt6-translations-l10n                      # Qt's own buttons and menus in German
+    qt6-qpa-plugins                            # screen and offscreen platforms
+)
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(xvfb x11-utils hyperfine valgrind)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+else
+    as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

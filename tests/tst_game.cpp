@@ -1,0 +1,521 @@
+// The rules without any window: dealing, turns, the clock, starts and the end of a game.
+#include "game/Clock.h"
+#include "game/Dealing.h"
+#include "game/Game.h"
+#include "game/GameState.h"
+#include "game/Level.h"
+#include "platform/doubles/PlatformDoubles.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <limits>
+
+namespace {
+
+// A random source that replays fixed values, to pin down RandomBetween's ends.
+class FixedRandom final : public RandomSource {
+public:
+    explicit FixedRandom(float v)
+        : value(v)
+    {
+    }
+    float nextUnit() override { return value; }
+    float value;
+};
+
+// One game with its doubles, and the moves a test needs.
+struct Table {
+    explicit Table(std::uint64_t seed = 7)
+        : random(seed)
+        , game(state, sound, random)
+    {
+    }
+
+    void setUp(const Level& level, bool single, bool player1Starts = true)
+    {
+        state.singleMode = single;
+        state.cardCount = level.cardCount;
+        state.levelTitle = level.title;
+        state.hscPath = level.hscPath(u"/tmp"_qs);
+        state.player1Turn = player1Starts;
+        state.setupWanted = true;
+        game.start();
+    }
+
+    // Both card indices that show pair p in the game in play.
+    std::pair<int, int> cardsOf(int pair) const
+    {
+        QList<int> cards;
+        const int offset = levelOffset(game.playCardCount());
+        for (int pos = 0; pos < game.playCardCount(); ++pos)
+            if (state.slotPair[static_cast<std::size_t>(pos)] == pair)
+                cards.append(pos + offset);
+        Q_ASSERT(cards.size() == 2);
+        return {cards[0], cards[1]};
+    }
+
+    GameState state;
+    RecordingSoundPlayer sound;
+    Mt19937RandomSource random;
+    Game game;
+};
+
+} // namespace
+
+class TestGame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomBetweenStaysInRange_data();
+    void randomBetweenStaysInRange();
+    void dealingGivesEveryPairTwice_data();
+    void dealingGivesEveryPairTwice();
+    void boardGeometry_data();
+    void boardGeometry();
+    void startShowsOnlyTheLevelFaceDown_data();
+    void startShowsOnlyTheLevelFaceDown();
+
+    void wholeGamePlaysToItsEnd_data();
+    void wholeGamePlaysToItsEnd();
+    void missPassesTurnButSmileyWaitsForTurnBack();
+    void clicksThatChangeNothing_data();
+    void clicksThatChangeNothing();
+    void faceUpCardTurnsMissBack();
+    void cuesFollowTheSoundSwitch();
+
+    void twoPlayerStartsAlternateAndKeepTally();
+    void startInTheMiddleOfAMoveBeginsAfresh();
+    void gameKeepsTheLevelItWasDealtWith();
+    void singleGameEndStopsClockBeforeResultEntry();
+
+    void clockTexts_data();
+    void clockTexts();
+    void clockNeverOverflows();
+};
+
+void TestGame::randomBetweenStaysInRange_data()
+{
+    QTest::addColumn<float>("r");
+    QTest::addColumn<int>("lo");
+    QTest::addColumn<int>("hi");
+    QTest::addColumn<int>("expected");
+    const float justBelowOne = 1.0f - 0x1.0p-24f;
+    QTest::newRow("zero gives lo") << 0.0f << 0 << 83 << 0;
+    QTest::newRow("almost one gives hi, never n") << justBelowOne << 0 << 83 << 83;
+    QTest::newRow("almost one, 36 cards") << justBelowOne << 0 << 35 << 35;
+    QTest::newRow("middle") << 0.5f << 0 << 59 << 30;
+    QTest::newRow("single value") << justBelowOne << 5 << 5 << 5;
+}
+
+void TestGame::randomBetweenStaysInRange()
+{
+    QFETCH(float, r);
+    QFETCH(int, lo);
+    QFETCH(int, hi);
+    QFETCH(int, expected);
+    FixedRandom random(r);
+    QCOMPARE(RandomBetween(random, static_cast<std::int16_t>(lo), static_cast<std::int16_t>(hi)),
+             expected);
+}
+
+void TestGame::dealingGivesEveryPairTwice_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n : {36, 60, 84})
+        QTest::addRow("%d cards", n) << n;
+}
+
+void TestGame::dealingGivesEveryPairTwice()
+{
+    QFETCH(int, n);
+    GameState state;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        Mt19937RandomSource random(seed);
+        DealPairs(state, static_cast<std::int16_t>(n), random);
+        QList<int> count(n / 2, 0);
+        for (int pos = 0; pos < 84; ++pos) {
+            const int pair = state.slotPair[static_cast<std::size_t>(pos)];
+            if (pos >= n) {
+                QCOMPARE(pair, GameState::noCard);
+                continue;
+            }
+            QVERIFY2(pair >= 0 && pair < n / 2, qPrintable(u"position %1"_qs.arg(pos)));
+            ++count[pair];
+        }
+        QCOMPARE(count, QList<int>(n / 2, 2));
+    }
+    // Different seeds deal different boards.
+    Mt19937RandomSource a(1), b(2);
+    GameState other;
+    DealPairs(state, static_cast<std::int16_t>(n), a);
+    DealPairs(other, static_cast<std::int16_t>(n), b);
+    QVERIFY(state.slotPair != other.slotPair);
+}
+
+void TestGame::boardGeometry_data()
+{
+    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::newRow("lowest of leftmost column") << 5 << 0 << 5;
+    QTest::newRow("top of second column") << 6 << 1 << 0;
+    QTest::newRow("lowest of rightmost column") << 83 << 13 << 5;
+    QTest::newRow("first card of the easy level") << 24 << 4 << 0;
+}
+
+void TestGame::boardGeometry()
+{
+    QFETCH(int, card);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QCOMPARE(cardColumn(card), column);
+    QCOMPARE(cardRow(card), row);
+}
+
+void TestGame::startShowsOnlyTheLevelFaceDown_data()
+{
+    QTest::addColumn<int>("cardCount");
+    QTest::addColumn<int>("firstInPlay");
+    QTest::addColumn<int>("lastInPlay");
+    QTest::newRow("Leicht") << 36 << 24 << 59;
+    QTest::newRow("Mittel") << 60 << 12 << 71;
+    QTest::newRow("Schwer") << 84 << 0 << 83;
+}
+
+void TestGame::startShowsOnlyTheLevelFaceDown()
+{
+    QFETCH(int, cardCount);
+    QFETCH(int, firstInPlay);
+    QFETCH(int, lastInPlay);
+    Table t;
+    t.game.dealStartupMosaic();
+    for (int i = 0; i < 84; ++i)
+        QVERIFY(t.game.shownFace(i) >= 0); // the mosaic is all face up
+    t.setUp(*Level::forCardCount(cardCount), true);
+    for (int i = 0; i < 84; ++i) {
+        const bool inPlay = i >= firstInPlay && i <= lastInPlay;
+        QCOMPARE(t.game.shownFace(i), inPlay ? Game::back : Game::hidden);
+        QCOMPARE(cardInPlay(i, cardCount), inPlay);
+    }
+    QCOMPARE(dealPosition(firstInPlay, cardCount), 0);
+}
+
+void TestGame::wholeGamePlaysToItsEnd_data()
+{
+    QTest::addColumn<int>("cardCount");
+    QTest::addColumn<bool>("single");
+    for (int n : {36, 60, 84}) {
+        QTest::addRow("%d cards, one player", n) << n << true;
+        QTest::addRow("%d cards, two players", n) << n << false;
+    }
+}
+
+// Every pair is found after one deliberate miss, turned back alternately by the button and by a
+// click on a face-up card; the counters, the turns and the end must add up.
+void TestGame::wholeGamePlaysToItsEnd()
+{
+    QFETCH(int, cardCount);
+    QFETCH(bool, single);
+    Table t(static_cast<std::uint64_t>(cardCount));
+    t.setUp(*Level::forCardCount(cardCount), single);
+    QSignalSpy singleEnd(&t.game, &Game::singleGameOver);
+    QSignalSpy twoEnd(&t.game, &Game::twoPlayerGameOver);
+    const int pairs = cardCount / 2;
+    int expectedMoves[2] = {0, 0};
+    int expectedFound[2] = {0, 0};
+    bool player1 = true;
+
+    for (int p = 0; p < pairs; ++p) {
+        const auto [a, b] = t.cardsOf(p);
+        if (p + 1 < pairs) {
+            const int other = t.cardsOf(p + 1).first;
+            t.game.imgB_Click(a);
+            t.game.imgB_Click(other);
+            ++expectedMoves[player1 ? 0 : 1];
+            QVERIFY(t.game.turnBackVisible());
+            if (!single)
+                player1 = !player1;
+            QCOMPARE(t.state.player1Turn, single ? true : player1);
+            if (p % 2 == 0) {
+                t.game.cmdUmdreh_Click();
+            } else if (p > 0) {
+                t.game.imgB_Click(t.cardsOf(0).first); // a found pair turns the miss back
+            } else {
+                t.game.cmdUmdreh_Click();
+            }
+            QVERIFY(!t.game.turnBackVisible());
+            QCOMPARE(t.game.shownFace(a), Game::back);
+            QCOMPARE(t.game.shownFace(other), Game::back);
+        }
+        t.game.imgB_Click(a);
+        t.game.imgB_Click(b);
+        ++expectedMoves[player1 ? 0 : 1];
+        ++expectedFound[player1 ? 0 : 1];
+        QCOMPARE(t.game.shownFace(a), p);
+        QCOMPARE(t.game.shownFace(b), p);
+    }
+
+    QVERIFY(t.game.gameOver());
+    if (single) {
+        QCOMPARE(t.state.movesSingle, 2 * pairs - 1);
+        QCOMPARE(t.game.foundSingle(), pairs);
+        QCOMPARE(singleEnd.count(), 1);
+        QCOMPARE(twoEnd.count(), 0);
+        QVERIFY(!t.game.clockRunning());
+        QVERIFY(!t.state.topTenFromMenu);
+    } else {
+        QCOMPARE(t.state.movesPlayer1, expectedMoves[0]);
+        QCOMPARE(t.state.movesPlayer2, expectedMoves[1]);
+        QCOMPARE(t.state.foundPlayer1, expectedFound[0]);
+        QCOMPARE(t.state.foundPlayer2, expectedFound[1]);
+        QCOMPARE(t.state.foundPlayer1 + t.state.foundPlayer2, pairs);
+        QCOMPARE(twoEnd.count(), 1);
+        QCOMPARE(singleEnd.count(), 0);
+        QCOMPARE(t.sound.played.last(), u"applause"_qs);
+    }
+    // A finished board ignores every click.
+    const auto before = t.sound.played.size();
+    for (int i = 0; i < 84; ++i)
+        t.game.imgB_Click(i);
+    QCOMPARE(t.sound.played.size(), before);
+    QCOMPARE(singleEnd.count() + twoEnd.count(), 1);
+}
+
+void TestGame::missPassesTurnButSmileyWaitsForTurnBack()
+{
+    Table t;
+    t.setUp(Level::easy(), false, true);
+    QVERIFY(t.game.smiley1Visible() && !t.game.smiley2Visible());
+    t.game.imgB_Click(t.cardsOf(0).first);
+    t.game.imgB_Click(t.cardsOf(1).first);
+    QVERIFY(!t.state.player1Turn); // the turn has passed at once
+    QVERIFY(t.game.smiley1Visible() && !t.game.smiley2Visible());
+    QCOMPARE(t.state.movesPlayer1, 1);
+    t.game.cmdUmdreh_Click();
+    QVERIFY(!t.game.smiley1Visible() && t.game.smiley2Visible());
+    QCOMPARE(t.state.movesPlayer1, 1); // turning back counts nothing
+    QCOMPARE(t.state.movesPlayer2, 0);
+    // A pair keeps the turn.
+    t.game.imgB_Click(t.cardsOf(2).first);
+    t.game.imgB_Click(t.cardsOf(2).second);
+    QVERIFY(!t.state.player1Turn);
+    QCOMPARE(t.state.foundPlayer2, 1);
+}
+
+void TestGame::clicksThatChangeNothing_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("same card twice") << u"one card up, click it again"_qs;
+    QTest::newRow("found card while ready") << u"ready, click a found card"_qs;
+    QTest::newRow("found card with one card up") << u"one card up, click a found card"_qs;
+    QTest::newRow("face-down card while a miss is on show") << u"miss, click a face-down card"_qs;
+    QTest::newRow("start-up mosaic") << u"mosaic"_qs;
+    QTest::newRow("card outside the level") << u"hidden card"_qs;
+}
+
+void TestGame::clicksThatChangeNothing()
+{
+    QFETCH(QString, situation);
+    Table t;
+    int click = -1;
+    if (situation == u"mosaic") {
+        t.game.dealStartupMosaic();
+        click = 40;
+    } else {
+        t.setUp(Level::easy(), true);
+        t.game.imgB_Click(t.cardsOf(0).first); // pair 0 found
+        t.game.imgB_Click(t.cardsOf(0).second);
+        if (situation.startsWith(u"one card up"))
+            t.game.imgB_Click(t.cardsOf(1).first);
+        if (situation.startsWith(u"miss")) {
+            t.game.imgB_Click(t.cardsOf(1).first);
+            t.game.imgB_Click(t.cardsOf(2).first);
+        }
+        click = situation == u"one card up, click it again"_qs ? t.cardsOf(1).first
+                : situation == u"miss, click a face-down card" ? t.cardsOf(3).first
+                : situation == u"hidden card"                  ? 0
+                                                               : t.cardsOf(0).second;
+    }
+    std::array<int, 84> before{};
+    for (int i = 0; i < 84; ++i)
+        before[static_cast<std::size_t>(i)] = t.game.shownFace(i);
+    const auto moves = t.state.movesSingle;
+    const auto turned = t.state.turnedInMove;
+    const auto turnBack = t.game.turnBackVisible();
+    const auto cues = t.sound.played.size();
+
+    t.game.imgB_Click(click);
+
+    for (int i = 0; i < 84; ++i)
+        QCOMPARE(t.game.shownFace(i), before[static_cast<std::size_t>(i)]);
+    QCOMPARE(t.state.movesSingle, moves);
+    QCOMPARE(t.state.turnedInMove, turned);
+    QCOMPARE(t.game.turnBackVisible(), turnBack);
+    QCOMPARE(t.sound.played.size(), cues);
+}
+
+void TestGame::faceUpCardTurnsMissBack()
+{
+    Table t;
+    t.setUp(Level::medium(), true);
+    const auto [a, b] = t.cardsOf(0);
+    t.game.imgB_Click(a);
+    t.game.imgB_Click(t.cardsOf(1).first);
+    QVERIFY(t.game.turnBackVisible());
+    t.game.imgB_Click(a); // face up: works as the turn-back button
+    QVERIFY(!t.game.turnBackVisible());
+    QCOMPARE(t.game.shownFace(a), Game::back);
+    QCOMPARE(t.state.movesSingle, 1);
+    t.game.imgB_Click(a);
+    t.game.imgB_Click(b);
+    QCOMPARE(t.game.foundSingle(), 1);
+}
+
+void TestGame::cuesFollowTheSoundSwitch()
+{
+    Table t;
+    t.setUp(Level::easy(), true);
+    t.game.imgB_Click(t.cardsOf(0).first);
+    t.game.imgB_Click(t.cardsOf(0).second);
+    QCOMPARE(t.sound.played, (QStringList{u"pop"_qs, u"pop"_qs, u"yeah"_qs}));
+    t.state.soundOn = false;
+    t.game.imgB_Click(t.cardsOf(1).first);
+    t.game.imgB_Click(t.cardsOf(1).second);
+    QCOMPARE(t.sound.played.size(), 3);
+    QCOMPARE(t.game.foundSingle(), 2); // the game plays the same without sound
+}
+
+void TestGame::twoPlayerStartsAlternateAndKeepTally()
+{
+    Table t;
+    t.setUp(Level::easy(), false, false); // the dialog chose player 2
+    QCOMPARE(t.state.startingPlayer, 2);
+    QVERIFY(!t.state.setupWanted);
+    t.state.winsPlayer1 = 3;
+    t.state.winsPlayer2 = 1;
+    t.game.start(); // no dialog: the other player begins
+    QCOMPARE(t.state.startingPlayer, 1);
+    QVERIFY(t.state.player1Turn);
+    QVERIFY(t.game.smiley1Visible());
+    t.game.start();
+    QCOMPARE(t.state.startingPlayer, 2);
+    QVERIFY(!t.state.player1Turn);
+    QVERIFY(t.game.smiley2Visible());
+    QCOMPARE(t.state.winsPlayer1, 3);
+    QCOMPARE(t.state.winsPlayer2, 1);
+    // A start after the dialog begins a new series with the chosen player.
+    t.state.setupWanted = true;
+    t.state.player1Turn = true;
+    t.game.start();
+    QCOMPARE(t.state.startingPlayer, 1);
+    QCOMPARE(t.state.winsPlayer1, 0);
+    QCOMPARE(t.state.winsPlayer2, 0);
+}
+
+void TestGame::startInTheMiddleOfAMoveBeginsAfresh()
+{
+    Table t;
+    t.setUp(Level::easy(), true);
+    t.game.imgB_Click(t.cardsOf(0).first);
+    QCOMPARE(t.state.turnedInMove, 1);
+    t.game.start();
+    QCOMPARE(t.state.turnedInMove, 0);
+    // A miss on show is gone too.
+    t.game.imgB_Click(t.cardsOf(0).first);
+    t.game.imgB_Click(t.cardsOf(1).first);
+    QVERIFY(t.game.turnBackVisible());
+    t.game.start();
+    QVERIFY(!t.game.turnBackVisible());
+    QCOMPARE(t.state.movesSingle, 0);
+    // The first click of the new game is the first card of a move.
+    t.game.imgB_Click(t.cardsOf(2).first);
+    t.game.imgB_Click(t.cardsOf(2).second);
+    QCOMPARE(t.game.foundSingle(), 1);
+}
+
+void TestGame::gameKeepsTheLevelItWasDealtWith()
+{
+    Table t;
+    t.setUp(Level::easy(), true);
+    // The setup dialog is opened and left by cancel after clicking other options.
+    t.state.cardCount = 84;
+    t.state.singleMode = false;
+    t.state.hscPath = Level::hard().hscPath(u"/tmp"_qs);
+    t.state.levelTitle = Level::hard().title;
+    QSignalSpy end(&t.game, &Game::singleGameOver);
+    for (int p = 0; p < 18; ++p) {
+        t.game.imgB_Click(t.cardsOf(p).first);
+        t.game.imgB_Click(t.cardsOf(p).second);
+    }
+    QCOMPARE(end.count(), 1);
+    QCOMPARE(t.state.movesSingle, 18);
+    QCOMPARE(t.game.playHscPath(), Level::easy().hscPath(u"/tmp"_qs));
+    QCOMPARE(t.game.playLevelTitle(), Level::easy().title);
+}
+
+void TestGame::singleGameEndStopsClockBeforeResultEntry()
+{
+    Table t;
+    t.setUp(Level::easy(), true);
+    QVERIFY(t.game.clockRunning());
+    QCOMPARE(t.state.elapsedText, u"00:00:00"_qs);
+    for (int i = 0; i < 57; ++i)
+        t.game.tmrZeit_Timer();
+    bool clockStoppedAtEnd = false;
+    QString textAtEnd;
+    connect(&t.game, &Game::singleGameOver, this, [&] {
+        clockStoppedAtEnd = !t.game.clockRunning();
+        textAtEnd = t.state.elapsedText;
+    });
+    for (int p = 0; p < 18; ++p) {
+        t.game.imgB_Click(t.cardsOf(p).first);
+        t.game.imgB_Click(t.cardsOf(p).second);
+    }
+    QVERIFY(clockStoppedAtEnd);
+    QCOMPARE(textAtEnd, u"00:05:7"_qs);
+    QVERIFY(!t.game.tmrZeit_Timer()); // a stopped clock keeps its last text
+    QCOMPARE(t.state.elapsedText, u"00:05:7"_qs);
+}
+
+void TestGame::clockTexts_data()
+{
+    QTest::addColumn<int>("ticksBefore");
+    QTest::addColumn<QString>("textBefore");
+    QTest::addColumn<bool>("changes");
+    QTest::addColumn<QString>("textAfter");
+    QTest::newRow("first tick") << 0 << u"00:00:00"_qs << true << u"00:00:1"_qs;
+    QTest::newRow("tenth tick") << 9 << u"00:00:9"_qs << true << u"00:01:0"_qs;
+    QTest::newRow("tick 599") << 598 << u"00:59:8"_qs << true << u"00:59:9"_qs;
+    QTest::newRow("tick 600") << 599 << u"00:59:9"_qs << true << u"01:00:0"_qs;
+    QTest::newRow("tick 35999") << 35998 << u"59:59:8"_qs << true << u"59:59:9"_qs;
+    QTest::newRow("tick 36000 is not shown") << 35999 << u"59:59:9"_qs << false << u"59:59:9"_qs;
+    QTest::newRow("past 16-bit seconds") << 327680 << u"59:59:9"_qs << false << u"59:59:9"_qs;
+}
+
+void TestGame::clockTexts()
+{
+    QFETCH(int, ticksBefore);
+    QFETCH(QString, textBefore);
+    QFETCH(bool, changes);
+    QFETCH(QString, textAfter);
+    GameState state;
+    state.elapsedTicks = ticksBefore;
+    state.elapsedText = textBefore;
+    QCOMPARE(tickClock(state), changes);
+    QCOMPARE(state.elapsedTicks, ticksBefore + 1);
+    QCOMPARE(state.elapsedText, textAfter);
+}
+
+void TestGame::clockNeverOverflows()
+{
+    GameState state;
+    state.elapsedTicks = std::numeric_limits<std::int32_t>::max() - 1;
+    state.elapsedText = u"59:59:9"_qs;
+    tickClock(state);
+    tickClock(state);
+    QCOMPARE(state.elapsedTicks, std::numeric_limits<std::int32_t>::max());
+    QCOMPARE(state.elapsedText, u"59:59:9"_qs);
+}
+
+QTEST_GUILESS_MAIN(TestGame)
+#include "tst_game.moc"
