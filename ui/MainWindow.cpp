@@ -1,1 +1,490 @@
 #include "ui/MainWindow.h"
+
+#include "game/Award.h"
+#include "game/Captions.h"
+#include "game/Clock.h"
+#include "game/GameState.h"
+#include "game/Level.h"
+#include "pictures/PictureStore.h"
+#include "pictures/Tiling.h"
+#include "platform/Platform.h"
+#include "ui/AboutWindow.h"
+#include "ui/CardImage.h"
+#include "ui/FarewellWindow.h"
+#include "ui/HelpPages.h"
+#include "ui/ResultWindow.h"
+#include "ui/SetupDialog.h"
+#include "ui/Style.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const QColor windowColour{255, 224, 192};
+const QColor welcomeColour{128, 64, 0};
+
+// The client area below the menu bar: the background tile over the window colour.
+class BoardArea final : public QWidget {
+public:
+    BoardArea(const PictureStore& pictures, QWidget* parent)
+        : QWidget(parent)
+        , pictures_(pictures)
+    {
+        setObjectName(u"client"_qs);
+        setFixedSize(794, 554);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), windowColour);
+        TileBackground(this, painter, pictures_);
+    }
+
+private:
+    const PictureStore& pictures_;
+};
+
+// A panel holding counters: a frame in the panel colour with its caption.
+QGroupBox* makePanel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                     const QFont& font, const QColor& captionColour)
+{
+    auto* panel = new QGroupBox(caption, parent);
+    panel->setObjectName(QString::fromUtf8(name));
+    panel->setGeometry(geometry);
+    panel->setFont(font);
+    style::setBackground(panel, style::buttonFace);
+    style::setTextColour(panel, captionColour);
+    panel->hide();
+    return panel;
+}
+
+// A label that takes the size of its text, at least the designed box, so nothing is cut off.
+QLabel* makeCounter(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                    const QFont& font, const QColor& colour, bool sizeToText)
+{
+    QLabel* label = style::makeLabel(parent, name, text, geometry, font, colour);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int textHeight = label->fontMetrics().height();
+    if (sizeToText)
+        label->adjustSize();
+    else if (geometry.height() < textHeight)
+        label->resize(geometry.width(), textHeight);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                        const QFont& font, const QColor& face, const QString& tip)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setToolTip(tip);
+    style::setButtonFace(button, face);
+    return button;
+}
+
+QString showCr(QString text)
+{
+    // A carriage return ends a line of the label's text.
+    return text.replace(QChar(13), QChar(10));
+}
+
+} // namespace
+
+MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+                       QWidget* parent)
+    : QMainWindow(parent)
+    , state_(state)
+    , platform_(platform)
+    , pictures_(pictures)
+    , game_(state, platform.sound, platform.random)
+    , topTen_(state, platform, pictures, this)
+    , endAction_([] { QCoreApplication::quit(); })
+{
+    setObjectName(u"frmSondrel"_qs);
+    setWindowTitle(gameTitle);
+    setWindowIcon(pictures.appIcon);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    auto* client = new BoardArea(pictures, this);
+    setCentralWidget(client);
+    lblStart = style::makeLabel(client, "lblStart", {}, twipsRect(960, 6240, 9975, 1935),
+                                style::verdana(12), welcomeColour);
+    lblStart->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblStart->setWordWrap(true);
+    buildBoard(client);
+    buildSinglePanel(client);
+    buildTwoPlayerPanel(client);
+    buildButtons(client);
+    buildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    tmrZeit = new QTimer(this);
+    tmrZeit->setObjectName(u"tmrZeit"_qs);
+    tmrZeit->setInterval(100);
+    connect(tmrZeit, &QTimer::timeout, this, &MainWindow::tmrZeit_Timer);
+
+    connect(&game_, &Game::cardChanged, this, &MainWindow::showCard);
+    connect(&game_, &Game::boardChanged, this, &MainWindow::showBoard);
+    connect(&game_, &Game::countersChanged, this, &MainWindow::showCounters);
+    connect(&game_, &Game::smileysChanged, this, &MainWindow::showSmileys);
+    connect(&game_, &Game::turnBackChanged, cmdUmdreh, &QWidget::setVisible);
+    connect(&game_, &Game::clockRunningChanged, this, [this](bool running) {
+        if (running)
+            tmrZeit->start();
+        else
+            tmrZeit->stop();
+    });
+    connect(&game_, &Game::singleGameOver, this, [this] {
+        topTen_.ProcessTopTen(game_.playHscPath(), game_.playLevelTitle());
+    });
+    connect(&game_, &Game::twoPlayerGameOver, this, &MainWindow::Siegerehrung);
+
+    Form_Load();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildBoard(QWidget* client)
+{
+    for (int i = 0; i < 84; ++i) {
+        auto* card = new CardImage(i, client);
+        card->setGeometry(twipsRect(960 + 720 * (i / 6), 240 + 960 * (i % 6), 675, 900));
+        connect(card, &CardImage::clicked, this, &MainWindow::imgB_Click);
+        imgB[static_cast<std::size_t>(i)] = card;
+    }
+    imgTon = new QLabel(client);
+    imgTon->setObjectName(u"imgTon"_qs);
+    imgTon->setGeometry(twipsRect(11280, 240, 480, 480));
+    imgTon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgTon->installEventFilter(this);
+}
+
+void MainWindow::buildSinglePanel(QWidget* client)
+{
+    fraEinzel = makePanel(client, "fraEinzel", u"Einzelspieler"_qs,
+                          twipsRect(960, 6480, 9975, 615), style::verdana(9.75), {128, 64, 64});
+    const QFont font = style::verdana(12);
+    makeCounter(fraEinzel, "Label1", u"Züge:"_qs, twipsRect(480, 240, 750, 270), font, Qt::black,
+                true);
+    lblZüge = makeCounter(fraEinzel, "lblZüge", u"0"_qs, twipsRect(1440, 240, 165, 270), font,
+                          Qt::black, true);
+    makeCounter(fraEinzel, "Label2", u"Paare gefunden:"_qs, twipsRect(3600, 240, 2220, 270),
+                font, Qt::black, true);
+    lblGefunden = makeCounter(fraEinzel, "lblGefunden", u"0"_qs, twipsRect(6240, 240, 165, 270),
+                              font, Qt::black, true);
+    makeCounter(fraEinzel, "Label3", u"Zeit:"_qs, twipsRect(7560, 240, 585, 270), font,
+                Qt::black, true);
+    lblZeit = makeCounter(fraEinzel, "lblZeit", u"00:00:0"_qs, twipsRect(8400, 240, 1005, 270),
+                          font, Qt::black, true);
+}
+
+void MainWindow::buildTwoPlayerPanel(QWidget* client)
+{
+    fraDoppel = makePanel(client, "fraDoppel", u"2 Spieler "_qs,
+                          twipsRect(960, 6120, 10215, 1215), style::msSansSerif(12),
+                          welcomeColour);
+    const QColor red = style::player1Colour;
+    const QColor blue = style::player2Colour;
+    const QFont nameFont = style::msSansSerif(13.5);
+    const QFont font = style::msSansSerif(12);
+
+    picS1 = new QLabel(fraDoppel);
+    picS1->setObjectName(u"picS1"_qs);
+    picS1->setGeometry(twipsRect(1560, 240, 480, 480));
+    picS1->setPixmap(pictures_.smiley);
+    lblName1 = style::makeLabel(fraDoppel, "lblName1", u"Spieler 1"_qs,
+                                twipsRect(2160, 240, 1815, 375), nameFont, red);
+    lblName1->setAlignment(Qt::AlignCenter);
+    makeCounter(fraDoppel, "Label4", u"Züge:"_qs, twipsRect(600, 720, 705, 300), font, red, true);
+    lblZüge1 = makeCounter(fraDoppel, "lblZüge1", u"0"_qs, twipsRect(1560, 720, 855, 255), font,
+                           red, false);
+    makeCounter(fraDoppel, "Label6", u"Gefunden:"_qs, twipsRect(2520, 720, 1335, 375), font, red,
+                false);
+    lblGef1 = makeCounter(fraDoppel, "lblGef1", u"0"_qs, twipsRect(4080, 720, 495, 255), font,
+                          red, false);
+
+    auto* line = new QFrame(fraDoppel);
+    line->setObjectName(u"Line1"_qs);
+    line->setGeometry(twipsToPixels(5160) - 1, twipsToPixels(360), 3,
+                      twipsToPixels(1080 - 360));
+    style::setBackground(line, welcomeColour);
+
+    picS2 = new QLabel(fraDoppel);
+    picS2->setObjectName(u"picS2"_qs);
+    picS2->setGeometry(twipsRect(6240, 240, 480, 480));
+    picS2->setPixmap(pictures_.smiley);
+    lblName2 = style::makeLabel(fraDoppel, "lblName2", u"Spieler 2"_qs,
+                                twipsRect(6720, 240, 2175, 375), nameFont, blue);
+    lblName2->setAlignment(Qt::AlignCenter);
+    makeCounter(fraDoppel, "Label5", u"Züge:"_qs, twipsRect(5520, 720, 705, 300), font, blue,
+                true);
+    lblZüge2 = makeCounter(fraDoppel, "lblZüge2", u"0"_qs, twipsRect(6360, 720, 495, 255), font,
+                           blue, false);
+    makeCounter(fraDoppel, "Label7", u"Gefunden:"_qs, twipsRect(7080, 720, 1335, 375), font,
+                blue, false);
+    lblGef2 = makeCounter(fraDoppel, "lblGef2", u"0"_qs, twipsRect(8640, 720, 495, 255), font,
+                          blue, false);
+}
+
+void MainWindow::buildButtons(QWidget* client)
+{
+    cmdStart = makeButton(client, "cmdStart", u"&START"_qs, twipsRect(480, 7560, 1455, 495),
+                          style::verdana(9.75), style::buttonFace,
+                          u"Start oder Neustart bei laufendem Spiel  "_qs);
+    cmdUmdreh = makeButton(client, "cmdUmdreh", u"Umdrehen"_qs, twipsRect(4560, 7440, 3375, 615),
+                           style::verdana(11.25), style::actionFace,
+                           u"Diesen Klick kannst du auch bewirken wenn du auf ein bereits "
+                           "aufgedecktes Bild klickst."_qs);
+    cmdUmdreh->hide();
+    cmdEnde = makeButton(client, "cmdEnde", u"&ENDE"_qs, twipsRect(10080, 7440, 1455, 495),
+                         style::verdana(9.75), style::buttonFace, u".....und TSCHÜSS"_qs);
+    connect(cmdStart, &QPushButton::clicked, this, &MainWindow::cmdStart_Click);
+    connect(cmdUmdreh, &QPushButton::clicked, this, &MainWindow::cmdUmdreh_Click);
+    connect(cmdEnde, &QPushButton::clicked, this, &MainWindow::cmdEnde_Click);
+    setTabOrder(cmdStart, cmdEnde);
+    setTabOrder(cmdEnde, cmdUmdreh);
+}
+
+void MainWindow::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    auto addEntry = [this](auto* menu, const char* name, const QString& caption,
+                           const QKeySequence& shortcut, auto handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromUtf8(name));
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    addEntry(bar, "mnuName", u"Name u. Schwierigkeitsgrad"_qs, {}, &MainWindow::mnuName_Click);
+
+    QMenu* topTen = bar->addMenu(u"TOP TEN Liste anzeigen"_qs);
+    topTen->setObjectName(u"mnuTopTen"_qs);
+    topTen->menuAction()->setObjectName(u"mnuTopTen"_qs);
+    addEntry(topTen, "mnuHscLeicht", u"Leicht        ( 18 Bildpaare)"_qs,
+             QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { ShowLevelTopTen(u"L"_qs); });
+    addEntry(topTen, "mnuHscGemischt", u"Mittel         (30 Bildpaare)"_qs,
+             QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { ShowLevelTopTen(u"G"_qs); });
+    addEntry(topTen, "mnuHscSchwer", u"Schwer      (42 Bildpaare)"_qs,
+             QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { ShowLevelTopTen(u"S"_qs); });
+
+    QMenu* help = bar->addMenu(u"Hilfe"_qs);
+    help->setObjectName(u"mnuwaslos"_qs);
+    help->menuAction()->setObjectName(u"mnuwaslos"_qs);
+    addEntry(help, "mnuHilfe", u"Hilfe"_qs, QKeySequence(Qt::Key_F1), &MainWindow::mnuHilfe_Click);
+    addEntry(help, "mnuAbout", u"About"_qs, {}, &MainWindow::mnuAbout_Click);
+}
+
+void MainWindow::Form_Load()
+{
+    game_.dealStartupMosaic();
+    state_.lfText = QString(QChar(10));
+    state_.crText = QString(QChar(13));
+    const Level& easy = Level::easy();
+    state_.hscPath = easy.hscPath(platform_.paths.hscFolder);
+    state_.levelTitle = easy.title;
+    topTen_.setCaption(u"TOP TEN für Spielstärke   :  "_qs + state_.levelTitle);
+    state_.setupCancelled = false;
+    state_.topTenFromMenu = true;
+    state_.setupWanted = true;
+    state_.soundOn = true;
+    showSoundSwitch();
+    lblStart->setText(showCr(welcomeText()));
+    // The long fourth line wraps; let the label grow to its text so that no line is cut off.
+    lblStart->resize(lblStart->width(),
+                     std::max(lblStart->height(), lblStart->heightForWidth(lblStart->width())));
+}
+
+void MainWindow::cmdStart_Click()
+{
+    if (state_.setupWanted) {
+        if (!frmName_)
+            frmName_ = new SetupDialog(state_, platform_, pictures_, lblStart, this);
+        frmName_->exec();
+        if (frmName_ && frmName_->wasCancelled())
+            delete frmName_; // the next opening builds the dialog afresh
+    }
+    if (state_.setupCancelled) {
+        state_.setupCancelled = false;
+        return;
+    }
+    if (!Level::forCardCount(state_.cardCount))
+        return; // no level chosen: nothing to deal
+
+    game_.start();
+    setWindowTitle(gameCaption(state_));
+    lblZeit->setText(clockStartText);
+    lblZeit->adjustSize();
+    if (game_.playSingle()) {
+        cmdUmdreh->setText(u"Umdrehen"_qs);
+        fraDoppel->hide();
+        fraEinzel->show();
+    } else {
+        cmdUmdreh->setText(u"Umdrehen/Spielerwechsel"_qs);
+        fraEinzel->hide();
+        fraDoppel->show();
+        lblName1->setText(state_.playerName1);
+        lblName2->setText(state_.playerName2);
+    }
+    showCounters();
+}
+
+void MainWindow::imgB_Click(int index)
+{
+    game_.imgB_Click(index);
+}
+
+void MainWindow::cmdUmdreh_Click()
+{
+    game_.cmdUmdreh_Click();
+}
+
+void MainWindow::tmrZeit_Timer()
+{
+    game_.tmrZeit_Timer();
+}
+
+void MainWindow::imgTon_Click()
+{
+    state_.soundOn = !state_.soundOn;
+    showSoundSwitch();
+}
+
+void MainWindow::mnuName_Click()
+{
+    state_.setupWanted = true;
+    cmdStart->click();
+}
+
+void MainWindow::ShowLevelTopTen(const QString& letter)
+{
+    if (!frmName_)
+        frmName_ = new SetupDialog(state_, platform_, pictures_, lblStart, this);
+    const QString noted = frmName_->selectedLevelLetter();
+    frmName_->selectLevelByProgram(letter);
+    const Level& level = Level::forLetter(letter);
+    state_.topTenFromMenu = true;
+    topTen_.setCaption(u"TOP TEN für die Spielstärke   :  "_qs + level.title);
+    // The list of the level that the caption names, whatever the game state held before.
+    topTen_.ProcessTopTen(level.hscPath(platform_.paths.hscFolder), level.title);
+    if (frmName_)
+        frmName_->selectLevelByProgram(noted);
+}
+
+void MainWindow::mnuHilfe_Click()
+{
+    showHelpPages(platform_.messages, this);
+}
+
+void MainWindow::mnuAbout_Click()
+{
+    AboutWindow frmAbout(platform_.browser, pictures_, this);
+    frmAbout.exec();
+}
+
+void MainWindow::Siegerehrung()
+{
+    applyAward(state_);
+    ResultWindow frmSieger(state_, platform_.sound, pictures_, this);
+    frmSieger.exec();
+}
+
+void MainWindow::cmdEnde_Click()
+{
+    endProgram();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    endProgram();
+}
+
+void MainWindow::endProgram()
+{
+    if (ending_)
+        return;
+    ending_ = true;
+    tmrZeit->stop();
+    hide();
+    FarewellWindow frmEnde(state_, platform_.browser, pictures_, this);
+    frmEnde.exec();
+    endAction_();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == imgTon && event->type() == QEvent::MouseButtonPress) {
+        imgTon_Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showCard(int index)
+{
+    CardImage* card = imgB[static_cast<std::size_t>(index)];
+    const int face = game_.shownFace(index);
+    card->setVisible(face != Game::hidden);
+    if (face == Game::back)
+        card->setPicture(pictures_.picFZ);
+    else if (face >= 0 && face < PictureStore::faceCount)
+        card->setPicture(pictures_.imgB[static_cast<std::size_t>(face)]);
+}
+
+void MainWindow::showBoard()
+{
+    for (int i = 0; i < 84; ++i)
+        showCard(i);
+}
+
+void MainWindow::showCounters()
+{
+    auto show = [](QLabel* label, int value) {
+        label->setText(QString::number(value));
+        label->adjustSize();
+    };
+    if (game_.playSingle()) {
+        show(lblZüge, state_.movesSingle);
+        show(lblGefunden, game_.foundSingle());
+        if (tmrZeit->isActive() || game_.gameOver()) {
+            lblZeit->setText(state_.elapsedText);
+            lblZeit->adjustSize();
+        }
+    } else {
+        lblZüge1->setText(QString::number(state_.movesPlayer1));
+        lblZüge2->setText(QString::number(state_.movesPlayer2));
+        lblGef1->setText(QString::number(state_.foundPlayer1));
+        lblGef2->setText(QString::number(state_.foundPlayer2));
+    }
+}
+
+void MainWindow::showSmileys()
+{
+    picS1->setVisible(game_.smiley1Visible());
+    picS2->setVisible(game_.smiley2Visible());
+}
+
+void MainWindow::showSoundSwitch()
+{
+    imgTon->setPixmap(state_.soundOn ? pictures_.imgTonan : pictures_.imgTonaus);
+    imgTon->setToolTip(state_.soundOn ? u"Ton ausschalten"_qs : u"Ton einschalten"_qs);
+}

@@ -1,5 +1,99 @@
 #pragma once
+
+#include "game/Game.h"
+#include "ui/SetupDialog.h"
+#include "ui/TopTenWindow.h"
+
 #include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+struct GameState;
+struct Platform;
+class PictureStore;
+class CardImage;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// frmSondrel, the game board: 84 card places, the counters of one or two players, the sound switch
+// and the buttons. It shows what the game model says and opens the other windows.
 class MainWindow : public QMainWindow {
     Q_OBJECT
+public:
+    MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // What happens once the farewell window has closed; quits the application unless replaced.
+    void setEndAction(std::function<void()> action) { endAction_ = std::move(action); }
+
+    Game& game() { return game_; }
+    TopTenLists& topTenLists() { return topTen_; }
+    SetupDialog* frmName() const { return frmName_; }
+
+    // Handlers, named after their controls; tests may call them directly.
+    void cmdStart_Click();
+    void cmdEnde_Click();
+    void imgB_Click(int index);
+    void cmdUmdreh_Click();
+    void imgTon_Click();
+    void tmrZeit_Timer();
+    void mnuName_Click();
+    void ShowLevelTopTen(const QString& letter);
+    void mnuHilfe_Click();
+    void mnuAbout_Click();
+    void Siegerehrung();
+
+    std::array<CardImage*, 84> imgB{};
+    QLabel* imgTon = nullptr;
+    QLabel* lblStart = nullptr;
+    QGroupBox* fraEinzel = nullptr;
+    QGroupBox* fraDoppel = nullptr;
+    QPushButton* cmdStart = nullptr;
+    QPushButton* cmdUmdreh = nullptr;
+    QPushButton* cmdEnde = nullptr;
+    QLabel* lblZüge = nullptr;
+    QLabel* lblGefunden = nullptr;
+    QLabel* lblZeit = nullptr;
+    QLabel* picS1 = nullptr;
+    QLabel* picS2 = nullptr;
+    QLabel* lblName1 = nullptr;
+    QLabel* lblName2 = nullptr;
+    QLabel* lblZüge1 = nullptr;
+    QLabel* lblZüge2 = nullptr;
+    QLabel* lblGef1 = nullptr;
+    QLabel* lblGef2 = nullptr;
+    QTimer* tmrZeit = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildBoard(QWidget* client);
+    void buildSinglePanel(QWidget* client);
+    void buildTwoPlayerPanel(QWidget* client);
+    void buildButtons(QWidget* client);
+    void buildMenu();
+    void Form_Load();
+
+    void showCard(int index);
+    void showBoard();
+    void showCounters();
+    void showSmileys();
+    void showSoundSwitch();
+    void endProgram();
+
+    GameState& state_;
+    Platform& platform_;
+    const PictureStore& pictures_;
+    Game game_;
+    TopTenLists topTen_;
+    QPointer<SetupDialog> frmName_;
+    std::function<void()> endAction_;
+    bool ending_ = false;
 };
