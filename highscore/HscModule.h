@@ -1,10 +1,13 @@
 #pragma once
 
+#include "highscore/Ranking.h"
+
 #include <QString>
 #include <cstdint>
 
 // True when a single player's name can be stored in a TOP TEN file: it holds no "/" (the field
-// separator) and only characters that Windows-1252 can store.
+// separator), no control character (a line end would break the one-line file) and only
+// characters that Windows-1252 can store.
 bool isStorableName(const QString& name);
 
 // The TOP TEN file of one level: a single line, CR LF, one byte per character in Windows-1252,
@@ -24,10 +27,37 @@ public:
     std::int16_t bannerLength = 0;
     std::int16_t bannerPos = 0;
 
+    // Empties hscText, ensures the file and reads it unless it was just created. False when the
+    // file system failed (errorText says why).
+    bool LoadList(const QString& hscPath);
+    // True after LoadList when the list has no entries to show: the file was just created or
+    // holds the empty marker.
+    bool listIsEmpty() const { return hscJustCreated || hscListEmpty; }
+
+    enum class Entry { Entered, TooWeak, Failed };
+    // Result entry of a finished single-player game: loads the list, measures the result against
+    // place 10, drops the worst entry of a full list, appends the result and saves the file. On
+    // Entered, rankText, bannerText and bannerLength tell of the new line. TooWeak leaves the file
+    // as it was; so does Failed (errorText says why), which nothing is claimed as saved by.
+    Entry EnterResult(const QString& hscPath, const HscEntry& fresh, const QString& playerName,
+                      const QString& levelTitle);
+
+    // Leaves out the entry with the greatest ranking key (the first of several).
+    void DropWorstEntry();
+    // The caption of the next banner tick; moves bannerPos on.
+    QString nextBannerCaption();
+
     // Each returns false when the file system failed; errorText then says why, in German, for a
-    // message box. A failed write leaves the previous file whole.
+    // message box. A write replaces the file atomically: a failed write leaves the previous file
+    // whole. A read takes at most maxReadBytes, far more than any list the program writes, so
+    // that a huge foreign file costs no time.
     bool EnsureHscFile(const QString& hscPath);
     bool ReadHscFile(const QString& hscPath);
     bool WriteHscFile(const QString& hscPath);
     QString errorText;
+
+    static constexpr qint64 maxReadBytes = 64 * 1024;
+
+private:
+    bool writeText(const QString& hscPath, const QString& text, const QString& failedAction);
 };

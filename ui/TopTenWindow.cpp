@@ -1,9 +1,253 @@
 #include "ui/TopTenWindow.h"
+
+#include "game/GameState.h"
+#include "highscore/Ranking.h"
+#include "pictures/PictureStore.h"
+#include "pictures/Tiling.h"
+#include "platform/DateSource.h"
+#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "platform/SoundPlayer.h"
+#include "ui/Style.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const QString sorryTitle = u"SORRY"_qs;
+const QString failureTitle = u"FEHLER !"_qs;
+const QColor windowColour{255, 255, 128};
+const QColor listBackground{224, 224, 224};
+const QColor listText{0, 0, 255};
+// Rows as tall as the spacing of the rank labels beside them.
+constexpr int listRowHeight = 24;
+
+// Tops of the rank labels "2" to "9" ("1" and "10" stand apart).
+constexpr std::array<int, 8> rankTops{900, 1250, 1600, 1980, 2350, 2710, 3070, 3430};
+
+// The list box's own order is the ordinal text order of the ranking, whatever the locale.
+class TopTenItem : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        return lineLess(text(), other.text());
+    }
+};
+
+QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& text,
+                        const QString& toolTip, QRect geometry)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setGeometry(geometry);
+    button->setFont(style::verdana(9.75));
+    button->setToolTip(toolTip);
+    style::setButtonFace(button, style::buttonFace);
+    return button;
+}
+} // namespace
+
 TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureStore& pictures,
-                 HscModule& hsc, const QString& hscPath, QWidget* parent)
-    : QDialog(parent), state_(state), platform_(platform), pictures_(pictures), hsc_(hsc), hscPath_(hscPath) {}
-void TopTenWindow::paintEvent(QPaintEvent*) {}
-void TopTenWindow::resizeEvent(QResizeEvent*) {}
-TopTenLists::TopTenLists(GameState& state, Platform& platform, const PictureStore& pictures, QWidget* owner)
-    : state_(state), platform_(platform), pictures_(pictures), owner_(owner) {}
-void TopTenLists::ProcessTopTen(const QString&, const QString&) {}
+                           HscModule& hsc, const QString& hscPath, QWidget* parent)
+    : QDialog(parent)
+    , state_(state)
+    , platform_(platform)
+    , pictures_(pictures)
+    , hsc_(hsc)
+    , hscPath_(hscPath)
+{
+    setObjectName(u"frmHSC"_qs);
+    setWindowTitle(u"TOP TEN"_qs);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowIcon(pictures_.dialogIcon);
+    setFixedSize(twipsToPixels(7545), twipsToPixels(4980));
+    style::setBackground(this, windowColour);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(u"List1"_qs);
+    List1->setGeometry(twipsRect(960, 480, 6135, 3660));
+    List1->setFont(style::msSansSerif(13.5));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setUniformItemSizes(true);
+    List1->setSortingEnabled(true);
+    QPalette listPalette = List1->palette();
+    listPalette.setColor(QPalette::Base, listBackground);
+    listPalette.setColor(QPalette::Text, listText);
+    List1->setPalette(listPalette);
+
+    const QFont headingFont = style::msSansSerif(13.5);
+    Label6 = style::makeLabel(this, "Label6", u"Züge"_qs, twipsRect(1080, 120, 855, 375),
+                              headingFont);
+    Label3 = style::makeLabel(this, "Label3", u"Zeit"_qs, twipsRect(1920, 120, 855, 375),
+                              headingFont);
+    Label4 = style::makeLabel(this, "Label4", u"Datum"_qs, twipsRect(3120, 120, 1215, 375),
+                              headingFont);
+    Label5 = style::makeLabel(this, "Label5", u"Name"_qs, twipsRect(4680, 120, 1215, 495),
+                              headingFont);
+
+    const QFont rankFont = style::msSansSerif(12);
+    Label1 = style::makeLabel(this, "Label1", u"1"_qs, twipsRect(720, 480, 255, 375), rankFont);
+    for (std::size_t i = 0; i < rankTops.size(); ++i) {
+        const QByteArray name = "Label2_" + QByteArray::number(static_cast<int>(i));
+        Label2[i] = style::makeLabel(this, name.constData(), QString::number(i + 2),
+                                     twipsRect(720, rankTops[i], 255, 375), rankFont);
+    }
+    Label2[8] = style::makeLabel(this, "Label2_8", u"10"_qs, twipsRect(600, 3800, 375, 375),
+                                 rankFont);
+
+    cmdok = makeButton(this, u"cmdok"_qs, u"&OK"_qs, u"Alles klar, ich will hier weg !!!"_qs,
+                       twipsRect(960, 4320, 1455, 495));
+    cmdlöschen = makeButton(this, u"cmdlöschen"_qs, u"&Löschen"_qs,
+                            u"ALLE TopTen Einträge löschen"_qs, twipsRect(5640, 4320, 1455, 495));
+    connect(cmdok, &QPushButton::clicked, this, [this] { cmdok_Click(); });
+    connect(cmdlöschen, &QPushButton::clicked, this, [this] { cmdlöschen_Click(); });
+    setTabOrder(List1, cmdok);
+    setTabOrder(cmdok, cmdlöschen);
+    List1->setFocus();
+
+    timerhighscore = new QTimer(this);
+    timerhighscore->setObjectName(u"timerhighscore"_qs);
+    timerhighscore->setInterval(250);
+    connect(timerhighscore, &QTimer::timeout, this, [this] { timerhighscore_Timer(); });
+}
+
+void TopTenWindow::FillTopTenList()
+{
+    List1->clear();
+    for (const TopTenLine& line : topTenLines(hsc_.hscText)) {
+        auto* item = new TopTenItem(line.text);
+        item->setSizeHint(QSize(0, listRowHeight));
+        List1->addItem(item);
+    }
+}
+
+void TopTenWindow::cmdok_Click()
+{
+    state_.topTenFromMenu = true;
+    accept();
+}
+
+void TopTenWindow::reject()
+{
+    state_.topTenFromMenu = true;
+    QDialog::reject();
+}
+
+void TopTenWindow::cmdlöschen_Click()
+{
+    if (platform_.messages.show(this, u"Wirklich alle TOPTEN-Einträge löschen ?"_qs,
+                                u"ACHTUNG"_qs, MsgIcon::Question, MsgButtons::YesNo) !=
+        MsgResult::Yes)
+        return;
+    const QString previous = hsc_.hscText;
+    hsc_.hscText = u"LEER"_qs;
+    // The list is emptied only once the file is: a failed write must not look like success.
+    if (!hsc_.WriteHscFile(hscPath_)) {
+        hsc_.hscText = previous;
+        platform_.messages.show(this, hsc_.errorText + u"\nDie Einträge bleiben erhalten."_qs,
+                                failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);
+        return;
+    }
+    List1->clear();
+}
+
+void TopTenWindow::timerhighscore_Timer()
+{
+    setWindowTitle(hsc_.nextBannerCaption());
+}
+
+void TopTenWindow::Form_Resize()
+{
+    update();
+    // The window is resized once, when it is shown: that is when a fresh result is applauded.
+    if (!state_.topTenFromMenu && state_.soundOn && !applausePlayed_) {
+        applausePlayed_ = true;
+        platform_.sound.play(u"applause"_qs);
+    }
+}
+
+void TopTenWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    TileBackground(this, painter, pictures_);
+}
+
+void TopTenWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    Form_Resize();
+}
+
+TopTenLists::TopTenLists(GameState& state, Platform& platform, const PictureStore& pictures,
+                         QWidget* owner)
+    : state_(state)
+    , platform_(platform)
+    , pictures_(pictures)
+    , owner_(owner)
+{
+}
+
+void TopTenLists::ProcessTopTen(const QString& hscPath, const QString& levelTitle)
+{
+    if (state_.topTenFromMenu) {
+        if (!hsc_.LoadList(hscPath))
+            showFailure({});
+        else if (hsc_.listIsEmpty())
+            showSorry(u"Hier wurde noch kein Spiel eingetragen !"_qs);
+        else
+            showWindow(hscPath, caption_, -1, false);
+        return;
+    }
+
+    const HscEntry fresh = freshEntry(state_.movesSingle, state_.elapsedText,
+                                      platform_.date.today(), state_.playerName);
+    switch (hsc_.EnterResult(hscPath, fresh, state_.playerName, levelTitle)) {
+    case HscModule::Entry::TooWeak:
+        showSorry(u"Reicht leider nicht für die TOP TEN !"_qs);
+        return;
+    case HscModule::Entry::Failed:
+        // No congratulation and no "checker" for a result that did not reach the disk.
+        showFailure(u"Das Ergebnis wurde nicht eingetragen."_qs);
+        return;
+    case HscModule::Entry::Entered: break;
+    }
+    // A full path: "checker" is heard even with the cues switched off.
+    platform_.sound.play(platform_.paths.programFolder + u"/checker.WAV"_qs);
+
+    state_.topTenFromMenu = false;
+    hsc_.bannerPos = 1;
+    showWindow(hscPath, hsc_.bannerText.left(bannerFirstCaptionLength), hsc_.rankText.toInt() - 1,
+               true);
+}
+
+void TopTenLists::showWindow(const QString& hscPath, const QString& caption,
+                             qsizetype selectedLine, bool scrolling)
+{
+    auto* window = new TopTenWindow(state_, platform_, pictures_, hsc_, hscPath, owner_);
+    window_ = window;
+    window->FillTopTenList();
+    if (selectedLine >= 0)
+        window->List1->setCurrentRow(static_cast<int>(selectedLine));
+    window->setWindowTitle(caption);
+    if (scrolling)
+        window->timerhighscore->start();
+    window->exec();
+    delete window_;
+}
+
+void TopTenLists::showSorry(const QString& text)
+{
+    platform_.messages.show(owner_, text, sorryTitle, MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
+void TopTenLists::showFailure(const QString& consequence)
+{
+    QString text = hsc_.errorText;
+    if (!consequence.isEmpty())
+        text += u'\n' + consequence;
+    platform_.messages.show(owner_, text, failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);
+}

@@ -4,23 +4,48 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <array>
 
 struct GameState;
 struct Platform;
 class PictureStore;
+class QLabel;
 class QListWidget;
+class QPushButton;
 class QTimer;
 
 // frmHSC: one level's TOP TEN list, opened modally from the menu or after a single-player game
-// that entered the list (then its caption scrolls a congratulation).
+// that entered the list (then its caption scrolls a congratulation). Built afresh for every
+// showing and discarded when it closes.
 class TopTenWindow : public QDialog {
     Q_OBJECT
 public:
+    // hscPath is the file of the level shown: delete-all empties that one.
     TopTenWindow(GameState& state, Platform& platform, const PictureStore& pictures,
                  HscModule& hsc, const QString& hscPath, QWidget* parent = nullptr);
 
-    QListWidget* List1 = nullptr;
+    QListWidget* List1 = nullptr; // kept in ascending text order: index i is place i + 1
     QTimer* timerhighscore = nullptr;
+    QLabel* Label1 = nullptr;               // "1"
+    std::array<QLabel*, 9> Label2{};        // "2" to "10"
+    QLabel* Label3 = nullptr;               // "Zeit"
+    QLabel* Label4 = nullptr;               // "Datum"
+    QLabel* Label5 = nullptr;               // "Name"
+    QLabel* Label6 = nullptr;               // "Züge"
+    QPushButton* cmdok = nullptr;
+    QPushButton* cmdlöschen = nullptr;
+
+    // Fills List1 with one line per complete entry of hsc.hscText.
+    void FillTopTenList();
+
+    void cmdok_Click();
+    void cmdlöschen_Click();
+    void timerhighscore_Timer();
+    void Form_Resize();
+
+public slots:
+    // Every way out (OK, Escape) counts as OK.
+    void reject() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +57,7 @@ private:
     const PictureStore& pictures_;
     HscModule& hsc_;
     QString hscPath_;
+    bool applausePlayed_ = false;
 };
 
 // Result entry and the list windows: ranks a finished single-player game against its level's list,
@@ -42,6 +68,9 @@ public:
     TopTenLists(GameState& state, Platform& platform, const PictureStore& pictures,
                 QWidget* owner);
 
+    // Returns when the window or its message box has been closed. A failure of the file system
+    // is announced in a message box ("FEHLER !") and the game goes on; nothing is then claimed
+    // as saved.
     void ProcessTopTen(const QString& hscPath, const QString& levelTitle);
 
     // The caption the next window opens with (set by the menu path and at start-up).
@@ -53,11 +82,16 @@ public:
     TopTenWindow* frmHSC() const { return window_; }
 
 private:
+    void showWindow(const QString& hscPath, const QString& caption, qsizetype selectedLine,
+                    bool scrolling);
+    void showSorry(const QString& text);
+    void showFailure(const QString& consequence);
+
     GameState& state_;
     Platform& platform_;
     const PictureStore& pictures_;
     QWidget* owner_;
     HscModule hsc_;
-    QString caption_;
+    QString caption_ = u"TOP TEN"_qs;
     QPointer<TopTenWindow> window_;
 };

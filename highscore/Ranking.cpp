@@ -1,0 +1,161 @@
+#include "highscore/Ranking.h"
+
+#include <algorithm>
+
+namespace {
+const QChar separator = u'/';
+constexpr int maxMoves = 999;
+constexpr int timeFieldLength = 7;
+} // namespace
+
+QString HscEntry::text() const
+{
+    return moves + separator + time + separator + date + separator + name + separator;
+}
+
+HscEntries readHscEntries(const QString& text)
+{
+    HscEntries result;
+    QString fields[4];
+    qsizetype from = 0;
+    int field = 0;
+    for (;;) {
+        const qsizetype slash = text.indexOf(separator, from);
+        if (slash < 0)
+            break;
+        fields[field] = text.mid(from, slash - from);
+        from = slash + 1;
+        if (++field == 4) {
+            result.entries.append({fields[0], fields[1], fields[2], fields[3]});
+            result.end = from;
+            field = 0;
+        }
+    }
+    return result;
+}
+
+QString movesText(int moves)
+{
+    return u"%1"_qs.arg(std::clamp(moves, 0, maxMoves), 3, 10, QChar(u'0'));
+}
+
+QString timeField(const QString& elapsedText)
+{
+    return elapsedText.left(timeFieldLength);
+}
+
+QString dateText(QDate date)
+{
+    return date.toString(u"dd.MM.yy"_qs);
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+HscEntry freshEntry(int moves, const QString& elapsedText, QDate today, const QString& playerName)
+{
+    return {movesText(moves), timeField(elapsedText), dateText(today), trimBlanks(playerName)};
+}
+
+QString cutToCompleteEntries(const QString& hscText)
+{
+    return hscText.left(readHscEntries(hscText).end);
+}
+
+QString listLine(const HscEntry& entry)
+{
+    return u" "_qs + entry.moves + u"   "_qs + entry.time + u"  "_qs + entry.date + u"  "_qs +
+           entry.name;
+}
+
+QString lineKey(const QString& line)
+{
+    return line.mid(1, 3) + line.mid(7, timeFieldLength);
+}
+
+bool lineLess(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+QList<TopTenLine> topTenLines(const QString& hscText)
+{
+    QList<TopTenLine> lines;
+    for (const HscEntry& entry : readHscEntries(hscText).entries)
+        lines.append({listLine(entry), entry});
+    std::stable_sort(lines.begin(), lines.end(), [](const TopTenLine& a, const TopTenLine& b) {
+        return lineLess(a.text, b.text);
+    });
+    return lines;
+}
+
+bool reachesTopTen(const QList<TopTenLine>& lines, const QString& key)
+{
+    if (lines.size() < topTenPlaces)
+        return true;
+    return key < lineKey(lines.at(topTenPlaces - 1).text);
+}
+
+QString dropWorstEntry(const QString& hscText)
+{
+    const QList<HscEntry> entries = readHscEntries(hscText).entries;
+    QString greatest = u"00000:00:0"_qs;
+    for (const HscEntry& entry : entries)
+        if (entry.key() > greatest)
+            greatest = entry.key();
+
+    QString rebuilt;
+    bool dropped = false;
+    for (const HscEntry& entry : entries) {
+        if (!dropped && entry.key() == greatest) {
+            dropped = true;
+            continue;
+        }
+        // Written back field by field: cutting the key at fixed widths would mangle an entry
+        // whose fields are not of the standard widths.
+        rebuilt += entry.text();
+    }
+    return rebuilt;
+}
+
+qsizetype findNewLine(const QList<TopTenLine>& lines, const HscEntry& fresh)
+{
+    const int moves = fresh.moves.toInt();
+    const QString name = trimBlanks(fresh.name);
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const HscEntry& entry = lines.at(i).entry;
+        bool isNumber = false;
+        if (entry.moves.toInt(&isNumber) == moves && isNumber && entry.time == fresh.time &&
+            trimBlanks(entry.name) == name)
+            found = i;
+    }
+    return found;
+}
+
+QString bannerText(const QString& playerName, const QString& rankText, const QString& levelTitle)
+{
+    return u"BRAVO   "_qs + playerName + u" !! Glückwunsch  zum "_qs + rankText +
+           u". Platz in der Liste : "_qs + levelTitle + u"   >>>>>  "_qs;
+}
+
+QString bannerCaption(const QString& banner, std::int16_t& pos)
+{
+    if (pos < 1)
+        pos = 1;
+    QString caption = banner.mid(pos - 1, bannerCaptionLength);
+    if (caption.size() < bannerCaptionLength)
+        caption += banner.left(bannerCaptionLength - caption.size());
+    ++pos;
+    if (pos > banner.size())
+        pos = 1;
+    return caption;
+}
