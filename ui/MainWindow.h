@@ -32,6 +32,7 @@ public:
     void setEndAction(std::function<void()> action) { endAction_ = std::move(action); }
 
     Game& game() { return game_; }
+    const Game& game() const { return game_; }
     TopTenLists& topTenLists() { return topTen_; }
     SetupDialog* frmName() const { return frmName_; }
 

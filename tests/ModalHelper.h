@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// Acts on the next modal window as soon as it is open. It watches from the event loop, so the
+// test goes on the moment the window appears; after five seconds it gives up and closes whatever
+// modal window there is, so a test can never hang.
+inline void whenModal(std::function<void(QWidget*)> act, QWidget* notThis = nullptr)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setObjectName(u"whenModal"_qs);
+    timer->setInterval(5);
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != notThis && modal->isVisible()) {
+            timer->deleteLater();
+            timer->stop();
+            act(modal);
+        } else if (deadline.hasExpired()) {
+            timer->deleteLater();
+            timer->stop();
+            if (modal)
+                modal->close();
+            qWarning("whenModal: no modal window appeared");
+        }
+    });
+    timer->start();
+}
+
+// Drops every watch that is still waiting, so that one test's answer never reaches the next.
+inline void cancelModalWatches()
+{
+    for (QTimer* timer : qApp->findChildren<QTimer*>(u"whenModal"_qs, Qt::FindDirectChildrenOnly))
+        delete timer;
+}
+
+template <typename T>
+T* child(QWidget* parent, const QString& name)
+{
+    T* found = parent->findChild<T*>(name);
+    if (!found)
+        qFatal("no child %s", qPrintable(name));
+    return found;
+}

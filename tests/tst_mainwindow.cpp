@@ -1,0 +1,414 @@
+// The main window driven through its widgets: start-up, the setup dialog, whole games by clicks on
+// the cards, the clock, the cues and the end of the program.
+#include "ModalHelper.h"
+
+#include "game/Dealing.h"
+#include "game/GameState.h"
+#include "pictures/PictureStore.h"
+#include "platform/doubles/PlatformDoubles.h"
+#include "ui/CardImage.h"
+#include "ui/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Fixture {
+    Fixture()
+        : doubles(dir.path(), 11)
+        , platform(doubles.platform())
+        , window(state, platform, pictures)
+    {
+        window.setEndAction([this] { ended = true; });
+        window.show();
+    }
+    ~Fixture() { cancelModalWatches(); }
+
+    // Answers the next setup dialog: mode, level ("L", "G", "S"), names, starter.
+    void confirmSetup(bool single, const QString& level, const QString& name1,
+                      const QString& name2 = {}, bool player1Starts = true)
+    {
+        whenModal([=](QWidget* dialog) {
+            child<QAbstractButton>(dialog, single ? u"optEinzel"_qs : u"optDoppel"_qs)->click();
+            const QString option = level == u"L" ? u"optLeicht"_qs
+                                   : level == u"S" ? u"optSchwer"_qs
+                                                   : u"optMittel"_qs;
+            child<QAbstractButton>(dialog, option)->click();
+            if (single) {
+                child<QLineEdit>(dialog, u"txtname"_qs)->setText(name1);
+            } else {
+                child<QLineEdit>(dialog, u"txtName1"_qs)->setText(name1);
+                child<QLineEdit>(dialog, u"txtName2"_qs)->setText(name2);
+                child<QAbstractButton>(dialog, player1Starts ? u"optStart1"_qs : u"optStart2"_qs)
+                    ->click();
+            }
+            child<QAbstractButton>(dialog, u"cmdOK"_qs)->click();
+        });
+    }
+
+    void cancelSetup()
+    {
+        whenModal([](QWidget* dialog) { child<QAbstractButton>(dialog, u"cmdEnde"_qs)->click(); });
+    }
+
+    // Closes the next modal window with the button of that name, noting its caption first.
+    void closeWith(const QString& button, QString* caption = nullptr)
+    {
+        whenModal([=](QWidget* w) {
+            if (caption)
+                *caption = w->windowTitle();
+            child<QAbstractButton>(w, button)->click();
+        });
+    }
+
+    std::pair<int, int> cardsOf(int pair) const
+    {
+        QList<int> cards;
+        const int count = window.game().playCardCount();
+        for (int pos = 0; pos < count; ++pos)
+            if (state.slotPair[static_cast<std::size_t>(pos)] == pair)
+                cards.append(pos + levelOffset(count));
+        return {cards.value(0), cards.value(1)};
+    }
+
+    void click(int card) { QTest::mouseClick(window.imgB[static_cast<std::size_t>(card)], Qt::LeftButton); }
+    bool faceDown(int card) const
+    {
+        return window.imgB[static_cast<std::size_t>(card)]->picture().cacheKey()
+               == pictures.picFZ.cacheKey();
+    }
+
+    QTemporaryDir dir;
+    TestPlatform doubles;
+    Platform platform;
+    PictureStore pictures;
+    GameState state;
+    MainWindow window;
+    bool ended = false;
+};
+
+QString text(QWidget* parent, const char* name)
+{
+    return child<QLabel>(parent, QString::fromUtf8(name))->text();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpShowsMosaicAndWelcome();
+    void layoutFollowsTheTwipsGrid_data();
+    void layoutFollowsTheTwipsGrid();
+    void menuCaptionsAndShortcuts();
+    void cancelledFirstSetupKeepsTheMosaic();
+    void singlePlayerGameToTheEnd();
+    void twoPlayerGameToTheEndWithTally();
+    void cuesFollowTheSoundSwitch();
+    void startInTheMiddleOfAMove();
+    void endButtonAndTitleBarShowFarewell_data();
+    void endButtonAndTitleBarShowFarewell();
+};
+
+void TestMainWindow::startUpShowsMosaicAndWelcome()
+{
+    Fixture f;
+    QCOMPARE(f.window.objectName(), u"frmSondrel"_qs);
+    QCOMPARE(f.window.windowTitle(), u"Tamrik's Parilo"_qs);
+    QCOMPARE(f.window.centralWidget()->size(), QSize(794, 554));
+    QHash<qint64, int> faces;
+    for (CardImage* card : f.window.imgB) {
+        QVERIFY(card->isVisible());
+        QVERIFY(card->picture().cacheKey() != f.pictures.picFZ.cacheKey());
+        ++faces[card->picture().cacheKey()];
+    }
+    QCOMPARE(faces.size(), 42);
+    for (int n : faces)
+        QCOMPARE(n, 2);
+    const QString welcome = f.window.lblStart->text();
+    QVERIFY(welcome.startsWith(u"Willkommen bei Tamrik's Parilo\n\nKlicke bitte auf < Start >"_qs));
+    QVERIFY(welcome.endsWith(u"Mitspielers ein.\n\nViel Spaß beim Spiel!"_qs));
+    QVERIFY(f.window.lblStart->height() >= f.window.lblStart->heightForWidth(f.window.lblStart->width()));
+    QVERIFY(!f.window.fraEinzel->isVisible());
+    QVERIFY(!f.window.fraDoppel->isVisible());
+    QVERIFY(!f.window.cmdUmdreh->isVisible());
+    QCOMPARE(f.window.imgTon->toolTip(), u"Ton ausschalten"_qs);
+    QCOMPARE(f.window.cmdStart->toolTip(), u"Start oder Neustart bei laufendem Spiel  "_qs);
+    QCOMPARE(f.window.cmdEnde->toolTip(), u".....und TSCHÜSS"_qs);
+    QCOMPARE(f.state.cardCount, 0);
+    QVERIFY(f.state.setupWanted && f.state.soundOn && f.state.topTenFromMenu);
+    QVERIFY(f.state.hscPath.endsWith(u"/HSCLeicht.HSC"_qs));
+    QCOMPARE(f.state.crText, u"\r"_qs);
+    QCOMPARE(f.state.lfText, u"\n"_qs);
+    // Clicking the mosaic changes nothing.
+    const qint64 before = f.window.imgB[7]->picture().cacheKey();
+    f.click(7);
+    QCOMPARE(f.window.imgB[7]->picture().cacheKey(), before);
+    QVERIFY(f.doubles.sound.played.isEmpty());
+    // The sound switch names what a click would do.
+    QTest::mouseClick(f.window.imgTon, Qt::LeftButton);
+    QVERIFY(!f.state.soundOn);
+    QCOMPARE(f.window.imgTon->toolTip(), u"Ton einschalten"_qs);
+    QCOMPARE(f.window.imgTon->pixmap().cacheKey(), f.pictures.imgTonaus.cacheKey());
+    QTest::mouseClick(f.window.imgTon, Qt::LeftButton);
+    QVERIFY(f.state.soundOn);
+    QCOMPARE(f.window.imgTon->pixmap().cacheKey(), f.pictures.imgTonan.cacheKey());
+}
+
+void TestMainWindow::layoutFollowsTheTwipsGrid_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("card 5, lowest of leftmost column") << u"imgB_5"_qs << QRect(64, 336, 45, 60);
+    QTest::newRow("card 6, top of second column") << u"imgB_6"_qs << QRect(112, 16, 45, 60);
+    QTest::newRow("card 83, lowest of rightmost column") << u"imgB_83"_qs << QRect(688, 336, 45, 60);
+    QTest::newRow("sound switch") << u"imgTon"_qs << QRect(752, 16, 32, 32);
+    QTest::newRow("start") << u"cmdStart"_qs << QRect(32, 504, 97, 33);
+    QTest::newRow("turn-back") << u"cmdUmdreh"_qs << QRect(304, 496, 225, 41);
+    QTest::newRow("end") << u"cmdEnde"_qs << QRect(672, 496, 97, 33);
+    QTest::newRow("single panel") << u"fraEinzel"_qs << QRect(64, 432, 665, 41);
+    QTest::newRow("two-player panel") << u"fraDoppel"_qs << QRect(64, 408, 681, 81);
+}
+
+void TestMainWindow::layoutFollowsTheTwipsGrid()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    Fixture f;
+    QCOMPARE(f.window.centralWidget()->findChild<QWidget*>(name)->geometry(), geometry);
+}
+
+void TestMainWindow::menuCaptionsAndShortcuts()
+{
+    Fixture f;
+    struct Entry {
+        const char* name;
+        QString caption;
+        QKeySequence shortcut;
+    };
+    const Entry entries[] = {
+        {"mnuName", u"Name u. Schwierigkeitsgrad"_qs, {}},
+        {"mnuHscLeicht", u"Leicht        ( 18 Bildpaare)"_qs, QKeySequence(u"Ctrl+F1"_qs)},
+        {"mnuHscGemischt", u"Mittel         (30 Bildpaare)"_qs, QKeySequence(u"Ctrl+F2"_qs)},
+        {"mnuHscSchwer", u"Schwer      (42 Bildpaare)"_qs, QKeySequence(u"Ctrl+F3"_qs)},
+        {"mnuHilfe", u"Hilfe"_qs, QKeySequence(u"F1"_qs)},
+        {"mnuAbout", u"About"_qs, {}},
+    };
+    for (const Entry& e : entries) {
+        auto* action = f.window.findChild<QAction*>(QString::fromUtf8(e.name));
+        QVERIFY2(action, e.name);
+        QCOMPARE(action->text(), e.caption);
+        QCOMPARE(action->shortcut(), e.shortcut);
+    }
+    QCOMPARE(f.window.findChild<QMenu*>(u"mnuTopTen"_qs)->title(), u"TOP TEN Liste anzeigen"_qs);
+    QCOMPARE(f.window.findChild<QMenu*>(u"mnuwaslos"_qs)->title(), u"Hilfe"_qs);
+    // F1 opens the help before any game: its first page is answered with Cancel.
+    QTest::keyClick(&f.window, Qt::Key_F1);
+    QCOMPARE(f.doubles.messages.calls.size(), 1);
+    QCOMPARE(f.doubles.messages.calls[0].title, u"Kurzanleitung Tamrik's Parilo  Seite 1"_qs);
+}
+
+void TestMainWindow::cancelledFirstSetupKeepsTheMosaic()
+{
+    Fixture f;
+    const qint64 card0 = f.window.imgB[0]->picture().cacheKey();
+    f.cancelSetup();
+    f.window.cmdStart->click();
+    QVERIFY(!f.window.frmName()); // unloaded
+    QCOMPARE(f.window.imgB[0]->picture().cacheKey(), card0);
+    QVERIFY(f.window.lblStart->isVisible());
+    QVERIFY(f.state.setupWanted);
+    QVERIFY(!f.state.setupCancelled);
+    QCOMPARE(f.state.cardCount, 36); // the dialog's load chose a level
+    bool opened = false;
+    whenModal([&](QWidget* dialog) {
+        opened = dialog->objectName() == u"frmName";
+        child<QAbstractButton>(dialog, u"cmdEnde"_qs)->click();
+    });
+    QTest::keyClick(&f.window, Qt::Key_S, Qt::AltModifier); // Alt+S presses START
+    QVERIFY(opened);
+}
+
+void TestMainWindow::singlePlayerGameToTheEnd()
+{
+    Fixture f;
+    f.confirmSetup(true, u"L"_qs, u"Anna"_qs);
+    f.window.cmdStart->click();
+    QVERIFY(!f.window.lblStart->isVisible());
+    QCOMPARE(f.window.windowTitle(),
+             u"Tamrik's Parilo"_qs + QString(40, u' ') + u"Anna spielt 18 Bildpaare"_qs);
+    QVERIFY(f.window.fraEinzel->isVisible());
+    QVERIFY(!f.window.fraDoppel->isVisible());
+    QCOMPARE(text(f.window.fraEinzel, "lblZeit"), u"00:00:00"_qs);
+    QCOMPARE(f.window.cmdUmdreh->text(), u"Umdrehen"_qs);
+    for (int i = 0; i < 84; ++i) {
+        const bool inPlay = i >= 24 && i < 60;
+        QCOMPARE(f.window.imgB[static_cast<std::size_t>(i)]->isVisible(), inPlay);
+        if (inPlay)
+            QVERIFY(f.faceDown(i));
+    }
+    QVERIFY(f.window.tmrZeit->isActive());
+    for (int i = 0; i < 23; ++i)
+        f.window.tmrZeit_Timer();
+    QCOMPARE(text(f.window.fraEinzel, "lblZeit"), u"00:02:3"_qs);
+
+    // A miss, turned back by the button; another, turned back by a face-up card.
+    f.click(f.cardsOf(0).first);
+    f.click(f.cardsOf(1).first);
+    QVERIFY(f.window.cmdUmdreh->isVisible());
+    f.click(f.cardsOf(2).first); // ignored while the miss is on show
+    QVERIFY(f.faceDown(f.cardsOf(2).first));
+    f.window.cmdUmdreh->click();
+    QVERIFY(f.faceDown(f.cardsOf(0).first) && f.faceDown(f.cardsOf(1).first));
+    f.click(f.cardsOf(0).first);
+    f.click(f.cardsOf(0).second);
+    f.click(f.cardsOf(1).first);
+    f.click(f.cardsOf(2).first);
+    f.click(f.cardsOf(0).first); // a found card presses the turn-back
+    QVERIFY(!f.window.cmdUmdreh->isVisible());
+    QVERIFY(f.faceDown(f.cardsOf(2).first));
+    QCOMPARE(text(f.window.fraEinzel, "lblZüge"), u"3"_qs);
+    QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"1"_qs);
+
+    QString caption;
+    f.closeWith(u"cmdok"_qs, &caption);
+    for (int p = 1; p < 18; ++p) {
+        f.click(f.cardsOf(p).first);
+        f.click(f.cardsOf(p).second);
+    }
+    QCOMPARE(text(f.window.fraEinzel, "lblZüge"), u"20"_qs);
+    QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"18"_qs);
+    QVERIFY(!f.window.tmrZeit->isActive());
+    QVERIFY(caption.startsWith(u"BRAVO   Anna !! Glückwunsch  zum 1. Platz"_qs));
+    QFile file(f.dir.filePath(u"HSCLeicht.HSC"_qs));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("020/00:02:3/05.03.07/Anna/\r\n"));
+    // The finished board stays on show and ignores clicks.
+    f.click(f.cardsOf(3).first);
+    QVERIFY(!f.faceDown(f.cardsOf(3).first));
+    QVERIFY(!f.window.cmdUmdreh->isVisible());
+}
+
+void TestMainWindow::twoPlayerGameToTheEndWithTally()
+{
+    Fixture f;
+    f.confirmSetup(false, u"L"_qs, u"Rot"_qs, u"Blau"_qs, false);
+    f.window.cmdStart->click();
+    QCOMPARE(f.window.windowTitle(),
+             u"Tamrik's Parilo"_qs + QString(30, u' ') + u"Rot und Blau spielen 18 Bildpaare"_qs);
+    QVERIFY(f.window.fraDoppel->isVisible());
+    QCOMPARE(f.window.cmdUmdreh->text(), u"Umdrehen/Spielerwechsel"_qs);
+    QCOMPARE(f.window.lblName1->text(), u"Rot"_qs);
+    QCOMPARE(f.window.lblName2->text(), u"Blau"_qs);
+    QVERIFY(!f.window.picS1->isVisible() && f.window.picS2->isVisible());
+
+    // Player 2 misses; the smiley moves to player 1 only when the cards are turned back.
+    f.click(f.cardsOf(0).first);
+    f.click(f.cardsOf(1).first);
+    QVERIFY(f.window.picS2->isVisible());
+    f.window.cmdUmdreh->click();
+    QVERIFY(f.window.picS1->isVisible() && !f.window.picS2->isVisible());
+    // Player 1 finds every pair.
+    QString caption;
+    QString p1, p2;
+    whenModal([&](QWidget* w) {
+        caption = w->windowTitle();
+        p1 = text(w, "lblP1");
+        p2 = text(w, "lblP2");
+        child<QAbstractButton>(w, u"cmdOK"_qs)->click();
+    });
+    for (int p = 0; p < 18; ++p) {
+        f.click(f.cardsOf(p).first);
+        f.click(f.cardsOf(p).second);
+    }
+    QCOMPARE(f.window.lblZüge1->text(), u"18"_qs);
+    QCOMPARE(f.window.lblGef1->text(), u"18"_qs);
+    QCOMPARE(f.window.lblZüge2->text(), u"1"_qs);
+    QCOMPARE(f.window.lblGef2->text(), u"0"_qs);
+    QCOMPARE(caption, QString(37, u' ') + u"Spielstand"_qs);
+    QCOMPARE(p1, u"1"_qs);
+    QCOMPARE(p2, u"0"_qs);
+    QVERIFY(!QFile::exists(f.dir.filePath(u"HSCLeicht.HSC"_qs))); // two players never enter a list
+
+    // The next start without the dialog: player 1 begins, the tally stays.
+    f.window.cmdStart->click();
+    QVERIFY(f.state.player1Turn);
+    QVERIFY(f.window.picS1->isVisible());
+    QCOMPARE(f.state.winsPlayer1, 1);
+    QCOMPARE(f.window.lblZüge1->text(), u"0"_qs);
+}
+
+void TestMainWindow::cuesFollowTheSoundSwitch()
+{
+    Fixture f;
+    f.confirmSetup(false, u"L"_qs, u"A"_qs, u"B"_qs);
+    f.window.cmdStart->click();
+    f.click(f.cardsOf(0).first);
+    f.click(f.cardsOf(0).second);
+    QCOMPARE(f.doubles.sound.played, (QStringList{u"pop"_qs, u"pop"_qs, u"yeah"_qs}));
+    QTest::mouseClick(f.window.imgTon, Qt::LeftButton);
+    f.doubles.sound.played.clear();
+    f.closeWith(u"cmdOK"_qs);
+    for (int p = 1; p < 18; ++p) {
+        f.click(f.cardsOf(p).first);
+        f.click(f.cardsOf(p).second);
+    }
+    // With sound off only the result window's own applause is heard.
+    QCOMPARE(f.doubles.sound.played, QStringList{u"applause"_qs});
+}
+
+void TestMainWindow::startInTheMiddleOfAMove()
+{
+    Fixture f;
+    f.confirmSetup(true, u"G"_qs, u"Max"_qs);
+    f.window.cmdStart->click();
+    f.click(f.cardsOf(0).first);
+    f.click(f.cardsOf(1).first);
+    QVERIFY(f.window.cmdUmdreh->isVisible());
+    f.window.cmdStart->click(); // no dialog: a new board of the same level at once
+    QVERIFY(!f.window.cmdUmdreh->isVisible());
+    QCOMPARE(text(f.window.fraEinzel, "lblZüge"), u"0"_qs);
+    QCOMPARE(text(f.window.fraEinzel, "lblZeit"), u"00:00:00"_qs);
+    for (int i = 12; i < 72; ++i)
+        QVERIFY(f.faceDown(i));
+    f.click(f.cardsOf(5).first);
+    f.click(f.cardsOf(5).second);
+    QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"1"_qs);
+}
+
+void TestMainWindow::endButtonAndTitleBarShowFarewell_data()
+{
+    QTest::addColumn<bool>("byTitleBar");
+    QTest::newRow("end button") << false;
+    QTest::newRow("title bar") << true;
+}
+
+void TestMainWindow::endButtonAndTitleBarShowFarewell()
+{
+    QFETCH(bool, byTitleBar);
+    Fixture f;
+    bool mainHidden = false;
+    whenModal([&](QWidget* w) {
+        QCOMPARE(w->objectName(), u"frmEnde"_qs);
+        mainHidden = !f.window.isVisible();
+        child<QAbstractButton>(w, u"cmdEnde"_qs)->click();
+    });
+    if (byTitleBar)
+        f.window.close();
+    else
+        f.window.cmdEnde->click();
+    QVERIFY(mainHidden);
+    QVERIFY(f.ended);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
