@@ -1,57 +1,6 @@
-#include "pictures/PictureStore.h"
-#include "platform/DateSource.h"
-#include "platform/MessageBox.h"
-#include "platform/Platform.h"
-#include "platform/QtSoundPlayer.h"
-#include "platform/RandomSource.h"
-#include "platform/WebBrowser.h"
-#include "game/GameState.h"
-#include "ui/MainWindow.h"
-#include "ui/Style.h"
-
-#include <QApplication>
-#include <QLibraryInfo>
-#include <QScreen>
-#include <QStyle>
-#include <QTimer>
-#include <QTranslator>
+#include "app/GameApp.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(u"parilo"_qs);
-    QApplication::setApplicationDisplayName(u"Tamrik's Parilo"_qs);
-    QApplication::setStyle(u"Fusion"_qs);
-
-    // Qt's own buttons and menus speak German too ("Ja", "Nein", "Abbrechen").
-    QTranslator qtGerman;
-    if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), u"qtbase"_qs, u"_"_qs,
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtGerman);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    style::registerEmbeddedFonts();
-
-    const PictureStore pictures;
-    QApplication::setWindowIcon(pictures.appIcon);
-
-    const AppPaths paths = AppPaths::forApplication();
-    QtMessageBoxService messages;
-    QtSoundPlayer sound(paths.programFolder);
-    QtWebBrowser browser;
-    SystemDateSource date;
-    Mt19937RandomSource random;
-    Platform platform{messages, sound, browser, date, random, paths};
-
-    GameState state;
-    MainWindow frmSondrel(state, platform, pictures);
-    frmSondrel.adjustSize();
-    const QRect screen = frmSondrel.screen()->availableGeometry();
-    frmSondrel.move(screen.center() - frmSondrel.rect().center());
-    frmSondrel.show();
-
-    // The audio system is woken only once the board is on screen.
-    QTimer::singleShot(0, &sound, [&sound] {
-        sound.preload({u"pop"_qs, u"yeah"_qs, u"applause"_qs, u"checker"_qs});
-    });
-    return app.exec();
+    return runParilo(argc, argv);
 }

@@ -1,0 +1,90 @@
+#include "app/GameApp.h"
+
+#include "game/GameState.h"
+#include "pictures/PictureStore.h"
+#include "platform/DateSource.h"
+#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "platform/QtSoundPlayer.h"
+#include "platform/RandomSource.h"
+#include "platform/WebBrowser.h"
+#include "ui/MainWindow.h"
+#include "ui/Style.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+// Runs an action once, right after the watched widget's first paint.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget* watched, std::function<void()> action)
+        : QObject(watched)
+        , action_(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                action_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+} // namespace
+
+int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"parilo"_qs);
+    QApplication::setStyle(u"Fusion"_qs);
+
+    // Qt's own buttons and menus speak German too ("Ja", "Nein", "Abbrechen").
+    QTranslator qtGerman;
+    if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), u"qtbase"_qs, u"_"_qs,
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtGerman);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    style::registerEmbeddedFonts();
+
+    const PictureStore pictures;
+    QApplication::setWindowIcon(pictures.appIcon);
+
+    const AppPaths paths = AppPaths::forApplication();
+    QtMessageBoxService messages;
+    QtSoundPlayer sound(paths.programFolder);
+    QtWebBrowser browser;
+    SystemDateSource date;
+    Mt19937RandomSource random;
+    Platform platform{messages, sound, browser, date, random, paths};
+
+    GameState state;
+    MainWindow frmSondrel(state, platform, pictures);
+    frmSondrel.adjustSize();
+    const QRect screen = frmSondrel.screen()->availableGeometry();
+    frmSondrel.move(screen.center() - frmSondrel.rect().center());
+    if (beforeShow)
+        beforeShow(frmSondrel);
+    frmSondrel.show();
+
+    // The audio system is woken only once the board is on screen, so it never delays the start.
+    new AfterFirstPaint(frmSondrel.centralWidget(), [&sound] {
+        sound.preload({u"pop"_qs, u"yeah"_qs, u"applause"_qs, u"checker"_qs});
+    });
+    return app.exec();
+}

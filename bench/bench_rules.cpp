@@ -1,0 +1,63 @@
+// Dealing each level and a whole simulated game, without any window.
+#include "game/Dealing.h"
+#include "game/Game.h"
+#include "game/GameState.h"
+#include "game/Level.h"
+#include "platform/doubles/PlatformDoubles.h"
+
+#include <QtTest>
+
+class BenchRules : public QObject {
+    Q_OBJECT
+private slots:
+    void deal_data()
+    {
+        QTest::addColumn<int>("cards");
+        for (int n : {36, 60, 84})
+            QTest::addRow("%d cards", n) << n;
+    }
+
+    void deal()
+    {
+        QFETCH(int, cards);
+        GameState state;
+        Mt19937RandomSource random(1);
+        QBENCHMARK {
+            DealPairs(state, static_cast<std::int16_t>(cards), random);
+        }
+    }
+
+    // 42 pairs, each found after one miss and a turn-back: 83 moves and every cue.
+    void wholeGame()
+    {
+        GameState state;
+        RecordingSoundPlayer sound;
+        Mt19937RandomSource random(1);
+        Game game(state, sound, random);
+        state.singleMode = true;
+        state.cardCount = 84;
+        QBENCHMARK {
+            game.start();
+            std::array<std::array<int, 2>, 42> cards{};
+            std::array<int, 42> seen{};
+            for (int i = 0; i < 84; ++i) {
+                const auto pair = static_cast<std::size_t>(state.slotPair[static_cast<std::size_t>(i)]);
+                cards[pair][static_cast<std::size_t>(seen[pair]++)] = i;
+            }
+            for (std::size_t p = 0; p < 42; ++p) {
+                if (p + 1 < 42) {
+                    game.imgB_Click(cards[p][0]);
+                    game.imgB_Click(cards[p + 1][0]);
+                    game.cmdUmdreh_Click();
+                }
+                game.imgB_Click(cards[p][0]);
+                game.imgB_Click(cards[p][1]);
+            }
+            sound.played.clear();
+        }
+        QVERIFY(game.gameOver());
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchRules)
+#include "bench_rules.moc"

@@ -1,0 +1,65 @@
+// The cost of a card click on the real main window, with the repaint it causes, and of a repaint
+// of the whole board.
+#include "game/Dealing.h"
+#include "game/GameState.h"
+#include "pictures/PictureStore.h"
+#include "platform/doubles/PlatformDoubles.h"
+#include "ui/CardImage.h"
+#include "ui/MainWindow.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class BenchWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cardClickAndRepaint()
+    {
+        QTemporaryDir dir;
+        TestPlatform doubles(dir.path());
+        Platform platform = doubles.platform();
+        PictureStore pictures;
+        GameState state;
+        MainWindow window(state, platform, pictures);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        state.singleMode = true;
+        state.cardCount = 84;
+        state.setupWanted = false;
+        window.cmdStart_Click();
+        // Two cards of different pairs: each round is a miss, shown and turned back.
+        int a = 0, b = 1;
+        while (state.slotPair[static_cast<std::size_t>(b)] == state.slotPair[0])
+            ++b;
+        CardImage* first = window.imgB[static_cast<std::size_t>(a)];
+        CardImage* second = window.imgB[static_cast<std::size_t>(b)];
+        QBENCHMARK {
+            window.imgB_Click(a);
+            first->repaint();
+            window.imgB_Click(b);
+            second->repaint();
+            window.cmdUmdreh_Click();
+            first->repaint();
+            second->repaint();
+        }
+        QVERIFY(!window.cmdUmdreh->isVisible());
+    }
+
+    void wholeBoardRepaint()
+    {
+        QTemporaryDir dir;
+        TestPlatform doubles(dir.path());
+        Platform platform = doubles.platform();
+        PictureStore pictures;
+        GameState state;
+        MainWindow window(state, platform, pictures);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QBENCHMARK {
+            window.centralWidget()->repaint();
+        }
+    }
+};
+
+QTEST_MAIN(BenchWindow)
+#include "bench_window.moc"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark: the rules and a card click (headless), then start-up of the
+# game against a bare Qt window on a virtual screen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+bin=build/bench/bin
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+echo "== rules"
+QT_QPA_PLATFORM=offscreen "$bin/bench_rules" -silent
+echo "== card click and repaint"
+QT_QPA_PLATFORM=offscreen "$bin/bench_window" -silent
+echo "== start-up (Xvfb)"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$bin/startup_runner" "$bin/startup_game" "$bin/startup_bare" "${RUNS:-15}"
