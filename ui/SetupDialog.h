@@ -1,12 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <QColor>
+#include <QDialog>
 
 struct GameState;
 struct Platform;
+struct Level;
 class PictureStore;
+class QButtonGroup;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 // frmName, "Name und Schwierigkeitsgrad": mode, level, names and who moves first. The dialog
 // writes its choices straight into the game state; confirming hides it (its contents are kept for
@@ -28,6 +34,22 @@ public:
     // True once cancel was used: the owner deletes the dialog after exec() returns.
     bool wasCancelled() const { return cancelled_; }
 
+    // Event handlers, connected by pointer; public so that the owner and tests can run them as
+    // the events would.
+    void Form_Load();
+    void optEinzel_Click();
+    void optDoppel_Click();
+    void optLeicht_Click();
+    void optMittel_Click();
+    void optSchwer_Click();
+    void optStart1_Click();
+    void optStart2_Click();
+    void txtname_KeyPress(int keyAscii);
+    void txtName1_Change();
+    void txtName2_Change();
+    void cmdOK_Click();
+    void cmdEnde_Click();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +57,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void buildControls();
+    void connectHandlers();
+    void chooseLevel(QRadioButton* option, const Level& level);
+    void writeLevel(const Level& level);
+    const Level& selectedLevel() const;
+    // Shows a refusal of the confirmation and leaves the focus in the box at fault (if any).
+    void refuse(const QString& text, const QString& title, QLineEdit* box);
+    // The empty and space checks of one name box; false after a refusal.
+    bool nameAcceptable(QLineEdit* box);
+
     GameState& state_;
     Platform& platform_;
     const PictureStore& pictures_;
@@ -42,4 +74,23 @@ private:
     bool cancelled_ = false;
     QColor highlightColour;
     QColor plainColour;
+
+    QPushButton* optEinzel = nullptr;
+    QPushButton* optDoppel = nullptr;
+    QButtonGroup* modeGroup = nullptr;
+    QGroupBox* fraSchwierigkeit = nullptr;
+    QRadioButton* optLeicht = nullptr;
+    QRadioButton* optMittel = nullptr;
+    QRadioButton* optSchwer = nullptr;
+    QButtonGroup* levelGroup = nullptr;
+    QGroupBox* fraEinzel = nullptr;
+    QLineEdit* txtname = nullptr;
+    QGroupBox* fraDoppel = nullptr;
+    QLineEdit* txtName1 = nullptr;
+    QLineEdit* txtName2 = nullptr;
+    QRadioButton* optStart1 = nullptr;
+    QRadioButton* optStart2 = nullptr;
+    QButtonGroup* starterGroup = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdEnde = nullptr;
 };

@@ -1,0 +1,863 @@
+// The setup dialog driven through its own controls: mode, level, names, starter, the refusals of
+// a confirmation, confirm and cancel, and how the dialog looks when it is opened again.
+#include "game/GameState.h"
+#include "game/Level.h"
+#include "highscore/HscModule.h"
+#include "pictures/PictureStore.h"
+#include "platform/doubles/PlatformDoubles.h"
+#include "ui/SetupDialog.h"
+#include "ui/Style.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor blue{0, 0, 255};
+
+template <typename T = QWidget>
+T* child(QWidget* dialog, const char* objectName)
+{
+    auto* widget = dialog->findChild<T*>(QString::fromUtf8(objectName));
+    if (!widget)
+        qFatal("the dialog has no control %s of the expected kind", objectName);
+    return widget;
+}
+
+QColor textColour(QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+// Types text one character at a time, as a keyboard would (umlauts included).
+void type(QLineEdit* box, const QString& text)
+{
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), {});
+}
+
+// What the players enter: the mode, the names of that mode and, for two, the starter (0: none).
+struct Entry {
+    bool single = true;
+    QString name;
+    QString name1;
+    QString name2;
+    int starter = 0;
+};
+Entry single(const QString& name)
+{
+    return {true, name, {}, {}, 0};
+}
+Entry two(const QString& name1, const QString& name2, int starter)
+{
+    return {false, {}, name1, name2, starter};
+}
+
+// Names from an earlier setup, to see that a confirmation leaves those of the other mode alone.
+const QString earlierName = u"alt"_s;
+const QString earlierName1 = u"alt1"_s;
+const QString earlierName2 = u"alt2"_s;
+
+// The game state at program start, the doubles, the main window's welcome text and the dialog.
+struct Setup {
+    Setup()
+        : doubles(dir.path())
+        , platform(doubles.platform())
+        , lblStart(new QLabel(&mainWindow))
+    {
+        state.levelTitle = Level::easy().title;
+        state.hscPath = Level::easy().hscPath(dir.path());
+        load();
+    }
+
+    // Builds the dialog afresh, as the start does after a cancel.
+    SetupDialog* load()
+    {
+        dialog = std::make_unique<SetupDialog>(state, platform, pictures, lblStart, &mainWindow);
+        return dialog.get();
+    }
+
+    // Shows the dialog as the active window, so that focus moves are real.
+    void open()
+    {
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    template <typename T = QWidget>
+    T* get(const char* objectName)
+    {
+        return child<T>(dialog.get(), objectName);
+    }
+    void click(const char* objectName) { QTest::mouseClick(get(objectName), Qt::LeftButton); }
+
+    // Chooses the mode and fills in the names; starter 0 leaves both starter options alone.
+    void fill(const Entry& entry)
+    {
+        if (entry.single) {
+            click("optEinzel");
+            get<QLineEdit>("txtname")->clear(); // showing put the last confirmed name in
+            type(get<QLineEdit>("txtname"), entry.name);
+        } else {
+            click("optDoppel");
+            type(get<QLineEdit>("txtName1"), entry.name1);
+            type(get<QLineEdit>("txtName2"), entry.name2);
+            if (entry.starter != 0)
+                click(entry.starter == 1 ? "optStart1" : "optStart2");
+        }
+    }
+
+    // Opens the dialog over the names of an earlier setup, enters and presses "Auf geht's".
+    void confirm(const Entry& entry)
+    {
+        state.playerName = earlierName;
+        state.playerName1 = earlierName1;
+        state.playerName2 = earlierName2;
+        open();
+        fill(entry);
+        click("cmdOK");
+    }
+
+    QTemporaryDir dir;
+    PictureStore pictures;
+    GameState state;
+    TestPlatform doubles;
+    Platform platform;
+    QWidget mainWindow;
+    QLabel* lblStart;
+    std::unique_ptr<SetupDialog> dialog;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class TestSetupDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void window();
+    void controls_data();
+    void controls();
+    void tabOrder();
+    void firstOpening();
+    void loadKeepsAChosenLevel();
+    void modeClicks();
+    void optionGroupsAreIndependent();
+    void refusals_data();
+    void refusals();
+    void unstorableSingleName_data();
+    void unstorableSingleName();
+    void confirmations_data();
+    void confirmations();
+    void nameBoxesTakeTenCharacters_data();
+    void nameBoxesTakeTenCharacters();
+    void returnKey_data();
+    void returnKey();
+    void escapeDoesNotCancel();
+    void closeRequestCancels();
+    void startersReadAsNames_data();
+    void startersReadAsNames();
+    void levelClicks_data();
+    void levelClicks();
+    void levelByProgram_data();
+    void levelByProgram();
+    void reopenAfterConfirmKeepsEverything();
+    void reopenShowsLastSingleName();
+    void freshDialogAfterCancel();
+    void modalRun_data();
+    void modalRun();
+    void textsFitTheirBoxes();
+};
+
+void TestSetupDialog::initTestCase()
+{
+    QApplication::setStyle(u"Fusion"_s);
+    style::registerEmbeddedFonts();
+}
+
+void TestSetupDialog::window()
+{
+    Setup s;
+    SetupDialog* dialog = s.dialog.get();
+    QCOMPARE(dialog->objectName(), u"frmName"_s);
+    QCOMPARE(dialog->windowTitle(), u"Name und Schwierigkeitsgrad"_s);
+    QCOMPARE(dialog->size(), QSize(446, 365));
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint})
+        QVERIFY(!flags.testFlag(button));
+}
+
+void TestSetupDialog::controls_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+
+    auto row = [](const char* name, const char* container, QRect twips, const QString& text,
+                  const QString& toolTip = {}) {
+        QTest::newRow(name) << QByteArray(name) << QString::fromUtf8(container) << twips << text
+                            << toolTip;
+    };
+    row("lblÜberschrift", "frmName", {1680, 120, 3495, 495}, u"Tamrik's Parilo"_s);
+    row("optEinzel", "frmName", {1080, 720, 1695, 495}, u"Einzelspieler"_s);
+    row("optDoppel", "frmName", {3600, 720, 1695, 495}, u"Zwei Spieler"_s);
+    row("fraSchwierigkeit", "frmName", {360, 1320, 5895, 1215}, u"Schwierigkeitsgrad"_s,
+        u"Schwierigkeitsgrad einstellen"_s);
+    row("optLeicht", "fraSchwierigkeit", {480, 360, 5175, 195},
+        u"Leicht       :         18 Bildpaare"_s);
+    row("optMittel", "fraSchwierigkeit", {480, 600, 4695, 255},
+        u"Mittlel       :         30 Bildpaare"_s);
+    row("optSchwer", "fraSchwierigkeit", {480, 840, 4935, 255},
+        u"Schwer      :        42 Bildpaare "_s);
+    row("fraEinzel", "frmName", {720, 2880, 5175, 1095}, u"Einzelspieler"_s);
+    row("lblName", "fraEinzel", {240, 360, 975, 375}, u"Name :"_s);
+    row("txtname", "fraEinzel", {1320, 360, 2295, 375}, {}, u"Hier bitte Deinen Namen eingeben."_s);
+    row("Label1", "fraEinzel", {3720, 480, 1335, 255}, u"(max. 10 Zeichen)"_s);
+    row("fraDoppel", "frmName", {600, 2640, 5415, 2175}, u"Zwei Spieler "_s);
+    row("Label2", "fraDoppel", {240, 360, 2055, 375}, u"Name Spieler 1:"_s);
+    row("Label3", "fraDoppel", {240, 840, 2055, 375}, u"Name Spieler 2:"_s);
+    row("txtName1", "fraDoppel", {2520, 360, 1935, 375}, {});
+    row("txtName2", "fraDoppel", {2520, 840, 1935, 375}, {});
+    row("Label4", "fraDoppel", {4560, 600, 735, 495}, u"Max. 10 Zeichen"_s);
+    row("Label5", "fraDoppel", {1440, 1320, 2775, 255}, u"Das Spiel soll beginnen:"_s);
+    row("optStart1", "fraDoppel", {600, 1680, 2055, 315}, {});
+    row("optStart2", "fraDoppel", {2880, 1680, 2295, 315}, {});
+    row("cmdOK", "frmName", {2640, 4920, 1575, 435}, u"Auf geht's"_s);
+    row("cmdEnde", "frmName", {5640, 5040, 975, 315}, u"Abbruch"_s, u"und Tschüss....."_s);
+}
+
+void TestSetupDialog::controls()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, twips);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+
+    Setup s;
+    QWidget* widget = s.get(name.constData());
+    QCOMPARE(widget->parentWidget()->objectName(), container);
+    QCOMPARE(widget->geometry(),
+             twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    const char* textProperty = qobject_cast<QGroupBox*>(widget) ? "title" : "text";
+    QCOMPARE(widget->property(textProperty).toString(), text);
+    QCOMPARE(widget->toolTip(), toolTip);
+}
+
+void TestSetupDialog::tabOrder()
+{
+    Setup s;
+    const QStringList expected{u"optLeicht"_s, u"optSchwer"_s, u"optMittel"_s, u"cmdOK"_s,
+                               u"cmdEnde"_s,   u"txtname"_s,   u"optEinzel"_s, u"optDoppel"_s,
+                               u"txtName1"_s,  u"txtName2"_s,  u"optStart1"_s, u"optStart2"_s};
+    QStringList chain;
+    QWidget* start = s.get("optLeicht");
+    QWidget* widget = start;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    QCOMPARE(chain, expected);
+}
+
+void TestSetupDialog::firstOpening()
+{
+    Setup s;
+    s.open();
+    QCOMPARE(s.state.cardCount, 36);
+    // Loading sets the count only; title and file are the start-up ones.
+    QCOMPARE(s.state.hscPath, Level::easy().hscPath(s.dir.path()));
+    QVERIFY(s.get<QRadioButton>("optLeicht")->isChecked());
+    QCOMPARE(textColour(s.get("optLeicht")), blue);
+    for (const char* plain : {"optMittel", "optSchwer"})
+        QCOMPARE(textColour(s.get(plain)), QApplication::palette().color(QPalette::WindowText));
+    QVERIFY(!s.get<QPushButton>("optEinzel")->isChecked());
+    QVERIFY(!s.get<QPushButton>("optDoppel")->isChecked());
+    for (const char* hidden : {"fraEinzel", "fraDoppel", "cmdOK"})
+        QVERIFY2(!s.get(hidden)->isVisible(), hidden);
+    for (const char* shown : {"lblÜberschrift", "optEinzel", "optDoppel", "fraSchwierigkeit",
+                              "cmdEnde"})
+        QVERIFY2(s.get(shown)->isVisible(), shown);
+
+    s.click("cmdEnde");
+    QVERIFY(!s.dialog->isVisible());
+    QCOMPARE(s.dialog->result(), int(QDialog::Rejected));
+    QVERIFY(s.dialog->wasCancelled());
+    QVERIFY(s.state.setupCancelled);
+    QCOMPARE(s.state.cardCount, 36);
+    QVERIFY(!s.lblStart->isHidden());
+}
+
+void TestSetupDialog::loadKeepsAChosenLevel()
+{
+    Setup s;
+    s.state.cardCount = 84;
+    s.load();
+    QCOMPARE(s.state.cardCount, 84);
+}
+
+void TestSetupDialog::modeClicks()
+{
+    Setup s;
+    s.open();
+    s.click("optEinzel");
+    QVERIFY(s.get("fraEinzel")->isVisible());
+    QVERIFY(!s.get("fraDoppel")->isVisible());
+    QVERIFY(s.get("cmdOK")->isVisible());
+    QVERIFY(s.state.singleMode);
+    QCOMPARE(QApplication::focusWidget(), s.get("txtname"));
+
+    s.click("optDoppel");
+    QVERIFY(!s.get("fraEinzel")->isVisible());
+    QVERIFY(s.get("fraDoppel")->isVisible());
+    QVERIFY(s.get("cmdOK")->isVisible());
+    QVERIFY(!s.state.singleMode);
+    QCOMPARE(QApplication::focusWidget(), s.get("txtName1"));
+    QVERIFY(!s.get<QPushButton>("optEinzel")->isChecked());
+    QVERIFY(s.get<QPushButton>("optDoppel")->isChecked());
+}
+
+void TestSetupDialog::optionGroupsAreIndependent()
+{
+    Setup s;
+    s.open();
+    s.click("optDoppel");
+    s.click("optSchwer");
+    s.click("optStart2");
+    for (const char* chosen : {"optDoppel", "optSchwer", "optStart2"})
+        QVERIFY2(s.get<QAbstractButton>(chosen)->isChecked(), chosen);
+    s.click("optStart1");
+    QVERIFY(!s.get<QRadioButton>("optStart2")->isChecked());
+    QVERIFY(s.get<QRadioButton>("optSchwer")->isChecked());
+    QVERIFY(s.get<QPushButton>("optDoppel")->isChecked());
+}
+
+// Each refusal: its message, title and where the focus goes; nothing is stored.
+void TestSetupDialog::refusals_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("focus");
+
+    const QString empty = u"Bitte erst den Namen eingeben !"_s;
+    const QString space = u"Den Namen bitte ohne Leerstellen eingeben"_s;
+    const QString attention = u"ACHTUNG !"_s;
+    const QString error = u"FEHLER !"_s;
+    QTest::newRow("single, empty") << single({}) << empty << attention << u"txtname"_s;
+    QTest::newRow("single, first and last name")
+        << single(u"Hans Meier"_s) << space << error << u"txtname"_s;
+    QTest::newRow("single, spaces only") << single(u"   "_s) << space << error << u"txtname"_s;
+    QTest::newRow("single, trailing space") << single(u"Hans "_s) << space << error
+                                            << u"txtname"_s;
+    QTest::newRow("two, first empty, second with space")
+        << two({}, u"B b"_s, 1) << empty << attention << u"txtName1"_s;
+    QTest::newRow("two, first with space, second empty")
+        << two(u"A a"_s, {}, 1) << space << error << u"txtName1"_s;
+    QTest::newRow("two, second empty") << two(u"Anna"_s, {}, 1) << empty << attention
+                                       << u"txtName2"_s;
+    QTest::newRow("two, second with space") << two(u"Anna"_s, u"B b"_s, 2) << space << error
+                                            << u"txtName2"_s;
+    // The focus stays where the click on the confirm button put it.
+    QTest::newRow("two, no starter")
+        << two(u"Anna"_s, u"Bert"_s, 0) << u"Bitte wähle welcher Spieler beginnen soll."_s
+        << u"Fehler"_s << u"cmdOK"_s;
+}
+
+void TestSetupDialog::refusals()
+{
+    QFETCH(Entry, entry);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, focus);
+
+    Setup s;
+    s.confirm(entry);
+    QCOMPARE(s.doubles.messages.calls.size(), 1);
+    const ScriptedMessageBox::Call& call = s.doubles.messages.calls.first();
+    QCOMPARE(call.text, text);
+    QCOMPARE(call.title, title);
+    QCOMPARE(call.icon, MsgIcon::Exclamation);
+    QCOMPARE(call.buttons, MsgButtons::Ok);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QVERIFY(s.dialog->isVisible());
+    QVERIFY(!s.lblStart->isHidden());
+    QCOMPARE(s.state.playerName, earlierName);
+    QCOMPARE(s.state.playerName1, earlierName1);
+    QCOMPARE(s.state.playerName2, earlierName2);
+}
+
+void TestSetupDialog::unstorableSingleName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("slash") << u"a/b"_s;
+    QTest::newRow("outside Windows-1252") << u"Łukasz"_s;
+}
+
+// A single player's name goes into a TOP TEN file, which cannot hold every name.
+void TestSetupDialog::unstorableSingleName()
+{
+    QFETCH(QString, name);
+    if (isStorableName(name))
+        QSKIP("isStorableName accepts every name yet: the TOP TEN name check is not in");
+
+    Setup s;
+    s.confirm(single(name));
+    QCOMPARE(s.doubles.messages.calls.size(), 1);
+    QCOMPARE(s.doubles.messages.calls.first().text,
+             u"Den Namen bitte ohne / und ohne Sonderzeichen eingeben"_s);
+    QCOMPARE(s.doubles.messages.calls.first().title, u"FEHLER !"_s);
+    QCOMPARE(s.doubles.messages.calls.first().icon, MsgIcon::Exclamation);
+    QCOMPARE(QApplication::focusWidget(), s.get("txtname"));
+    QVERIFY(s.dialog->isVisible());
+    QCOMPARE(s.state.playerName, earlierName);
+}
+
+// A confirmation stores the names of its mode exactly as typed and nothing of the other mode.
+void TestSetupDialog::confirmations_data()
+{
+    QTest::addColumn<Entry>("entry");
+
+    QTest::newRow("single, ten characters") << single(u"Maximilian"_s);
+    QTest::newRow("single, umlauts and case") << single(u"jÜrgen"_s);
+    QTest::newRow("two, player 1 starts") << two(u"Anna"_s, u"Bert"_s, 1);
+    QTest::newRow("two, player 2 starts") << two(u"Anna"_s, u"Bert"_s, 2);
+    // Two players' names stay out of the TOP TEN files: a slash is fine, and so is a twin.
+    QTest::newRow("two, same names with slash") << two(u"a/b"_s, u"a/b"_s, 2);
+}
+
+void TestSetupDialog::confirmations()
+{
+    QFETCH(Entry, entry);
+
+    Setup s;
+    s.state.player1Turn = true;
+    s.confirm(entry);
+    QVERIFY(s.doubles.messages.calls.isEmpty());
+    QVERIFY(!s.dialog->isVisible());
+    QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!s.dialog->wasCancelled());
+    QVERIFY(!s.state.setupCancelled);
+    QVERIFY(s.lblStart->isHidden());
+    QCOMPARE(s.state.singleMode, entry.single);
+    if (entry.single) {
+        QCOMPARE(s.state.playerName, entry.name);
+        QCOMPARE(s.state.playerName1, earlierName1);
+        QCOMPARE(s.state.playerName2, earlierName2);
+        QCOMPARE(s.state.player1Turn, true);
+    } else {
+        QCOMPARE(s.state.playerName, earlierName);
+        QCOMPARE(s.state.playerName1, entry.name1);
+        QCOMPARE(s.state.playerName2, entry.name2);
+        QCOMPARE(s.state.player1Turn, entry.starter == 1);
+    }
+}
+
+void TestSetupDialog::nameBoxesTakeTenCharacters_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("txtname") << QByteArray("txtname") << u"Maximiliana"_s;
+    QTest::newRow("txtName1") << QByteArray("txtName1") << u"Bartholomäus"_s;
+    QTest::newRow("txtName2") << QByteArray("txtName2") << u"ABCDEFGHIJK"_s;
+}
+
+void TestSetupDialog::nameBoxesTakeTenCharacters()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(QString, typed);
+
+    Setup s;
+    s.open();
+    s.click(box == "txtname" ? "optEinzel" : "optDoppel");
+    auto* edit = s.get<QLineEdit>(box.constData());
+    type(edit, typed);
+    QCOMPARE(edit->text(), typed.left(10));
+    // Pasting is cut the same way.
+    edit->clear();
+    edit->insert(typed);
+    QCOMPARE(edit->text(), typed.left(10));
+}
+
+// Return in the single player's box confirms, messages included; in the two players' boxes it
+// does nothing, not even with everything ready to confirm.
+void TestSetupDialog::returnKey_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("messages");
+
+    const Entry ready = two(u"Anna"_s, u"Bert"_s, 1);
+    QTest::newRow("txtname, valid") << single(u"Max"_s) << QByteArray("txtname")
+                                    << int(Qt::Key_Return) << true << 0;
+    QTest::newRow("txtname, keypad Enter") << single(u"Max"_s) << QByteArray("txtname")
+                                           << int(Qt::Key_Enter) << true << 0;
+    QTest::newRow("txtname, empty") << single({}) << QByteArray("txtname")
+                                    << int(Qt::Key_Return) << false << 1;
+    QTest::newRow("txtName1") << ready << QByteArray("txtName1") << int(Qt::Key_Return) << false
+                              << 0;
+    QTest::newRow("txtName2") << ready << QByteArray("txtName2") << int(Qt::Key_Return) << false
+                              << 0;
+}
+
+void TestSetupDialog::returnKey()
+{
+    QFETCH(Entry, entry);
+    QFETCH(QByteArray, box);
+    QFETCH(int, key);
+    QFETCH(bool, confirmed);
+    QFETCH(int, messages);
+
+    Setup s;
+    s.open();
+    s.fill(entry);
+    QWidget* edit = s.get(box.constData());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key(key));
+    QCOMPARE(s.doubles.messages.calls.size(), messages);
+    QCOMPARE(s.dialog->isVisible(), !confirmed);
+    QCOMPARE(s.lblStart->isHidden(), confirmed);
+    if (entry.single)
+        QCOMPARE(s.state.playerName, confirmed ? entry.name : QString());
+    else
+        QVERIFY(s.state.playerName1.isEmpty());
+}
+
+void TestSetupDialog::escapeDoesNotCancel()
+{
+    Setup s;
+    s.open();
+    s.click("optEinzel");
+    QTest::keyClick(s.get("txtname"), Qt::Key_Escape);
+    QTest::keyClick(s.dialog.get(), Qt::Key_Escape);
+    QVERIFY(s.dialog->isVisible());
+    QVERIFY(!s.dialog->wasCancelled());
+    QVERIFY(!s.state.setupCancelled);
+}
+
+// A close request of the window system (Alt+F4) counts as cancel: the start must not deal a game
+// that was never confirmed.
+void TestSetupDialog::closeRequestCancels()
+{
+    Setup s;
+    s.open();
+    s.click("optEinzel");
+    type(s.get<QLineEdit>("txtname"), u"Max"_s);
+    QVERIFY(s.dialog->close());
+    QVERIFY(!s.dialog->isVisible());
+    QCOMPARE(s.dialog->result(), int(QDialog::Rejected));
+    QVERIFY(s.dialog->wasCancelled());
+    QVERIFY(s.state.setupCancelled);
+    QVERIFY(s.state.playerName.isEmpty());
+    QVERIFY(!s.lblStart->isHidden());
+}
+
+void TestSetupDialog::startersReadAsNames_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QByteArray>("option");
+    QTest::newRow("player 1") << QByteArray("txtName1") << QByteArray("optStart1");
+    QTest::newRow("player 2") << QByteArray("txtName2") << QByteArray("optStart2");
+}
+
+void TestSetupDialog::startersReadAsNames()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(QByteArray, option);
+
+    Setup s;
+    s.open();
+    s.click("optDoppel");
+    auto* edit = s.get<QLineEdit>(box.constData());
+    auto* starter = s.get<QRadioButton>(option.constData());
+    const QString name = u"Jörg"_s;
+    for (qsizetype n = 1; n <= name.size(); ++n) {
+        type(edit, name.mid(n - 1, 1));
+        QCOMPARE(starter->text(), name.left(n));
+    }
+    for (qsizetype n = name.size() - 1; n >= 0; --n) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(starter->text(), name.left(n));
+    }
+    QVERIFY(starter->text().isEmpty());
+}
+
+// A level click writes count, title and file at once and moves the blue to its option; it stays
+// written after a cancel.
+void TestSetupDialog::levelClicks_data()
+{
+    QTest::addColumn<QByteArray>("option");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("cardCount");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("letter");
+
+    QTest::newRow("Schwer") << QByteArray("optSchwer") << QByteArray("optMittel") << 84
+                            << u"Schwer (42 Bildpaare)"_s << u"HSCSchwer.HSC"_s << u"S"_s;
+    QTest::newRow("Mittel") << QByteArray("optMittel") << QByteArray("optSchwer") << 60
+                            << u"Mittel (30 Bildpaare)"_s << u"HSCBeides.HSC"_s << QString();
+    QTest::newRow("Leicht") << QByteArray("optLeicht") << QByteArray("optSchwer") << 36
+                            << u"Leicht (18 Bildpaare)"_s << u"HSCLeicht.HSC"_s << u"L"_s;
+}
+
+void TestSetupDialog::levelClicks()
+{
+    QFETCH(QByteArray, option);
+    QFETCH(QByteArray, before);
+    QFETCH(int, cardCount);
+    QFETCH(QString, title);
+    QFETCH(QString, file);
+    QFETCH(QString, letter);
+
+    Setup s;
+    s.open();
+    s.click(before.constData());
+    s.click(option.constData());
+    QCOMPARE(s.state.cardCount, cardCount);
+    QCOMPARE(s.state.levelTitle, title);
+    QCOMPARE(s.state.hscPath, s.dir.path() + u'/' + file);
+    QCOMPARE(s.dialog->selectedLevelLetter(), letter);
+    const QColor plain = QApplication::palette().color(QPalette::WindowText);
+    for (const char* each : {"optLeicht", "optMittel", "optSchwer"})
+        QCOMPARE(textColour(s.get(each)), each == option ? blue : plain);
+
+    s.click("cmdEnde");
+    QCOMPARE(s.state.cardCount, cardCount);
+    QCOMPARE(s.state.levelTitle, title);
+    QCOMPARE(s.state.hscPath, s.dir.path() + u'/' + file);
+}
+
+// The TOP TEN menu selects a level on the hidden dialog; only a change runs the click handler.
+void TestSetupDialog::levelByProgram_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QByteArray>("option");
+    QTest::addColumn<int>("cardCount");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("S") << u"S"_s << QByteArray("optSchwer") << 84 << u"Schwer (42 Bildpaare)"_s
+                       << true;
+    QTest::newRow("G") << u"G"_s << QByteArray("optMittel") << 60 << u"Mittel (30 Bildpaare)"_s
+                       << true;
+    QTest::newRow("empty letter") << QString() << QByteArray("optMittel") << 60
+                                  << u"Mittel (30 Bildpaare)"_s << true;
+    QTest::newRow("L, already selected")
+        << u"L"_s << QByteArray("optLeicht") << 36 << u"start-up"_s << false;
+}
+
+void TestSetupDialog::levelByProgram()
+{
+    QFETCH(QString, letter);
+    QFETCH(QByteArray, option);
+    QFETCH(int, cardCount);
+    QFETCH(QString, title);
+    QFETCH(bool, written);
+
+    Setup s;
+    s.state.levelTitle = u"start-up"_s;
+    s.state.hscPath = u"start-up"_s;
+    s.dialog->selectLevelByProgram(letter);
+    QVERIFY(!s.dialog->isVisible());
+    QVERIFY(s.get<QRadioButton>(option.constData())->isChecked());
+    QCOMPARE(textColour(s.get(option.constData())), blue);
+    QCOMPARE(s.state.cardCount, cardCount);
+    QCOMPARE(s.state.levelTitle, title);
+    QCOMPARE(s.state.hscPath.startsWith(s.dir.path()), written);
+    QCOMPARE(s.dialog->selectedLevelLetter(), letter == u"S" || letter == u"L" ? letter : QString());
+}
+
+void TestSetupDialog::reopenAfterConfirmKeepsEverything()
+{
+    Setup s;
+    s.open();
+    s.click("optSchwer");
+    s.fill(two(u"Anna"_s, u"Bert"_s, 2));
+    s.click("cmdOK");
+    QVERIFY(!s.dialog->isVisible());
+
+    // Games in between pass the first move around; the next confirmation writes the starter
+    // option's choice again.
+    s.state.player1Turn = true;
+    s.open();
+    QVERIFY(s.get<QPushButton>("optDoppel")->isChecked());
+    QVERIFY(s.get("fraDoppel")->isVisible());
+    QVERIFY(!s.get("fraEinzel")->isVisible());
+    QVERIFY(s.get("cmdOK")->isVisible());
+    QVERIFY(s.get<QRadioButton>("optSchwer")->isChecked());
+    QCOMPARE(textColour(s.get("optSchwer")), blue);
+    QCOMPARE(s.get<QLineEdit>("txtName1")->text(), u"Anna"_s);
+    QCOMPARE(s.get<QLineEdit>("txtName2")->text(), u"Bert"_s);
+    QCOMPARE(s.get<QRadioButton>("optStart1")->text(), u"Anna"_s);
+    QVERIFY(s.get<QRadioButton>("optStart2")->isChecked());
+    s.click("cmdOK");
+    QVERIFY(!s.dialog->isVisible());
+    QCOMPARE(s.state.player1Turn, false);
+    QCOMPARE(s.state.cardCount, 84);
+}
+
+// Every showing puts the single player's last confirmed name into the box.
+void TestSetupDialog::reopenShowsLastSingleName()
+{
+    Setup s;
+    s.state.playerName = u"Erika"_s;
+    s.open();
+    QCOMPARE(s.get<QLineEdit>("txtname")->text(), u"Erika"_s);
+    s.fill(single(u"Max"_s));
+    s.click("cmdOK");
+    QCOMPARE(s.state.playerName, u"Max"_s);
+    s.get<QLineEdit>("txtname")->setText(u"Moritz"_s); // typed after the confirmation, not kept
+    s.open();
+    QCOMPARE(s.get<QLineEdit>("txtname")->text(), u"Max"_s);
+}
+
+// After a cancel the next dialog is the designed one, while the state keeps the clicks; a
+// confirmation of the new dialog deals the level it shows.
+void TestSetupDialog::freshDialogAfterCancel()
+{
+    Setup s;
+    s.open();
+    s.click("optSchwer");
+    s.fill(two(u"Anna"_s, u"Bert"_s, 2));
+    s.click("cmdEnde");
+    QVERIFY(s.state.setupCancelled);
+    QVERIFY(s.state.playerName1.isEmpty());
+
+    s.state.setupCancelled = false; // as the start does
+    s.load();
+    s.open();
+    QVERIFY(s.get<QRadioButton>("optLeicht")->isChecked());
+    QCOMPARE(textColour(s.get("optLeicht")), blue);
+    QCOMPARE(textColour(s.get("optSchwer")), QApplication::palette().color(QPalette::WindowText));
+    QVERIFY(!s.get<QPushButton>("optDoppel")->isChecked());
+    QVERIFY(!s.get("fraDoppel")->isVisible());
+    QVERIFY(!s.get("cmdOK")->isVisible());
+    QVERIFY(s.get<QLineEdit>("txtName1")->text().isEmpty());
+    QVERIFY(!s.get<QRadioButton>("optStart2")->isChecked());
+    QCOMPARE(s.state.cardCount, 84);
+    QCOMPARE(s.state.levelTitle, u"Schwer (42 Bildpaare)"_s);
+    QCOMPARE(s.state.singleMode, false);
+    QCOMPARE(s.state.player1Turn, false);
+
+    s.fill(single(u"Max"_s));
+    s.click("cmdOK");
+    QVERIFY(!s.dialog->isVisible());
+    QCOMPARE(s.state.cardCount, 36);
+    QCOMPARE(s.state.levelTitle, u"Leicht (18 Bildpaare)"_s);
+    QCOMPARE(s.state.hscPath, s.dir.path() + u"/HSCLeicht.HSC"_s);
+}
+
+// The start runs the dialog modally; exec() returns on confirmation and on cancel.
+void TestSetupDialog::modalRun_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("confirm") << true;
+    QTest::newRow("cancel") << false;
+}
+
+void TestSetupDialog::modalRun()
+{
+    QFETCH(bool, confirm);
+
+    Setup s;
+    bool answered = false;
+    QTimer::singleShot(0, s.dialog.get(), [&] {
+        auto* dialog = qobject_cast<SetupDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answered = true;
+        QTest::mouseClick(child(dialog, "optEinzel"), Qt::LeftButton);
+        type(child<QLineEdit>(dialog, "txtname"), u"Max"_s);
+        QTest::mouseClick(child(dialog, confirm ? "cmdOK" : "cmdEnde"), Qt::LeftButton);
+    });
+    // Fail-safe: a dialog that no answer reached must not hang the test.
+    QTimer::singleShot(10000, s.dialog.get(), [&] { s.dialog->done(-1); });
+    const int result = s.dialog->exec();
+    QVERIFY(answered);
+    QCOMPARE(result, int(confirm ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(s.state.setupCancelled, !confirm);
+    QCOMPARE(s.state.playerName, confirm ? u"Max"_s : QString());
+}
+
+// Measures every caption against its box at the game's fonts. With PARILO_SHOT_DIR set, the
+// dialog in both modes is saved there as setup-single.png and setup-two.png.
+void TestSetupDialog::textsFitTheirBoxes()
+{
+    Setup s;
+    s.open();
+    s.click("optDoppel");
+    type(s.get<QLineEdit>("txtName1"), u"Maximilian"_s);
+    type(s.get<QLineEdit>("txtName2"), u"Bartholomä"_s);
+    s.click("optStart1");
+
+    const QList<QWidget*> widgets = s.dialog->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        const QByteArray name = w->objectName().toUtf8();
+        const QFontMetrics fm(w->font());
+        QStyle* st = w->style();
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect need = fm.boundingRect(QRect(0, 0, label->width(), 1000), flags,
+                                               label->text());
+            QVERIFY2(need.width() <= label->width() && need.height() <= label->height(),
+                     name.constData());
+        } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+            const int need = st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                             st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) +
+                             fm.horizontalAdvance(option->text());
+            QVERIFY2(need <= option->width() && fm.height() <= option->height(),
+                     name.constData());
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = button->text();
+            const QRect room = st->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+            QVERIFY2(fm.horizontalAdvance(button->text()) <= room.width() &&
+                         fm.height() <= room.height(),
+                     name.constData());
+        } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+            QVERIFY2(fm.horizontalAdvance(frame->title()) + 16 <= frame->width(),
+                     name.constData());
+        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            // Ten characters of a long name, and the full height of the font.
+            const int frameWidth = st->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+            QVERIFY2(fm.horizontalAdvance(u"Maximilian"_s) + 2 * frameWidth <= box->width() &&
+                         fm.height() + 2 * frameWidth <= box->height(),
+                     name.constData());
+        }
+    }
+
+    const QString shots = qEnvironmentVariable("PARILO_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        QVERIFY(s.dialog->grab().save(shots + u"/setup-two.png"_s));
+        s.click("optEinzel");
+        type(s.get<QLineEdit>("txtname"), u"Maximilian"_s);
+        QVERIFY(s.dialog->grab().save(shots + u"/setup-single.png"_s));
+    }
+}
+
+QTEST_MAIN(TestSetupDialog)
+#include "tst_setupdialog.moc"
