@@ -99,13 +99,15 @@ bool HscModule::writeText(const QString& hscPath, const QString& text,
     }
     // Written beside the old file and then put in its place: a crash or a full disk leaves
     // the old list whole.
+    // Unbuffered, so that a short write (the disk filling up) shows in write()'s count: a
+    // buffered QSaveFile can take it for success and commit a cut file.
     QSaveFile file(hscPath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         errorText = failureText(hscPath, failedAction, reasonText(file.error()));
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
-        errorText = failureText(hscPath, failedAction, reasonText(file.error()));
+        errorText = failureText(hscPath, failedAction, reasonText(QFileDevice::WriteError));
         file.cancelWriting();
         return false;
     }

@@ -3,9 +3,10 @@
 #include <QDialog>
 
 class PictureStore;
+class QPushButton;
 class WebBrowser;
 
-// frmAbout: title, credit line, picture, the home page button and OK.
+// frmAbout: title, credit line, picture, the home page button and OK. Either button closes it.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
@@ -15,6 +16,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void cmdEnde_Click();
+    void cmdWWWTamrik_Click();
+
     WebBrowser& browser_;
     const PictureStore& pictures_;
+    QPushButton* cmdEnde = nullptr;
+    QPushButton* cmdWWWTamrik = nullptr;
 };

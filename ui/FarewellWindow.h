@@ -4,6 +4,7 @@
 
 struct GameState;
 class PictureStore;
+class QPushButton;
 class WebBrowser;
 
 // frmEnde: the last window of the program. Each of its three buttons closes it; the program ends
@@ -14,10 +15,20 @@ public:
     FarewellWindow(const GameState& state, WebBrowser& browser, const PictureStore& pictures,
                    QWidget* parent = nullptr);
 
+    // The three lines of thanks, joined by the state's carriage return and line feed.
+    static QString farewellText(const GameState& state);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void cmdEnde_Click();
+    void cmdInfo_Click();
+    void cmdWWW_Click();
+
     WebBrowser& browser_;
     const PictureStore& pictures_;
+    QPushButton* cmdEnde = nullptr;
+    QPushButton* cmdWWW = nullptr;
+    QPushButton* cmdInfo = nullptr;
 };

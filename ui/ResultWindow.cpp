@@ -1,5 +1,80 @@
 #include "ui/ResultWindow.h"
-ResultWindow::ResultWindow(const GameState&, SoundPlayer& sound, const PictureStore& pictures, QWidget* parent)
-    : QDialog(parent), sound_(sound), pictures_(pictures) {}
-void ResultWindow::paintEvent(QPaintEvent*) {}
-void ResultWindow::resizeEvent(QResizeEvent*) {}
+
+#include "game/GameState.h"
+#include "pictures/Tiling.h"
+#include "platform/SoundPlayer.h"
+#include "ui/Style.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+// A tally grows with its number but never shrinks below its designed box, so a small number
+// stays centred under the name and a large one is never cut off.
+void fitToText(QLabel* label)
+{
+    const QSize hint = label->sizeHint();
+    label->resize(std::max(label->width(), hint.width()), std::max(label->height(), hint.height()));
+}
+} // namespace
+
+ResultWindow::ResultWindow(const GameState& state, SoundPlayer& sound, const PictureStore& pictures,
+                           QWidget* parent)
+    : QDialog(parent)
+    , sound_(sound)
+    , pictures_(pictures)
+{
+    setObjectName(u"frmSieger"_qs);
+    setWindowTitle(QString(37, u' ') + u"Spielstand"_qs);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twipsRect(0, 0, 5820, 2220).size());
+
+    // The OK button comes first so that it is first in the tab order and holds the focus.
+    cmdOK = new QPushButton(u"OK"_qs, this);
+    cmdOK->setObjectName(u"cmdOK"_qs);
+    cmdOK->setGeometry(twipsRect(2400, 1680, 735, 375));
+    cmdOK->setFont(style::verdana(9.75));
+    cmdOK->setDefault(true);
+    style::setButtonFace(cmdOK, style::buttonFace);
+    connect(cmdOK, &QPushButton::clicked, this, &ResultWindow::cmdOK_Click);
+
+    const QFont nameFont = style::msSansSerif(12);
+    const QFont tallyFont = style::msSansSerif(24);
+    const auto centred = Qt::AlignHCenter | Qt::AlignTop;
+    style::makeLabel(this, "lblName1", state.playerName1, twipsRect(360, 240, 2295, 375), nameFont,
+                     style::player1Colour)
+        ->setAlignment(centred);
+    style::makeLabel(this, "lblName2", state.playerName2, twipsRect(3000, 240, 2295, 375),
+                     nameFont, style::player2Colour)
+        ->setAlignment(centred);
+    for (auto [name, wins, left, colour] :
+         {std::tuple{"lblP1", state.winsPlayer1, 900, style::player1Colour},
+          std::tuple{"lblP2", state.winsPlayer2, 3600, style::player2Colour}}) {
+        QLabel* tally = style::makeLabel(this, name, QString::number(wins),
+                                         twipsRect(left, 840, 870, 555), tallyFont, colour);
+        tally->setAlignment(centred);
+        fitToText(tally);
+    }
+    style::makeLabel(this, "Label2", u":"_qs, twipsRect(2640, 840, 135, 615), tallyFont);
+
+    cmdOK->setFocus();
+}
+
+void ResultWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    TileBackground(this, painter, pictures_);
+}
+
+// The applause belongs to the award itself, so it sounds even with the cues switched off.
+void ResultWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    sound_.play(u"applause"_qs);
+}
+
+void ResultWindow::cmdOK_Click()
+{
+    accept();
+}

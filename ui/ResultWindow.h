@@ -4,10 +4,13 @@
 
 struct GameState;
 class PictureStore;
+class QLabel;
+class QPushButton;
 class SoundPlayer;
 
 // frmSieger: the running tally of a two-player series, player 1 left in red, player 2 right in
-// blue. Built afresh for every award and closed by its OK button.
+// blue. Built afresh for every award (after applyAward) and closed by its OK button. It names no
+// winner: the tallies show who was credited.
 class ResultWindow : public QDialog {
     Q_OBJECT
 public:
@@ -19,6 +22,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void cmdOK_Click();
+
     SoundPlayer& sound_;
     const PictureStore& pictures_;
+    QPushButton* cmdOK = nullptr;
 };

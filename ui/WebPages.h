@@ -1,9 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
-// The maker's pages and the texts that point to them, kept in one place.
+// The maker's pages and the texts that point to them, kept in one place. The addresses live under
+// a reserved example domain until the game has a site of its own.
 namespace webpages {
-inline const QString homePage = u"https://parilo.example.org/"_qs;
-inline const QString infoPage = u"https://parilo.example.org/spiel/"_qs;
+
+// Shown as it stands on the web-address buttons, so it stays short enough for them.
+inline const QString homePageAddress = u"tamrik.example.org"_qs;
+inline const QUrl homePage{u"https://"_qs + homePageAddress + u'/'};
+inline const QUrl infoPage = homePage.resolved(QUrl(u"parilo/"_qs));
+
+// Credit line of the About window (two lines).
+inline const QString creditLine = u"Ein Spiel von\nTamrik"_qs;
+// The note above "Klick hier" in the farewell window (two lines).
+inline const QString infoText = u"Mehr über das Spiel und neue\nVersionen gibt es im Internet:"_qs;
+
 } // namespace webpages

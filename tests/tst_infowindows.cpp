@@ -1,0 +1,222 @@
+// The About and the farewell window: their buttons, the pages they open, focus and texts.
+#include "game/GameState.h"
+#include "pictures/PictureStore.h"
+#include "platform/doubles/PlatformDoubles.h"
+#include "ui/AboutWindow.h"
+#include "ui/FarewellWindow.h"
+#include "ui/Style.h"
+#include "ui/WebPages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+struct Fixture {
+    Fixture()
+    {
+        state.crText = u"\r"_qs;
+        state.lfText = u"\n"_qs;
+    }
+
+    std::unique_ptr<QDialog> open(const QString& which)
+    {
+        if (which == u"about"_qs)
+            return std::make_unique<AboutWindow>(browser, pictures);
+        return std::make_unique<FarewellWindow>(state, browser, pictures);
+    }
+
+    GameState state;
+    RecordingBrowser browser;
+    PictureStore pictures;
+};
+
+} // namespace
+
+class TestInfoWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { style::registerEmbeddedFonts(); }
+    void buttonOpensItsPageAndCloses_data();
+    void buttonOpensItsPageAndCloses();
+    void webButtonShowsTheAddressItOpens_data();
+    void webButtonShowsTheAddressItOpens();
+    void focusAndTabChain_data();
+    void focusAndTabChain();
+    void captionAndSize_data();
+    void captionAndSize();
+    void farewellTextShowsThreeLines();
+    void textsFitTheirBoxes_data();
+    void textsFitTheirBoxes();
+};
+
+void TestInfoWindows::buttonOpensItsPageAndCloses_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<QUrl>>("opened");
+    QTest::newRow("About: OK") << u"about"_qs << u"cmdEnde"_qs << QList<QUrl>{};
+    QTest::newRow("About: home page") << u"about"_qs << u"cmdWWWTamrik"_qs
+                                      << QList{webpages::homePage};
+    QTest::newRow("farewell: und Tschüss") << u"farewell"_qs << u"cmdEnde"_qs << QList<QUrl>{};
+    QTest::newRow("farewell: Klick hier") << u"farewell"_qs << u"cmdInfo"_qs
+                                          << QList{webpages::infoPage};
+    QTest::newRow("farewell: home page") << u"farewell"_qs << u"cmdWWW"_qs
+                                         << QList{webpages::homePage};
+}
+
+// Shown modally as the main window does; the button is clicked while the window is open.
+void TestInfoWindows::buttonOpensItsPageAndCloses()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QList<QUrl>, opened);
+
+    Fixture f;
+    const std::unique_ptr<QDialog> dialog = f.open(window);
+    QTimer::singleShot(0, dialog.get(), [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != dialog.get())
+            return;
+        if (auto* target = modal->findChild<QPushButton*>(button))
+            QTest::mouseClick(target, Qt::LeftButton);
+    });
+    QTimer failSafe;
+    failSafe.setSingleShot(true);
+    connect(&failSafe, &QTimer::timeout, dialog.get(), &QDialog::reject);
+    failSafe.start(10000);
+
+    QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+    QCOMPARE(f.browser.opened, opened);
+    QVERIFY(!dialog->isVisible());
+}
+
+void TestInfoWindows::webButtonShowsTheAddressItOpens_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("About") << u"about"_qs << u"cmdWWWTamrik"_qs;
+    QTest::newRow("farewell") << u"farewell"_qs << u"cmdWWW"_qs;
+}
+
+void TestInfoWindows::webButtonShowsTheAddressItOpens()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+
+    Fixture f;
+    const std::unique_ptr<QDialog> dialog = f.open(window);
+    auto* web = dialog->findChild<QPushButton*>(button);
+    QVERIFY(web);
+    web->click();
+    QCOMPARE(f.browser.opened.size(), 1);
+    QCOMPARE(QUrl::fromUserInput(web->text()).host(), f.browser.opened.first().host());
+}
+
+void TestInfoWindows::focusAndTabChain_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("chain");
+    QTest::newRow("About") << u"about"_qs << QStringList{u"cmdEnde"_qs, u"cmdWWWTamrik"_qs};
+    QTest::newRow("farewell") << u"farewell"_qs
+                              << QStringList{u"cmdEnde"_qs, u"cmdWWW"_qs, u"cmdInfo"_qs};
+}
+
+// The window opens with the focus on its closing button; Tab then walks the chain and returns.
+void TestInfoWindows::focusAndTabChain()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, chain);
+
+    Fixture f;
+    const std::unique_ptr<QDialog> dialog = f.open(window);
+    dialog->show();
+    QWidget* start = dialog->focusWidget();
+    QVERIFY(start);
+    QStringList walked{start->objectName()};
+    for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(dialog.get()))
+            walked.append(w->objectName());
+    QCOMPARE(walked, chain);
+}
+
+void TestInfoWindows::captionAndSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("About") << u"about"_qs << QString(19, u' ') + u"Tamrik's Parilo"_qs
+                           << QSize(241, 243);
+    QTest::newRow("farewell") << u"farewell"_qs << QString(41, u' ') + u"Tamrik's Parilo"_qs
+                              << QSize(416, 421);
+}
+
+void TestInfoWindows::captionAndSize()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QSize, client);
+
+    Fixture f;
+    const std::unique_ptr<QDialog> dialog = f.open(window);
+    QCOMPARE(dialog->windowTitle(), caption);
+    QCOMPARE(dialog->minimumSize(), client);
+    QCOMPARE(dialog->maximumSize(), client);
+    QVERIFY(!(dialog->windowFlags()
+              & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+}
+
+// The lines are joined with CR and LF; the label must show each break once.
+void TestInfoWindows::farewellTextShowsThreeLines()
+{
+    Fixture f;
+    QCOMPARE(FarewellWindow::farewellText(f.state),
+             u" Ich hoffe, dass Sie viel Spaß mit\r\nTamrik's Parilo\r\nhatten."_qs);
+
+    FarewellWindow window(f.state, f.browser, f.pictures);
+    auto* label = window.findChild<QLabel*>(u"lblEnde"_qs);
+    QVERIFY(label);
+    QCOMPARE(label->text().split(u'\n'),
+             (QStringList{u" Ich hoffe, dass Sie viel Spaß mit"_qs, u"Tamrik's Parilo"_qs,
+                          u"hatten."_qs}));
+}
+
+void TestInfoWindows::textsFitTheirBoxes_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString& window : {u"about"_qs, u"farewell"_qs})
+        QTest::newRow(window.toUtf8().constData()) << window;
+}
+
+// Every label line and button caption fits the box it was given, in the game's own fonts.
+void TestInfoWindows::textsFitTheirBoxes()
+{
+    QFETCH(QString, window);
+
+    Fixture f;
+    const std::unique_ptr<QDialog> dialog = f.open(window);
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(label->font());
+        const QStringList lines = label->text().split(u'\n');
+        for (const QString& line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= label->width(),
+                     qPrintable(label->objectName() + u": "_qs + line));
+        QVERIFY2(metrics.lineSpacing() * lines.size() <= label->height(),
+                 qPrintable(label->objectName()));
+    }
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        const QFontMetrics metrics(button->font());
+        QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= button->width(),
+                 qPrintable(button->objectName()));
+        QVERIFY2(metrics.height() <= button->height(), qPrintable(button->objectName()));
+    }
+}
+
+QTEST_MAIN(TestInfoWindows)
+#include "tst_infowindows.moc"

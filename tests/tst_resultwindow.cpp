@@ -1,0 +1,131 @@
+// The two-player result window: what it shows after an award, its applause and its OK button.
+#include "game/Award.h"
+#include "game/GameState.h"
+#include "pictures/PictureStore.h"
+#include "platform/doubles/PlatformDoubles.h"
+#include "ui/ResultWindow.h"
+#include "ui/Style.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Two players after the setup dialog, player 2 having won both games so far.
+void playTwoGamesWonByPlayer2(GameState& state)
+{
+    state.playerName1 = u"Anna"_qs;
+    state.playerName2 = u"Jürgen"_qs;
+    state.soundOn = false;
+    for (int game = 0; game < 2; ++game) {
+        state.foundPlayer1 = 8;
+        state.foundPlayer2 = 10;
+        state.movesPlayer1 = 20;
+        state.movesPlayer2 = 20;
+        applyAward(state);
+    }
+}
+
+} // namespace
+
+class TestResultWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { style::registerEmbeddedFonts(); }
+    void showsNamesAndTally_data();
+    void showsNamesAndTally();
+    void applaudsWithSoundOffAndClosesOnOk();
+    void largeTallyIsNotCutOff();
+    void captionAndFixedFrame();
+
+private:
+    PictureStore pictures;
+};
+
+void TestResultWindow::showsNamesAndTally_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("name 1") << u"lblName1"_qs << u"Anna"_qs << QColor(255, 0, 0);
+    QTest::newRow("name 2") << u"lblName2"_qs << u"Jürgen"_qs << QColor(0, 0, 255);
+    QTest::newRow("tally 1") << u"lblP1"_qs << u"0"_qs << QColor(255, 0, 0);
+    QTest::newRow("tally 2") << u"lblP2"_qs << u"2"_qs << QColor(0, 0, 255);
+}
+
+void TestResultWindow::showsNamesAndTally()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+
+    GameState state;
+    playTwoGamesWonByPlayer2(state);
+    TestPlatform platform;
+    ResultWindow window(state, platform.sound, pictures);
+    window.show();
+
+    auto* label = window.findChild<QLabel*>(control);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QVERIFY(label->isVisible());
+}
+
+void TestResultWindow::applaudsWithSoundOffAndClosesOnOk()
+{
+    GameState state;
+    playTwoGamesWonByPlayer2(state);
+    TestPlatform platform;
+    ResultWindow window(state, platform.sound, pictures);
+
+    QStringList playedWhileOpen;
+    QTimer::singleShot(0, &window, [&] {
+        auto* open = qobject_cast<ResultWindow*>(QApplication::activeModalWidget());
+        if (!open)
+            return;
+        playedWhileOpen = platform.sound.played;
+        QTest::mouseClick(open->findChild<QPushButton*>(u"cmdOK"_qs), Qt::LeftButton);
+    });
+    QTimer failSafe;
+    failSafe.setSingleShot(true);
+    connect(&failSafe, &QTimer::timeout, &window, &QDialog::reject);
+    failSafe.start(10000);
+
+    QCOMPARE(window.exec(), int(QDialog::Accepted));
+    QCOMPARE(playedWhileOpen, QStringList{u"applause"_qs});
+    QVERIFY(!window.isVisible());
+}
+
+void TestResultWindow::largeTallyIsNotCutOff()
+{
+    GameState state;
+    state.winsPlayer1 = 12345;
+    TestPlatform platform;
+    ResultWindow window(state, platform.sound, pictures);
+
+    auto* tally = window.findChild<QLabel*>(u"lblP1"_qs);
+    QVERIFY(tally);
+    QVERIFY(tally->width() >= tally->sizeHint().width());
+    QVERIFY(window.rect().contains(tally->geometry()));
+}
+
+void TestResultWindow::captionAndFixedFrame()
+{
+    GameState state;
+    TestPlatform platform;
+    ResultWindow window(state, platform.sound, pictures);
+
+    QCOMPARE(window.windowTitle(), QString(37, u' ') + u"Spielstand"_qs);
+    QCOMPARE(window.minimumSize(), QSize(388, 148));
+    QCOMPARE(window.maximumSize(), QSize(388, 148));
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint
+                       | Qt::WindowSystemMenuHint)));
+}
+
+QTEST_MAIN(TestResultWindow)
+#include "tst_resultwindow.moc"
