@@ -279,7 +279,7 @@ for s in 32 64 128 256; do
 done
 ico 24 "$res/app.ico" "$work/app32.png"
 for s in 64 128 256; do
-    "$im" "$work/app$s.png" -strip "$res/app-$s.png"
+    "$im" "$work/app$s.png" -strip -define png:exclude-chunks=date,time "$res/app-$s.png"
 done
 
 # About picture: 90 x 118, two matching cards face up and one face down on the warm background.
