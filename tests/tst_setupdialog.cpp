@@ -370,6 +370,9 @@ void TestSetupDialog::refusals_data()
     QTest::newRow("single, spaces only") << single(u"   "_s) << space << error << u"txtname"_s;
     QTest::newRow("single, trailing space") << single(u"Hans "_s) << space << error
                                             << u"txtname"_s;
+    // The space check comes first, before the check of what a TOP TEN file can store.
+    QTest::newRow("single, space and slash") << single(u"Hans /M"_s) << space << error
+                                             << u"txtname"_s;
     QTest::newRow("two, first empty, second with space")
         << two({}, u"B b"_s, 1) << empty << attention << u"txtName1"_s;
     QTest::newRow("two, first with space, second empty")
@@ -500,7 +503,7 @@ void TestSetupDialog::nameBoxesTakeTenCharacters()
 }
 
 // Return in the single player's box confirms, messages included; in the two players' boxes it
-// does nothing, not even with everything ready to confirm.
+// does nothing, not even with everything ready to confirm: the dialog has no default button.
 void TestSetupDialog::returnKey_data()
 {
     QTest::addColumn<Entry>("entry");
@@ -516,6 +519,9 @@ void TestSetupDialog::returnKey_data()
                                            << int(Qt::Key_Enter) << true << 0;
     QTest::newRow("txtname, empty") << single({}) << QByteArray("txtname")
                                     << int(Qt::Key_Return) << false << 1;
+    // A command button with the focus answers Return as the platform's buttons do.
+    QTest::newRow("cmdOK focused") << single(u"Max"_s) << QByteArray("cmdOK")
+                                   << int(Qt::Key_Return) << true << 0;
     QTest::newRow("txtName1") << ready << QByteArray("txtName1") << int(Qt::Key_Return) << false
                               << 0;
     QTest::newRow("txtName2") << ready << QByteArray("txtName2") << int(Qt::Key_Return) << false
@@ -533,9 +539,9 @@ void TestSetupDialog::returnKey()
     Setup s;
     s.open();
     s.fill(entry);
-    QWidget* edit = s.get(box.constData());
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key(key));
+    QWidget* target = s.get(box.constData());
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
     QCOMPARE(s.doubles.messages.calls.size(), messages);
     QCOMPARE(s.dialog->isVisible(), !confirmed);
     QCOMPARE(s.lblStart->isHidden(), confirmed);
