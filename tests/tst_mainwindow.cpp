@@ -29,6 +29,7 @@ struct Fixture {
     {
         window.setEndAction([this] { ended = true; });
         window.show();
+        QApplication::setActiveWindow(&window); // shortcuts and access keys need an active window
     }
     ~Fixture() { cancelModalWatches(); }
 
@@ -212,6 +213,7 @@ void TestMainWindow::menuCaptionsAndShortcuts()
     QCOMPARE(f.window.findChild<QMenu*>(u"mnuTopTen"_qs)->title(), u"TOP TEN Liste anzeigen"_qs);
     QCOMPARE(f.window.findChild<QMenu*>(u"mnuwaslos"_qs)->title(), u"Hilfe"_qs);
     // F1 opens the help before any game: its first page is answered with Cancel.
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QTest::keyClick(&f.window, Qt::Key_F1);
     QCOMPARE(f.doubles.messages.calls.size(), 1);
     QCOMPARE(f.doubles.messages.calls[0].title, u"Kurzanleitung Tamrik's Parilo  Seite 1"_qs);
@@ -234,8 +236,10 @@ void TestMainWindow::cancelledFirstSetupKeepsTheMosaic()
         opened = dialog->objectName() == u"frmName";
         child<QAbstractButton>(dialog, u"cmdEnde"_qs)->click();
     });
+    QApplication::setActiveWindow(&f.window);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QTest::keyClick(&f.window, Qt::Key_S, Qt::AltModifier); // Alt+S presses START
-    QVERIFY(opened);
+    QTRY_VERIFY(opened); // an access key presses its button with a short animation
 }
 
 void TestMainWindow::singlePlayerGameToTheEnd()
