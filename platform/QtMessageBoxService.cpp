@@ -1,6 +1,9 @@
 #include "platform/MessageBox.h"
 
+#include <QLabel>
 #include <QMessageBox>
+
+#include <algorithm>
 
 MsgResult QtMessageBoxService::show(QWidget* parent, const QString& text, const QString& title,
                                     MsgIcon icon, MsgButtons buttons)
@@ -25,6 +28,14 @@ MsgResult QtMessageBoxService::show(QWidget* parent, const QString& text, const 
         break;
     }
     QMessageBox box(qtIcon, title, text, qtButtons, parent);
+    // QMessageBox wraps text wider than about 500 px; the help pages are laid out line by line
+    // and must keep their lines whole.
+    if (auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_qs)) {
+        int widest = 0;
+        for (const QString& line : text.split(u'\n'))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        label->setMinimumWidth(std::min(widest + 4, 900));
+    }
     box.setEscapeButton(escape);
     box.setDefaultButton(buttons == MsgButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
     switch (box.exec()) {
