@@ -37,8 +37,8 @@ public:
     enum class Entry { Entered, TooWeak, Failed };
     // Result entry of a finished single-player game: loads the list, measures the result against
     // place 10, drops the worst entry of a full list, appends the result and saves the file. On
-    // Entered, rankText, bannerText and bannerLength tell of the new line. TooWeak leaves the file
-    // as it was; so does Failed (errorText says why), which nothing is claimed as saved by.
+    // Entered, rankText, bannerText and bannerLength tell of the new line. TooWeak and Failed
+    // leave the list as it was; on Failed errorText says why.
     Entry EnterResult(const QString& hscPath, const HscEntry& fresh, const QString& playerName,
                       const QString& levelTitle);
 

@@ -98,6 +98,9 @@ TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureSt
     }
     Label2[8] = style::makeLabel(this, "Label2_8", u"10"_qs, twipsRect(600, 3800, 375, 375),
                                  rankFont);
+    // Label texts stand at the top of their boxes, so the headings line up whatever their height.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cmdok = makeButton(this, u"cmdok"_qs, u"&OK"_qs, u"Alles klar, ich will hier weg !!!"_qs,
                        twipsRect(960, 4320, 1455, 495));

@@ -1,0 +1,526 @@
+// The TOP TEN window and result entry through it: the menu view, a fresh result with its banner
+// and cues, results that do not enter, delete-all, failures of the file system, and the layout.
+#include "ModalHelper.h"
+
+#include "game/GameState.h"
+#include "game/Level.h"
+#include "highscore/Ranking.h"
+#include "pictures/PictureStore.h"
+#include "platform/doubles/PlatformDoubles.h"
+#include "ui/Style.h"
+#include "ui/TopTenWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString leicht = u"Leicht (18 Bildpaare)"_qs;
+const QString menuCaption = u"TOP TEN für die Spielstärke   :  Leicht (18 Bildpaare)"_qs;
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(unreadable)";
+    return file.readAll();
+}
+
+QByteArray fixture(const QString& name)
+{
+    return readBytes(QFINDTESTDATA("data/hsc") + u'/' + name);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// What the window showed while it was open.
+struct Seen {
+    bool opened = false;
+    bool isTheListsWindow = false;
+    QString caption;
+    QStringList lines;
+    QList<int> selectedRows;
+    bool scrolling = false;
+    QStringList soundsWhenOpen;
+};
+
+// One level's list in a temporary program folder, with a game state that finished a game.
+struct Fixture {
+    explicit Fixture(const PictureStore& pictures)
+        : lists(state, platform, pictures, &owner)
+    {
+        state.soundOn = true;
+        state.movesSingle = 120;
+        state.elapsedText = u"05:00:0"_qs;
+        state.playerName = u"Spieler"_qs;
+        lists.setCaption(menuCaption);
+    }
+
+    void fromMenu() { state.topTenFromMenu = true; }
+    void freshResult() { state.topTenFromMenu = false; }
+
+    // Runs result entry; when a window opens, notes what it shows, runs act and presses OK.
+    Seen process(const std::function<void(TopTenWindow*)>& act = {})
+    {
+        Seen seen;
+        whenModal([&](QWidget* modal) {
+            auto* window = qobject_cast<TopTenWindow*>(modal);
+            seen.opened = true;
+            seen.isTheListsWindow = window && window == lists.frmHSC() &&
+                                    window->parentWidget() == &owner && window->isModal();
+            if (!window) {
+                modal->close();
+                return;
+            }
+            seen.caption = window->windowTitle();
+            for (int row = 0; row < window->List1->count(); ++row)
+                seen.lines.append(window->List1->item(row)->text());
+            for (const QModelIndex& index : window->List1->selectionModel()->selectedRows())
+                seen.selectedRows.append(index.row());
+            seen.scrolling = window->timerhighscore->isActive();
+            seen.soundsWhenOpen = test.sound.played;
+            if (act)
+                act(window);
+            if (lists.frmHSC())
+                window->cmdok->click();
+        });
+        lists.ProcessTopTen(path, leicht);
+        cancelModalWatches();
+        return seen;
+    }
+
+    // Runs result entry where a message box takes the window's place: the first box shown, and
+    // whether a window was open while it showed.
+    std::pair<ScriptedMessageBox::Call, bool> processToMessage()
+    {
+        bool windowOpen = false;
+        test.messages.onShow = [&](const ScriptedMessageBox::Call&) {
+            windowOpen = windowOpen || lists.frmHSC() || QApplication::activeModalWidget();
+        };
+        lists.ProcessTopTen(path, leicht);
+        test.messages.onShow = nullptr;
+        if (test.messages.calls.isEmpty())
+            return {{u"(no box)"_qs, {}, MsgIcon::Information, MsgButtons::YesNo}, windowOpen};
+        return {test.messages.calls.first(), windowOpen};
+    }
+
+    QTemporaryDir dir;
+    TestPlatform test{dir.path()};
+    Platform platform = test.platform();
+    GameState state;
+    QWidget owner;
+    TopTenLists lists;
+    QString path = Level::easy().hscPath(dir.path());
+};
+
+QString checker(const Fixture& f)
+{
+    return f.dir.path() + u"/checker.WAV"_qs;
+}
+
+} // namespace
+
+class TestTopTenWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { style::registerEmbeddedFonts(); }
+    void cleanup() { cancelModalWatches(); }
+    void menuShowsTheListStill();
+    void sorryInsteadOfTheWindow_data();
+    void sorryInsteadOfTheWindow();
+    void freshResult_data();
+    void freshResult();
+    void deleteAll_data();
+    void deleteAll();
+    void deleteAllFailingKeepsTheList();
+    void fileSystemFailures_data();
+    void fileSystemFailures();
+    void hugeFileFromTheMenu();
+    void layout_data();
+    void layout();
+    void keyboard();
+    void textsFitAndScreenshot();
+
+private:
+    PictureStore pictures;
+};
+
+void TestTopTenWindow::menuShowsTheListStill()
+{
+    Fixture f(pictures);
+    writeBytes(f.path, fixture(u"ten.in"_qs));
+    f.fromMenu();
+    const Seen seen = f.process();
+
+    QVERIFY(seen.opened);
+    QVERIFY(seen.isTheListsWindow);
+    QCOMPARE(seen.caption, menuCaption);
+    QCOMPARE(seen.lines.size(), 10);
+    QCOMPARE(seen.lines.first(), u" 038   01:59:2  03.03.07  Gast"_qs);
+    QCOMPARE(seen.lines.last(), u" 060   03:00:0  02.03.07  Clara"_qs);
+    QVERIFY(seen.selectedRows.isEmpty());
+    QVERIFY(!seen.scrolling);
+    QVERIFY(f.test.sound.played.isEmpty());
+    QVERIFY(f.test.messages.calls.isEmpty());
+    QCOMPARE(readBytes(f.path), fixture(u"ten.in"_qs));
+    QVERIFY(f.state.topTenFromMenu);
+    QVERIFY(!f.lists.frmHSC()); // discarded on close
+}
+
+void TestTopTenWindow::sorryInsteadOfTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<QString>("text");
+    const QString noGame = u"Hier wurde noch kein Spiel eingetragen !"_qs;
+    QTest::newRow("menu, no file") << QByteArray() << true << noGame;
+    QTest::newRow("menu, LEER") << QByteArray("LEER\r\n") << true << noGame;
+    QTest::newRow("menu, LEER plus entries")
+        << QByteArray("LEER045/02:13:7/05.03.07/Spieler/\r\n") << true << noGame;
+    QTest::newRow("result, tie with place 10")
+        << fixture(u"ten.in"_qs) << false << u"Reicht leider nicht für die TOP TEN !"_qs;
+}
+
+void TestTopTenWindow::sorryInsteadOfTheWindow()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fromMenu);
+    QFETCH(QString, text);
+    Fixture f(pictures);
+    if (!bytes.isEmpty())
+        writeBytes(f.path, bytes);
+    f.state.movesSingle = 60;
+    f.state.elapsedText = u"03:00:0"_qs; // the tenth line's result
+    fromMenu ? f.fromMenu() : f.freshResult();
+    const auto [call, windowOpen] = f.processToMessage();
+
+    QCOMPARE(f.test.messages.calls.size(), 1);
+    QCOMPARE(call.text, text);
+    QCOMPARE(call.title, u"SORRY"_qs);
+    QCOMPARE(call.icon, MsgIcon::Exclamation);
+    QCOMPARE(call.buttons, MsgButtons::Ok);
+    QVERIFY(!windowOpen);
+    QVERIFY(f.test.sound.played.isEmpty());
+    QCOMPARE(readBytes(f.path), bytes.isEmpty() ? QByteArray("LEER\r\n") : bytes);
+}
+
+void TestTopTenWindow::freshResult_data()
+{
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<bool>("applause");
+    QTest::newRow("sound on: checker, then applause") << true << true;
+    QTest::newRow("sound off: checker only") << false << false;
+}
+
+void TestTopTenWindow::freshResult()
+{
+    QFETCH(bool, soundOn);
+    QFETCH(bool, applause);
+    Fixture f(pictures);
+    writeBytes(f.path, fixture(u"nine.in"_qs));
+    f.state.soundOn = soundOn;
+    f.freshResult();
+    const QString banner = u"BRAVO   Spieler !! Glückwunsch  zum 10. Platz in der Liste : "
+                           u"Leicht (18 Bildpaare)   >>>>>  "_qs;
+    QStringList ticked;
+    const Seen seen = f.process([&](TopTenWindow* window) {
+        QCOMPARE(window->timerhighscore->interval(), 250);
+        for (int tick = 0; tick < 3; ++tick) {
+            window->timerhighscore_Timer();
+            ticked.append(window->windowTitle());
+        }
+    });
+
+    QVERIFY(seen.isTheListsWindow);
+    QCOMPARE(seen.caption, banner.left(45));
+    QVERIFY(seen.scrolling);
+    QCOMPARE(seen.lines.size(), 10);
+    QCOMPARE(seen.selectedRows, QList<int>{9});
+    QCOMPARE(seen.lines.at(9), u" 120   05:00:0  05.03.07  Spieler"_qs);
+    QCOMPARE(ticked, (QStringList{banner.left(55), banner.mid(1, 55), banner.mid(2, 55)}));
+    QStringList sounds{checker(f)};
+    if (applause)
+        sounds.append(u"applause"_qs);
+    QCOMPARE(seen.soundsWhenOpen, sounds);
+    QCOMPARE(f.test.sound.played, sounds);
+    QVERIFY(f.test.messages.calls.isEmpty());
+    QCOMPARE(readBytes(f.path), fixture(u"nine.out"_qs));
+    QVERIFY(f.state.topTenFromMenu); // set by OK
+    QCOMPARE(f.lists.module().rankText, u"10"_qs);
+}
+
+void TestTopTenWindow::deleteAll_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<MsgResult>("answer");
+    QTest::newRow("fresh result, Yes") << false << MsgResult::Yes;
+    QTest::newRow("fresh result, No") << false << MsgResult::No;
+    QTest::newRow("menu, Yes") << true << MsgResult::Yes;
+}
+
+void TestTopTenWindow::deleteAll()
+{
+    QFETCH(bool, fromMenu);
+    QFETCH(MsgResult, answer);
+    Fixture f(pictures);
+    writeBytes(f.path, fixture(u"nine.in"_qs));
+    fromMenu ? f.fromMenu() : f.freshResult();
+    const QByteArray before = fromMenu ? fixture(u"nine.in"_qs) : fixture(u"nine.out"_qs);
+    f.test.messages.answers = {answer};
+    int linesAfter = -1;
+    QByteArray fileAfter;
+    bool stillScrolling = false;
+    f.process([&](TopTenWindow* window) {
+        window->cmdlöschen->click();
+        linesAfter = window->List1->count();
+        fileAfter = readBytes(f.path);
+        stillScrolling = window->timerhighscore->isActive();
+    });
+
+    QCOMPARE(f.test.messages.calls.size(), 1);
+    const ScriptedMessageBox::Call call = f.test.messages.calls.first();
+    QCOMPARE(call.text, u"Wirklich alle TOPTEN-Einträge löschen ?"_qs);
+    QCOMPARE(call.title, u"ACHTUNG"_qs);
+    QCOMPARE(call.icon, MsgIcon::Question);
+    QCOMPARE(call.buttons, MsgButtons::YesNo);
+    const bool yes = answer == MsgResult::Yes;
+    QCOMPARE(linesAfter, yes ? 0 : 10 - int(fromMenu));
+    QCOMPARE(fileAfter, yes ? QByteArray("LEER\r\n") : before);
+    QCOMPARE(readBytes(f.path), fileAfter);
+    QCOMPARE(stillScrolling, !fromMenu);
+
+    if (yes) { // the level has no entries now
+        f.test.messages.calls.clear();
+        f.fromMenu();
+        f.lists.ProcessTopTen(f.path, leicht);
+        QCOMPARE(f.test.messages.calls.size(), 1);
+        QCOMPARE(f.test.messages.calls.first().text,
+                 u"Hier wurde noch kein Spiel eingetragen !"_qs);
+    }
+}
+
+void TestTopTenWindow::deleteAllFailingKeepsTheList()
+{
+    Fixture f(pictures);
+    writeBytes(f.path, fixture(u"ten.in"_qs));
+    f.fromMenu();
+    f.test.messages.answers = {MsgResult::Yes};
+    int linesAfter = -1;
+    f.process([&](TopTenWindow* window) {
+        // The file's place is taken by a folder while the window is open: the write must fail.
+        QFile::remove(f.path);
+        QDir(f.dir.path()).mkdir(Level::easy().fileName);
+        window->cmdlöschen->click();
+        linesAfter = window->List1->count();
+    });
+
+    QCOMPARE(f.test.messages.calls.size(), 2);
+    const ScriptedMessageBox::Call failure = f.test.messages.calls.at(1);
+    QCOMPARE(failure.title, u"FEHLER !"_qs);
+    QCOMPARE(failure.icon, MsgIcon::Exclamation);
+    QVERIFY(failure.text.contains(u"gespeichert"_qs));
+    QVERIFY(failure.text.endsWith(u"Die Einträge bleiben erhalten."_qs));
+    QCOMPARE(linesAfter, 10);
+}
+
+void TestTopTenWindow::fileSystemFailures_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("menu, folder is a regular file") << true << u"file"_qs;
+    QTest::newRow("menu, list path is a folder") << true << u"folder"_qs;
+    QTest::newRow("result, folder is a regular file") << false << u"file"_qs;
+    QTest::newRow("result, list path is a folder") << false << u"folder"_qs;
+}
+
+void TestTopTenWindow::fileSystemFailures()
+{
+    QFETCH(bool, fromMenu);
+    QFETCH(QString, obstacle);
+    Fixture f(pictures);
+    if (obstacle == u"file") {
+        writeBytes(f.dir.filePath(u"programm"_qs), "not a folder");
+        f.path = f.dir.filePath(u"programm/HSCLeicht.HSC"_qs);
+    } else {
+        QVERIFY(QDir(f.dir.path()).mkdir(Level::easy().fileName));
+    }
+    fromMenu ? f.fromMenu() : f.freshResult();
+    const auto [call, windowOpen] = f.processToMessage();
+
+    QCOMPARE(f.test.messages.calls.size(), 1);
+    QCOMPARE(call.title, u"FEHLER !"_qs);
+    QCOMPARE(call.icon, MsgIcon::Exclamation);
+    QCOMPARE(call.buttons, MsgButtons::Ok);
+    QVERIFY(call.text.startsWith(u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(f.path)));
+    QCOMPARE(call.text.endsWith(u"Das Ergebnis wurde nicht eingetragen."_qs), !fromMenu);
+    QVERIFY(!windowOpen);
+    QVERIFY(f.test.sound.played.isEmpty()); // no "checker" for a result not saved
+}
+
+void TestTopTenWindow::hugeFileFromTheMenu()
+{
+    Fixture f(pictures);
+    QByteArray entries;
+    while (entries.size() < 1024 * 1024)
+        entries += "045/02:13:7/05.03.07/Spieler/";
+    writeBytes(f.path, entries);
+    f.fromMenu();
+    const Seen seen = f.process();
+    QVERIFY(seen.opened);
+    QCOMPARE(seen.lines.size(), int(HscModule::maxReadBytes / 29));
+}
+
+void TestTopTenWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<double>("points");
+    QTest::newRow("List1") << u"List1"_qs << QString() << QRect(960, 480, 6135, 3660) << 13.5;
+    QTest::newRow("Label6") << u"Label6"_qs << u"Züge"_qs << QRect(1080, 120, 855, 375) << 13.5;
+    QTest::newRow("Label3") << u"Label3"_qs << u"Zeit"_qs << QRect(1920, 120, 855, 375) << 13.5;
+    QTest::newRow("Label4") << u"Label4"_qs << u"Datum"_qs << QRect(3120, 120, 1215, 375)
+                            << 13.5;
+    QTest::newRow("Label5") << u"Label5"_qs << u"Name"_qs << QRect(4680, 120, 1215, 495) << 13.5;
+    QTest::newRow("Label1") << u"Label1"_qs << u"1"_qs << QRect(720, 480, 255, 375) << 12.0;
+    const int tops[] = {900, 1250, 1600, 1980, 2350, 2710, 3070, 3430};
+    for (int i = 0; i < 8; ++i) {
+        const QString name = u"Label2_%1"_qs.arg(i);
+        QTest::newRow(qPrintable(name))
+            << name << QString::number(i + 2) << QRect(720, tops[i], 255, 375) << 12.0;
+    }
+    QTest::newRow("Label2_8") << u"Label2_8"_qs << u"10"_qs << QRect(600, 3800, 375, 375)
+                              << 12.0;
+    QTest::newRow("cmdok") << u"cmdok"_qs << u"&OK"_qs << QRect(960, 4320, 1455, 495) << 9.75;
+    QTest::newRow("cmdlöschen") << u"cmdlöschen"_qs << u"&Löschen"_qs
+                                << QRect(5640, 4320, 1455, 495) << 9.75;
+}
+
+void TestTopTenWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, twips);
+    QFETCH(double, points);
+    GameState state;
+    TestPlatform test;
+    Platform platform = test.platform();
+    HscModule hsc;
+    TopTenWindow window(state, platform, pictures, hsc, QString());
+    QCOMPARE(window.objectName(), u"frmHSC"_qs);
+    QCOMPARE(window.windowTitle(), u"TOP TEN"_qs);
+    QCOMPARE(window.size(), QSize(503, 332));
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!window.timerhighscore->isActive());
+
+    auto* widget = child<QWidget>(&window, name);
+    QCOMPARE(widget->geometry(),
+             twipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+    QCOMPARE(widget->font().pointSizeF(), points);
+    QVERIFY(widget->font().bold());
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        QCOMPARE(label->text(), text);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), text);
+        QCOMPARE(button->palette().color(QPalette::Button), QColor(255, 192, 128));
+        QCOMPARE(button->toolTip(), name == u"cmdok"_qs
+                                        ? u"Alles klar, ich will hier weg !!!"_qs
+                                        : u"ALLE TopTen Einträge löschen"_qs);
+    }
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        QVERIFY(list->isSortingEnabled());
+        QCOMPARE(list->palette().color(QPalette::Base), QColor(224, 224, 224));
+        QCOMPARE(list->palette().color(QPalette::Text), QColor(0, 0, 255));
+    }
+}
+
+void TestTopTenWindow::keyboard()
+{
+    Fixture f(pictures);
+    writeBytes(f.path, fixture(u"ten.in"_qs));
+    f.fromMenu();
+    QStringList focusOrder;
+    bool altL = false;
+    bool altO = false;
+    f.process([&](TopTenWindow* window) {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        for (int step = 0; step < 3; ++step) {
+            focusOrder.append(window->focusWidget() ? window->focusWidget()->objectName()
+                                                    : QString());
+            QTest::keyClick(window, Qt::Key_Tab);
+        }
+        // An access key presses its button (an animated click, released by a timer later).
+        QTest::keyClick(window, Qt::Key_L, Qt::AltModifier);
+        altL = window->cmdlöschen->isDown() && !window->cmdok->isDown();
+        QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+        altO = window->cmdok->isDown();
+    });
+    QCOMPARE(focusOrder, (QStringList{u"List1"_qs, u"cmdok"_qs, u"cmdlöschen"_qs}));
+    QVERIFY(altL);
+    QVERIFY(altO);
+}
+
+// Every text fits its box. With PARILO_SCREENSHOT set to a file name, the window with a fresh
+// result is saved there; the offscreen platform draws no frame, so the caption is drawn above it.
+void TestTopTenWindow::textsFitAndScreenshot()
+{
+    Fixture f(pictures);
+    writeBytes(f.path, fixture(u"ten.in"_qs));
+    f.state.movesSingle = 44;
+    f.state.elapsedText = u"02:00:0"_qs;
+    f.state.playerName = u"Jürgen"_qs;
+    f.freshResult();
+    QStringList tooSmall;
+    QImage shot;
+    f.process([&](TopTenWindow* window) {
+        for (int tick = 0; tick < 4; ++tick)
+            window->timerhighscore_Timer();
+        for (auto* label : window->findChildren<QLabel*>()) {
+            const QFontMetrics metrics(label->font());
+            if (metrics.horizontalAdvance(label->text()) > label->width() ||
+                metrics.height() > label->height())
+                tooSmall.append(label->objectName());
+        }
+        for (auto* button : window->findChildren<QPushButton*>()) {
+            const QFontMetrics metrics(button->font());
+            if (metrics.horizontalAdvance(button->text().remove(u'&')) + 8 > button->width())
+                tooSmall.append(button->objectName());
+        }
+        const QFontMetrics listMetrics(window->List1->font());
+        for (int row = 0; row < window->List1->count(); ++row)
+            if (listMetrics.horizontalAdvance(window->List1->item(row)->text()) >
+                window->List1->viewport()->width())
+                tooSmall.append(window->List1->item(row)->text());
+
+        const QPixmap client = window->grab();
+        shot = QImage(client.width(), client.height() + 24, QImage::Format_RGB32);
+        shot.fill(QColor(0, 84, 166));
+        QPainter painter(&shot);
+        painter.drawPixmap(0, 24, client);
+        painter.setPen(Qt::white);
+        painter.setFont(style::msSansSerif(9));
+        painter.drawText(QRect(6, 0, client.width() - 12, 24), Qt::AlignVCenter,
+                         window->windowTitle());
+    });
+    QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(u", "_qs)));
+    QVERIFY(!shot.isNull());
+    const QString out = qEnvironmentVariable("PARILO_SCREENSHOT");
+    if (!out.isEmpty())
+        QVERIFY(shot.save(out));
+}
+
+QTEST_MAIN(TestTopTenWindow)
+#include "tst_toptenwindow.moc"
