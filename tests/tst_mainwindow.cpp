@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -116,6 +117,8 @@ private slots:
     void twoPlayerGameToTheEndWithTally();
     void cuesFollowTheSoundSwitch();
     void startInTheMiddleOfAMove();
+    void menuTopTenLeavesTheGameAlone();
+    void menuTopTenBeforeAnyGame();
     void endButtonAndTitleBarShowFarewell_data();
     void endButtonAndTitleBarShowFarewell();
 };
@@ -387,6 +390,63 @@ void TestMainWindow::startInTheMiddleOfAMove()
     f.click(f.cardsOf(5).first);
     f.click(f.cardsOf(5).second);
     QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"1"_qs);
+}
+
+void TestMainWindow::menuTopTenLeavesTheGameAlone()
+{
+    Fixture f;
+    QFile medium(f.dir.filePath(u"HSCBeides.HSC"_qs));
+    QVERIFY(medium.open(QIODevice::WriteOnly));
+    medium.write("045/02:13:7/05.03.07/Spieler/\r\n");
+    medium.close();
+    f.confirmSetup(true, u"L"_qs, u"Anna"_qs);
+    f.window.cmdStart->click();
+    f.click(f.cardsOf(0).first);
+
+    QString caption;
+    int lines = -1;
+    int selected = -1;
+    whenModal([&](QWidget* w) {
+        caption = w->windowTitle();
+        auto* list = child<QListWidget>(w, u"List1"_qs);
+        lines = list->count();
+        selected = static_cast<int>(list->selectedItems().size());
+        child<QAbstractButton>(w, u"cmdok"_qs)->click();
+    });
+    QApplication::setActiveWindow(&f.window);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTest::keyClick(&f.window, Qt::Key_F2, Qt::ControlModifier);
+    QCOMPARE(caption, u"TOP TEN für die Spielstärke   :  Mittel (30 Bildpaare)"_qs);
+    QCOMPARE(lines, 1);
+    QCOMPARE(selected, 0);
+    // The level of the dialog's selection is back, and the game goes on where it was.
+    QCOMPARE(f.state.cardCount, 36);
+    QVERIFY(f.state.hscPath.endsWith(u"/HSCLeicht.HSC"_qs));
+    QCOMPARE(f.state.levelTitle, u"Leicht (18 Bildpaare)"_qs);
+    QCOMPARE(f.window.frmName()->selectedLevelLetter(), u"L"_qs);
+    QVERIFY(f.window.tmrZeit->isActive());
+    f.click(f.cardsOf(0).second);
+    QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"1"_qs);
+    QCOMPARE(f.doubles.sound.played, (QStringList{u"pop"_qs, u"pop"_qs, u"yeah"_qs}));
+}
+
+void TestMainWindow::menuTopTenBeforeAnyGame()
+{
+    Fixture f;
+    f.window.findChild<QAction*>(u"mnuHscSchwer"_qs)->trigger();
+    QCOMPARE(f.doubles.messages.calls.size(), 1);
+    QCOMPARE(f.doubles.messages.calls[0].text, u"Hier wurde noch kein Spiel eingetragen !"_qs);
+    QCOMPARE(f.doubles.messages.calls[0].title, u"SORRY"_qs);
+    QFile hard(f.dir.filePath(u"HSCSchwer.HSC"_qs));
+    QVERIFY(hard.open(QIODevice::ReadOnly));
+    QCOMPARE(hard.readAll(), QByteArray("LEER\r\n"));
+    // The dialog was loaded for it, stays hidden, and Leicht is the level again.
+    QVERIFY(f.window.frmName());
+    QVERIFY(!f.window.frmName()->isVisible());
+    QCOMPARE(f.window.frmName()->selectedLevelLetter(), u"L"_qs);
+    QCOMPARE(f.state.cardCount, 36);
+    QVERIFY(f.state.hscPath.endsWith(u"/HSCLeicht.HSC"_qs));
+    QVERIFY(f.window.lblStart->isVisible());
 }
 
 void TestMainWindow::endButtonAndTitleBarShowFarewell_data()
