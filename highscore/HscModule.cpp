@@ -66,7 +66,14 @@ bool HscModule::ReadHscFile(const QString& hscPath)
         errorText = failureText(hscPath, u"gelesen"_qs, reasonText(file.error()));
         return false;
     }
-    const QByteArray bytes = file.read(maxReadBytes);
+    // No list the program writes comes near this size. A larger file was put there by other
+    // means: it is refused whole, so that it is never cut short by writing back a part of it.
+    if (file.size() > maxReadBytes) {
+        errorText = failureText(hscPath, u"gelesen"_qs,
+                                u"Sie ist zu groß für eine TOP TEN-Liste."_qs);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         errorText = failureText(hscPath, u"gelesen"_qs, reasonText(file.error()));
         return false;

@@ -49,8 +49,8 @@ public:
 
     // Each returns false when the file system failed; errorText then says why, in German, for a
     // message box. A write replaces the file atomically: a failed write leaves the previous file
-    // whole. A read takes at most maxReadBytes, far more than any list the program writes, so
-    // that a huge foreign file costs no time.
+    // whole. A file larger than maxReadBytes, far more than any list the program writes, is not
+    // read: it is reported and left alone.
     bool EnsureHscFile(const QString& hscPath);
     bool ReadHscFile(const QString& hscPath);
     bool WriteHscFile(const QString& hscPath);

@@ -67,7 +67,7 @@ private slots:
     void fileSystemFailures();
     void writeFailingHalfWayKeepsTheOldFile();
     void enterResultFailingToWriteKeepsTheOldFile();
-    void hugeFileIsReadInPart();
+    void hugeFileIsRefusedAndKept();
     void storableNames_data();
     void storableNames();
 
@@ -316,16 +316,19 @@ void TestHscFile::enterResultFailingToWriteKeepsTheOldFile()
     QCOMPARE(readBytes(path), old);
 }
 
-void TestHscFile::hugeFileIsReadInPart()
+void TestHscFile::hugeFileIsRefusedAndKept()
 {
-    writeBytes(path, QByteArray(1024 * 1024, '/'));
-    QVERIFY(hsc.ReadHscFile(path));
-    QCOMPARE(qint64(hsc.hscText.size()), HscModule::maxReadBytes);
+    QByteArray entries;
+    while (entries.size() < 1024 * 1024)
+        entries += "045/02:13:7/05.03.07/Spieler/";
+    writeBytes(path, entries);
+    QVERIFY(!hsc.ReadHscFile(path));
+    QVERIFY(hsc.errorText.contains(u"zu groß"_qs));
 
-    const HscEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
-    // Every "////" is an entry of empty fields, all better than any result: it does not enter.
-    QCOMPARE(hsc.EnterResult(path, fresh, u"Spieler"_qs, level), HscModule::Entry::TooWeak);
-    QCOMPARE(QFileInfo(path).size(), 1024 * 1024);
+    // A better result must not replace the file by a part of it.
+    const HscEntry fresh = freshEntry(3, u"00:10:0"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
+    QCOMPARE(hsc.EnterResult(path, fresh, u"Spieler"_qs, level), HscModule::Entry::Failed);
+    QCOMPARE(readBytes(path), entries);
 }
 
 void TestHscFile::storableNames_data()

@@ -377,9 +377,11 @@ void TestTopTenWindow::hugeFileFromTheMenu()
         entries += "045/02:13:7/05.03.07/Spieler/";
     writeBytes(f.path, entries);
     f.fromMenu();
-    const Seen seen = f.process();
-    QVERIFY(seen.opened);
-    QCOMPARE(seen.lines.size(), int(HscModule::maxReadBytes / 29));
+    const auto [call, windowOpen] = f.processToMessage();
+    QCOMPARE(call.title, u"FEHLER !"_qs);
+    QVERIFY(call.text.contains(u"zu groß"_qs));
+    QVERIFY(!windowOpen);
+    QCOMPARE(readBytes(f.path), entries);
 }
 
 void TestTopTenWindow::layout_data()
