@@ -76,7 +76,7 @@ QLabel* makeCounter(QWidget* parent, const char* name, const QString& text, QRec
                     const QFont& font, const QColor& colour, bool sizeToText)
 {
     QLabel* label = style::makeLabel(parent, name, text, geometry, font, colour);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // text starts at the top of its box
     const int textHeight = label->fontMetrics().height();
     if (sizeToText)
         label->adjustSize();
