@@ -3,9 +3,9 @@
 #include "game/GameState.h"
 #include "pictures/PictureStore.h"
 #include "platform/DateSource.h"
+#include "platform/LoadedSoundPlayer.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
-#include "platform/QtSoundPlayer.h"
 #include "platform/RandomSource.h"
 #include "platform/WebBrowser.h"
 #include "ui/MainWindow.h"
@@ -19,20 +19,22 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+#include <future>
+#include <thread>
+
 namespace {
 // Runs an action once, right after the watched widget's first paint.
 class AfterFirstPaint final : public QObject {
 public:
     AfterFirstPaint(QWidget* watched, std::function<void()> action)
         : QObject(watched)
-        , action_(std::move(action))
-    {
+        , action_(std::move(action)) {
         watched->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
@@ -48,9 +50,19 @@ private:
 };
 } // namespace
 
-int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow)
-{
+int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow) {
+    // A second thread reads the font configuration while the application connects to the screen
+    // (fontconfig needs nothing of Qt), then decodes the pictures while this thread sets up the
+    // translations and fonts. Image decoding must wait for the application object.
+    std::promise<void> appReady;
+    std::future<PictureStore::Images> decoding =
+        std::async(std::launch::async, [ready = appReady.get_future()] {
+            FcInit();
+            ready.wait();
+            return PictureStore::decodeAll();
+        });
     QApplication app(argc, argv);
+    appReady.set_value();
     QApplication::setApplicationName(u"parilo"_qs);
     QApplication::setStyle(u"Fusion"_qs);
 
@@ -62,12 +74,14 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     style::registerEmbeddedFonts();
 
-    const PictureStore pictures;
+    const PictureStore pictures(decoding.get());
     QApplication::setWindowIcon(pictures.appIcon);
 
     const AppPaths paths = AppPaths::forApplication();
     QtMessageBoxService messages;
-    QtSoundPlayer sound(paths.programFolder);
+    LoadedSoundPlayer sound(
+        paths.programFolder,
+        {paths.programFolder, paths.programFolder + u"/" PARILO_MODULE_DIR ""_qs});
     QtWebBrowser browser;
     SystemDateSource date;
     Mt19937RandomSource random;
@@ -78,13 +92,13 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     frmSondrel.adjustSize();
     const QRect screen = frmSondrel.screen()->availableGeometry();
     frmSondrel.move(screen.center() - frmSondrel.rect().center());
-    if (beforeShow)
-        beforeShow(frmSondrel);
-    frmSondrel.show();
-
     // The audio system is woken only once the board is on screen, so it never delays the start.
     new AfterFirstPaint(frmSondrel.centralWidget(), [&sound] {
         sound.preload({u"pop"_qs, u"yeah"_qs, u"applause"_qs, u"checker"_qs});
     });
+    if (beforeShow)
+        beforeShow(frmSondrel);
+    frmSondrel.show();
+
     return app.exec();
 }

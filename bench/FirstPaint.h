@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <ctime>
 
-// Notes the moment a window's first paint has been delivered, prints it as CLOCK_MONOTONIC
-// nanoseconds on stdout and quits: the start-up runner subtracts the moment it started the process.
+// Notes the moment a window's first paint has been delivered and quits. It prints that moment as
+// CLOCK_MONOTONIC nanoseconds (the start-up runner subtracts the moment it started the process)
+// and the peak resident memory up to then in kB.
 class FirstPaintProbe final : public QObject {
 public:
     using QObject::QObject;
@@ -22,7 +23,9 @@ protected:
             QTimer::singleShot(0, [] {
                 timespec now{};
                 clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::printf("%lld %ld\n",
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                            peakKb());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -31,5 +34,18 @@ protected:
     }
 
 private:
+    static long peakKb()
+    {
+        long kb = 0;
+        if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+            char line[128];
+            while (std::fgets(line, sizeof line, status))
+                if (std::sscanf(line, "VmHWM: %ld", &kb) == 1)
+                    break;
+            std::fclose(status);
+        }
+        return kb;
+    }
+
     bool seen_ = false;
 };

@@ -7,6 +7,7 @@
 #include "ui/CardImage.h"
 #include "ui/MainWindow.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 

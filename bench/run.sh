@@ -5,12 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --bench
 cmake --preset bench >/dev/null
-cmake --build --preset bench
+cmake --build --preset bench >/dev/null
 bin=build/bench/bin
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 echo "== rules"
-QT_QPA_PLATFORM=offscreen "$bin/bench_rules" -silent
+QT_QPA_PLATFORM=offscreen "$bin/bench_rules" | grep -E "^(RESULT|PASS|FAIL)|msecs|per iteration" 
 echo "== card click and repaint"
-QT_QPA_PLATFORM=offscreen "$bin/bench_window" -silent
+QT_QPA_PLATFORM=offscreen "$bin/bench_window" 2>/dev/null | grep -E "^(RESULT|PASS|FAIL)|msecs|per iteration"
 echo "== start-up (Xvfb)"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$bin/startup_runner" "$bin/startup_game" "$bin/startup_bare" "${RUNS:-15}"

@@ -1,4 +1,6 @@
-// The game exactly as it starts, stopped right after the main window's first paint.
+// The game exactly as it starts, stopped right after the main window's first paint. The probe is
+// the last event filter installed, so it sees the paint first and records the moment before the
+// work that the game leaves until after its first paint (loading the sound module).
 #include "FirstPaint.h"
 #include "app/GameApp.h"
 

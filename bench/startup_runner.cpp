@@ -1,10 +1,10 @@
 // Starts the game and the bare window alternately, each run a fresh process, and reports the
-// medians of the time from process start to first paint and of the peak resident memory.
+// medians of the time from process start to first paint and of the peak resident memory up to
+// that moment.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <ctime>
 #include <unistd.h>
@@ -46,12 +46,14 @@ bool runOnce(const char* program, Run& run)
         text.append(buffer, static_cast<std::size_t>(n));
     close(out[0]);
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
+    waitpid(pid, &status, 0);
+    long long paintedNs = 0;
+    long peakKb = 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
+        || std::sscanf(text.c_str(), "%lld %ld", &paintedNs, &peakKb) != 2)
         return false;
-    run.ms = static_cast<double>(std::atoll(text.c_str()) - start) / 1e6;
-    run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    run.ms = static_cast<double>(paintedNs - start) / 1e6;
+    run.peakMb = static_cast<double>(peakKb) / 1024.0;
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <array>
 
@@ -11,7 +13,17 @@ class PictureStore {
 public:
     static constexpr int faceCount = 42;
 
+    // The pictures decoded into plain images. Decoding needs no GUI and may run on any thread,
+    // even before the application object exists, so start-up can overlap it with other work.
+    struct Images {
+        std::array<QImage, faceCount> faces;
+        QImage back, tile, soundOn, soundOff, smiley, about, dialogIcon;
+        QList<QImage> appIcon;
+    };
+    static Images decodeAll();
+
     PictureStore(); // decodes every picture from the program's resources
+    explicit PictureStore(Images images); // takes pictures decoded beforehand (GUI thread)
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 

@@ -9,4 +9,6 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString& nameOrPath) = 0;
+    // Loads a cue ahead of its first use, so that the first play does not wait for the file.
+    virtual void prepare(const QString& /*nameOrPath*/) {}
 };

@@ -8,6 +8,7 @@
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/CardImage.h"
 #include "ui/MainWindow.h"
+#include "ui/Style.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -108,6 +109,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { style::registerEmbeddedFonts(); }
     void startUpShowsMosaicAndWelcome();
     void layoutFollowsTheTwipsGrid_data();
     void layoutFollowsTheTwipsGrid();
@@ -142,6 +144,9 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     QVERIFY(welcome.startsWith(u"Willkommen bei Tamrik's Parilo\n\nKlicke bitte auf < Start >"_qs));
     QVERIFY(welcome.endsWith(u"Mitspielers ein.\n\nViel Spaß beim Spiel!"_qs));
     QVERIFY(f.window.lblStart->height() >= f.window.lblStart->heightForWidth(f.window.lblStart->width()));
+    // The embedded faces stand in for Verdana and MS Sans Serif.
+    QCOMPARE(QFontInfo(f.window.lblStart->font()).family(), u"Parilo Wide"_qs);
+    QCOMPARE(QFontInfo(f.window.lblName1->font()).family(), u"Parilo Sans"_qs);
     QVERIFY(!f.window.fraEinzel->isVisible());
     QVERIFY(!f.window.fraDoppel->isVisible());
     QVERIFY(!f.window.cmdUmdreh->isVisible());

@@ -21,19 +21,18 @@ QFont makeFont(const QString& preferred, const QString& embedded, double pointSi
 
 QFont verdana(double pointSize, bool bold)
 {
-    return makeFont(u"Verdana"_qs, u"DejaVu Sans"_qs, pointSize, bold, false);
+    return makeFont(u"Verdana"_qs, u"Parilo Wide"_qs, pointSize, bold, false);
 }
 
 QFont msSansSerif(double pointSize, bool bold, bool italic)
 {
-    return makeFont(u"MS Sans Serif"_qs, u"Liberation Sans"_qs, pointSize, bold, italic);
+    return makeFont(u"MS Sans Serif"_qs, u"Parilo Sans"_qs, pointSize, bold, italic);
 }
 
 void registerEmbeddedFonts()
 {
-    for (const char* file : {":/fonts/DejaVuSans-Bold.ttf", ":/fonts/LiberationSans-Regular.ttf",
-                             ":/fonts/LiberationSans-Bold.ttf",
-                             ":/fonts/LiberationSans-BoldItalic.ttf"})
+    for (const char* file : {":/fonts/PariloWide-Bold.ttf", ":/fonts/PariloSans-Regular.ttf",
+                             ":/fonts/PariloSans-Bold.ttf", ":/fonts/PariloSans-BoldItalic.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 

@@ -21,8 +21,9 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 namespace style {
 
 // The game's two type faces, bold unless asked otherwise. Where Verdana or MS Sans Serif is
-// installed it is used; otherwise the embedded DejaVu Sans (Verdana's wide, open shapes) and
-// Liberation Sans (a plain grotesque close to MS Sans Serif) keep the layout the same everywhere.
+// installed it is used; otherwise the embedded "Parilo Wide" (DejaVu Sans Bold: Verdana's wide,
+// open shapes) and "Parilo Sans" (Liberation Sans: a plain grotesque close to MS Sans Serif) keep
+// the layout the same everywhere.
 QFont verdana(double pointSize, bool bold = true);
 QFont msSansSerif(double pointSize, bool bold = true, bool italic = false);
 

@@ -1,4 +1,4 @@
-#include "platform/QtSoundPlayer.h"
+#include "platform/sound/QtSoundPlayer.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>
@@ -34,10 +34,9 @@ QSoundEffect* QtSoundPlayer::effectFor(const QString& path)
     return effect;
 }
 
-void QtSoundPlayer::preload(const QStringList& names)
+void QtSoundPlayer::prepare(const QString& nameOrPath)
 {
-    for (const QString& name : names)
-        effectFor(pathFor(name));
+    effectFor(pathFor(nameOrPath));
 }
 
 void QtSoundPlayer::play(const QString& nameOrPath)
@@ -47,4 +46,10 @@ void QtSoundPlayer::play(const QString& nameOrPath)
     playing_ = effectFor(pathFor(nameOrPath));
     if (playing_)
         playing_->play();
+}
+
+// The entry point that the program looks up when it loads this module.
+extern "C" Q_DECL_EXPORT SoundPlayer* parilo_create_sound_player(const QString& programFolder)
+{
+    return new QtSoundPlayer(programFolder);
 }

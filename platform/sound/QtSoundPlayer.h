@@ -4,20 +4,18 @@
 
 #include <QHash>
 #include <QObject>
-#include <QStringList>
 
 class QSoundEffect;
 
 // Plays the cues through QtMultimedia. Each file is loaded once and kept; without an audio device
-// QSoundEffect stays silent and never blocks.
+// QSoundEffect stays silent and never blocks. Built as a module of its own (see LoadedSoundPlayer).
 class QtSoundPlayer final : public QObject, public SoundPlayer {
 public:
     explicit QtSoundPlayer(QString programFolder, QObject* parent = nullptr);
     ~QtSoundPlayer() override;
 
     void play(const QString& nameOrPath) override;
-    // Loads the named cues ahead of their first use; called once the main window is on screen.
-    void preload(const QStringList& names);
+    void prepare(const QString& nameOrPath) override;
 
 private:
     QString pathFor(const QString& nameOrPath) const;
