@@ -1,38 +1,16 @@
 #include "ui/FarewellWindow.h"
 
 #include "game/GameState.h"
-#include "pictures/Tiling.h"
 #include "platform/WebBrowser.h"
 #include "ui/Style.h"
 #include "ui/WebPages.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace {
 
 const QColor textColour{192, 64, 0};
-
-// A label starts a new line at a CR as well as at an LF, so CR/LF would show as two breaks: each
-// CR/LF pair, and any CR left alone, becomes one "\n".
-QString asLabelLines(QString text)
-{
-    text.replace(u"\r\n"_qs, u"\n"_qs);
-    text.replace(u'\r', u'\n');
-    return text;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, QRect geometry,
-                        const QFont& font, const QColor& face)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(font);
-    style::setButtonFace(button, face);
-    return button;
-}
 
 } // namespace
 
@@ -45,17 +23,13 @@ QString FarewellWindow::farewellText(const GameState& state)
 
 FarewellWindow::FarewellWindow(const GameState& state, WebBrowser& browser,
                                const PictureStore& pictures, QWidget* parent)
-    : QDialog(parent)
+    : TiledDialog("frmEnde", QString(41, u' ') + u"Tamrik's Parilo"_qs,
+                  twipsRect(0, 0, 6240, 6315).size(), pictures, parent)
     , browser_(browser)
-    , pictures_(pictures)
 {
-    setObjectName(u"frmEnde"_qs);
-    setWindowTitle(QString(41, u' ') + u"Tamrik's Parilo"_qs);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(twipsRect(0, 0, 6240, 6315).size());
 
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
-    style::makeLabel(this, "lblEnde", asLabelLines(farewellText(state)),
+    style::makeLabel(this, "lblEnde", style::labelLines(farewellText(state)),
                      twipsRect(240, 240, 5655, 3015), style::verdana(12), textColour)
         ->setAlignment(centred);
     // Made before "Klick hier", which lies over its lower part.
@@ -67,11 +41,11 @@ FarewellWindow::FarewellWindow(const GameState& state, WebBrowser& browser,
         ->setAlignment(centred);
 
     // Tab chain: "und Tschüss" (holds the focus), the home page, "Klick hier".
-    cmdEnde = makeButton(this, u"cmdEnde"_qs, u"und Tschüss"_qs, twipsRect(2280, 5760, 1815, 375),
+    cmdEnde = style::makeButton(this, "cmdEnde", u"und Tschüss"_qs, twipsRect(2280, 5760, 1815, 375),
                          style::msSansSerif(9.75), style::buttonFace);
-    cmdWWW = makeButton(this, u"cmdWWW"_qs, webpages::homePageAddress,
+    cmdWWW = style::makeButton(this, "cmdWWW", webpages::homePageAddress,
                         twipsRect(2040, 5160, 2295, 375), style::verdana(9.75), style::actionFace);
-    cmdInfo = makeButton(this, u"cmdInfo"_qs, u"Klick hier"_qs, twipsRect(2280, 4320, 1815, 255),
+    cmdInfo = style::makeButton(this, "cmdInfo", u"Klick hier"_qs, twipsRect(2280, 4320, 1815, 255),
                          style::verdana(9.75), style::actionFace);
     connect(cmdEnde, &QPushButton::clicked, this, &FarewellWindow::cmdEnde_Click);
     connect(cmdWWW, &QPushButton::clicked, this, &FarewellWindow::cmdWWW_Click);
@@ -80,11 +54,6 @@ FarewellWindow::FarewellWindow(const GameState& state, WebBrowser& browser,
     cmdEnde->setFocus();
 }
 
-void FarewellWindow::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    TileBackground(this, painter, pictures_);
-}
 
 void FarewellWindow::cmdEnde_Click()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/TiledDialog.h"
 
 struct GameState;
 class PictureStore;
@@ -9,7 +9,7 @@ class WebBrowser;
 
 // frmEnde: the last window of the program. Each of its three buttons closes it; the program ends
 // when it has closed.
-class FarewellWindow : public QDialog {
+class FarewellWindow : public TiledDialog {
     Q_OBJECT
 public:
     FarewellWindow(const GameState& state, WebBrowser& browser, const PictureStore& pictures,
@@ -18,16 +18,12 @@ public:
     // The three lines of thanks, joined by the state's carriage return and line feed.
     static QString farewellText(const GameState& state);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void cmdEnde_Click();
     void cmdInfo_Click();
     void cmdWWW_Click();
 
     WebBrowser& browser_;
-    const PictureStore& pictures_;
     QPushButton* cmdEnde = nullptr;
     QPushButton* cmdWWW = nullptr;
     QPushButton* cmdInfo = nullptr;

@@ -85,24 +85,6 @@ QLabel* makeCounter(QWidget* parent, const char* name, const QString& text, QRec
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                        const QFont& font, const QColor& face, const QString& tip)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setToolTip(tip);
-    style::setButtonFace(button, face);
-    return button;
-}
-
-QString showCr(QString text)
-{
-    // A carriage return ends a line of the label's text.
-    return text.replace(QChar(13), QChar(10));
-}
-
 } // namespace
 
 MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
@@ -245,15 +227,15 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
 
 void MainWindow::buildButtons(QWidget* client)
 {
-    cmdStart = makeButton(client, "cmdStart", u"&START"_qs, twipsRect(480, 7560, 1455, 495),
+    cmdStart = style::makeButton(client, "cmdStart", u"&START"_qs, twipsRect(480, 7560, 1455, 495),
                           style::verdana(9.75), style::buttonFace,
                           u"Start oder Neustart bei laufendem Spiel  "_qs);
-    cmdUmdreh = makeButton(client, "cmdUmdreh", u"Umdrehen"_qs, twipsRect(4560, 7440, 3375, 615),
+    cmdUmdreh = style::makeButton(client, "cmdUmdreh", u"Umdrehen"_qs, twipsRect(4560, 7440, 3375, 615),
                            style::verdana(11.25), style::actionFace,
                            u"Diesen Klick kannst du auch bewirken wenn du auf ein bereits "
                            "aufgedecktes Bild klickst."_qs);
     cmdUmdreh->hide();
-    cmdEnde = makeButton(client, "cmdEnde", u"&ENDE"_qs, twipsRect(10080, 7440, 1455, 495),
+    cmdEnde = style::makeButton(client, "cmdEnde", u"&ENDE"_qs, twipsRect(10080, 7440, 1455, 495),
                          style::verdana(9.75), style::buttonFace, u".....und TSCHÜSS"_qs);
     connect(cmdStart, &QPushButton::clicked, this, &MainWindow::cmdStart_Click);
     connect(cmdUmdreh, &QPushButton::clicked, this, &MainWindow::cmdUmdreh_Click);
@@ -307,7 +289,7 @@ void MainWindow::Form_Load()
     state_.setupWanted = true;
     state_.soundOn = true;
     showSoundSwitch();
-    lblStart->setText(showCr(welcomeText()));
+    lblStart->setText(style::labelLines(welcomeText()));
     // The long fourth line wraps; let the label grow to its text so that no line is cut off.
     lblStart->resize(lblStart->width(),
                      std::max(lblStart->height(), lblStart->heightForWidth(lblStart->width())));

@@ -1,12 +1,10 @@
 #include "ui/ResultWindow.h"
 
 #include "game/GameState.h"
-#include "pictures/Tiling.h"
 #include "platform/SoundPlayer.h"
 #include "ui/Style.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -21,22 +19,14 @@ void fitToText(QLabel* label)
 
 ResultWindow::ResultWindow(const GameState& state, SoundPlayer& sound, const PictureStore& pictures,
                            QWidget* parent)
-    : QDialog(parent)
+    : TiledDialog("frmSieger", QString(37, u' ') + u"Spielstand"_qs,
+                  twipsRect(0, 0, 5820, 2220).size(), pictures, parent)
     , sound_(sound)
-    , pictures_(pictures)
 {
-    setObjectName(u"frmSieger"_qs);
-    setWindowTitle(QString(37, u' ') + u"Spielstand"_qs);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(twipsRect(0, 0, 5820, 2220).size());
-
     // The OK button comes first so that it is first in the tab order and holds the focus.
-    cmdOK = new QPushButton(u"OK"_qs, this);
-    cmdOK->setObjectName(u"cmdOK"_qs);
-    cmdOK->setGeometry(twipsRect(2400, 1680, 735, 375));
-    cmdOK->setFont(style::verdana(9.75));
+    cmdOK = style::makeButton(this, "cmdOK", u"OK"_qs, twipsRect(2400, 1680, 735, 375),
+                              style::verdana(9.75), style::buttonFace);
     cmdOK->setDefault(true);
-    style::setButtonFace(cmdOK, style::buttonFace);
     connect(cmdOK, &QPushButton::clicked, this, &ResultWindow::cmdOK_Click);
 
     const QFont nameFont = style::msSansSerif(12);
@@ -61,11 +51,6 @@ ResultWindow::ResultWindow(const GameState& state, SoundPlayer& sound, const Pic
     cmdOK->setFocus();
 }
 
-void ResultWindow::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    TileBackground(this, painter, pictures_);
-}
 
 // The applause belongs to the award itself, so it sounds even with the cues switched off.
 void ResultWindow::resizeEvent(QResizeEvent* event)

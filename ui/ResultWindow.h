@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/TiledDialog.h"
 
 struct GameState;
 class PictureStore;
@@ -11,20 +11,18 @@ class SoundPlayer;
 // frmSieger: the running tally of a two-player series, player 1 left in red, player 2 right in
 // blue. Built afresh for every award (after applyAward) and closed by its OK button. It names no
 // winner: the tallies show who was credited.
-class ResultWindow : public QDialog {
+class ResultWindow : public TiledDialog {
     Q_OBJECT
 public:
     ResultWindow(const GameState& state, SoundPlayer& sound, const PictureStore& pictures,
                  QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void cmdOK_Click();
 
     SoundPlayer& sound_;
-    const PictureStore& pictures_;
     QPushButton* cmdOK = nullptr;
 };

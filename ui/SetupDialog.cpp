@@ -4,7 +4,6 @@
 #include "game/Level.h"
 #include "highscore/HscModule.h"
 #include "pictures/PictureStore.h"
-#include "pictures/Tiling.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "ui/Style.h"
@@ -16,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -112,17 +110,13 @@ QString asCaption(QString name)
 
 SetupDialog::SetupDialog(GameState& state, Platform& platform, const PictureStore& pictures,
                          QLabel* lblStart, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : TiledDialog("frmName", u"Name und Schwierigkeitsgrad"_s, twipsRect(0, 0, 6690, 5475).size(),
+                  pictures, parent, dialogBackground)
     , state_(state)
     , platform_(platform)
-    , pictures_(pictures)
     , lblStart_(lblStart)
 {
-    setObjectName(u"frmName"_s);
-    setWindowTitle(u"Name und Schwierigkeitsgrad"_s);
     setWindowIcon(pictures_.dialogIcon);
-    setFixedSize(446, 365);
     setFont(style::msSansSerif(8.25, false));
     buildControls();
     connectHandlers();
@@ -423,12 +417,6 @@ void SetupDialog::showEvent(QShowEvent* event)
     txtname->setText(state_.playerName);
 }
 
-void SetupDialog::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), dialogBackground);
-    TileBackground(this, painter, pictures_);
-}
 
 void SetupDialog::closeEvent(QCloseEvent* event)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/TiledDialog.h"
+
 #include <QColor>
-#include <QDialog>
 
 struct GameState;
 struct Platform;
@@ -18,7 +19,7 @@ class QRadioButton;
 // writes its choices straight into the game state; confirming hides it (its contents are kept for
 // the next opening), cancelling sets setupCancelled and closes it for good (the owner deletes it
 // and the next opening builds it afresh).
-class SetupDialog : public QDialog {
+class SetupDialog : public TiledDialog {
     Q_OBJECT
 public:
     // lblStart is the main window's welcome text, which a confirmation hides.
@@ -52,7 +53,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -69,7 +69,6 @@ private:
 
     GameState& state_;
     Platform& platform_;
-    const PictureStore& pictures_;
     QLabel* lblStart_;
     bool cancelled_ = false;
     QColor highlightColour;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPushButton>
 
 namespace style {
 
@@ -59,6 +60,26 @@ void setBackground(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QString labelLines(QString text)
+{
+    text.replace(u"\r\n"_qs, u"\n"_qs);
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text,
+                        QRect geometry, const QFont& font, const QColor& face,
+                        const QString& toolTip)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromUtf8(objectName));
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setToolTip(toolTip);
+    setButtonFace(button, face);
+    return button;
 }
 
 QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& text, QRect geometry,

@@ -7,6 +7,7 @@
 class QWidget;
 class QAbstractButton;
 class QLabel;
+class QPushButton;
 
 // Positions and sizes of the windows are laid out in twips: 15 twips make one pixel at 96 dpi.
 constexpr int twipsToPixels(int twips)
@@ -42,6 +43,13 @@ void setButtonFace(QAbstractButton* button, const QColor& face);
 void setTextColour(QWidget* widget, const QColor& colour);
 // A panel filled with a colour of its own.
 void setBackground(QWidget* widget, const QColor& colour);
+// Text for a label from text whose lines end in a carriage return, alone or before a line feed:
+// a label ends a line at a line feed only.
+QString labelLines(QString text);
+// A push button with a coloured face, placed at a rectangle with a font and an optional tooltip.
+QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text,
+                        QRect geometry, const QFont& font, const QColor& face,
+                        const QString& toolTip = {});
 // A label placed at a twips rectangle with a font, transparent over the window's background.
 QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& text, QRect geometry,
                   const QFont& font, const QColor& colour = Qt::black);

@@ -3,7 +3,6 @@
 #include "game/GameState.h"
 #include "highscore/Ranking.h"
 #include "pictures/PictureStore.h"
-#include "pictures/Tiling.h"
 #include "platform/DateSource.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
@@ -12,7 +11,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -38,34 +36,18 @@ public:
     }
 };
 
-QPushButton* makeButton(QWidget* parent, const QString& objectName, const QString& text,
-                        const QString& toolTip, QRect geometry)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(objectName);
-    button->setGeometry(geometry);
-    button->setFont(style::verdana(9.75));
-    button->setToolTip(toolTip);
-    style::setButtonFace(button, style::buttonFace);
-    return button;
-}
 } // namespace
 
 TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureStore& pictures,
                            HscModule& hsc, const QString& hscPath, QWidget* parent)
-    : QDialog(parent)
+    : TiledDialog("frmHSC", u"TOP TEN"_qs, twipsRect(0, 0, 7545, 4980).size(), pictures, parent,
+                  windowColour)
     , state_(state)
     , platform_(platform)
-    , pictures_(pictures)
     , hsc_(hsc)
     , hscPath_(hscPath)
 {
-    setObjectName(u"frmHSC"_qs);
-    setWindowTitle(u"TOP TEN"_qs);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(pictures_.dialogIcon);
-    setFixedSize(twipsToPixels(7545), twipsToPixels(4980));
-    style::setBackground(this, windowColour);
 
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_qs);
@@ -102,10 +84,12 @@ TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureSt
     for (QLabel* label : findChildren<QLabel*>())
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdok = makeButton(this, u"cmdok"_qs, u"&OK"_qs, u"Alles klar, ich will hier weg !!!"_qs,
-                       twipsRect(960, 4320, 1455, 495));
-    cmdlöschen = makeButton(this, u"cmdlöschen"_qs, u"&Löschen"_qs,
-                            u"ALLE TopTen Einträge löschen"_qs, twipsRect(5640, 4320, 1455, 495));
+    cmdok = style::makeButton(this, "cmdok", u"&OK"_qs, twipsRect(960, 4320, 1455, 495),
+                              style::verdana(9.75), style::buttonFace,
+                              u"Alles klar, ich will hier weg !!!"_qs);
+    cmdlöschen = style::makeButton(this, "cmdlöschen", u"&Löschen"_qs,
+                                   twipsRect(5640, 4320, 1455, 495), style::verdana(9.75),
+                                   style::buttonFace, u"ALLE TopTen Einträge löschen"_qs);
     connect(cmdok, &QPushButton::clicked, this, [this] { cmdok_Click(); });
     connect(cmdlöschen, &QPushButton::clicked, this, [this] { cmdlöschen_Click(); });
     setTabOrder(List1, cmdok);
@@ -173,11 +157,6 @@ void TopTenWindow::Form_Resize()
     }
 }
 
-void TopTenWindow::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    TileBackground(this, painter, pictures_);
-}
 
 void TopTenWindow::resizeEvent(QResizeEvent* event)
 {

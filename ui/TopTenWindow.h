@@ -1,6 +1,7 @@
 #pragma once
 
 #include "highscore/HscModule.h"
+#include "ui/TiledDialog.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -17,7 +18,7 @@ class QTimer;
 // frmHSC: one level's TOP TEN list, opened modally from the menu or after a single-player game
 // that entered the list (then its caption scrolls a congratulation). Built afresh for every
 // showing and discarded when it closes.
-class TopTenWindow : public QDialog {
+class TopTenWindow : public TiledDialog {
     Q_OBJECT
 public:
     // hscPath is the file of the level shown: delete-all empties that one.
@@ -48,13 +49,11 @@ public slots:
     void reject() override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     GameState& state_;
     Platform& platform_;
-    const PictureStore& pictures_;
     HscModule& hsc_;
     QString hscPath_;
     bool applausePlayed_ = false;

@@ -1,0 +1,25 @@
+#include "ui/TiledDialog.h"
+
+#include "pictures/Tiling.h"
+
+#include <QPainter>
+
+TiledDialog::TiledDialog(const char* objectName, const QString& caption, QSize clientSize,
+                         const PictureStore& pictures, QWidget* parent, QColor base)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+    , pictures_(pictures)
+    , base_(base)
+{
+    setObjectName(QString::fromUtf8(objectName));
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+}
+
+void TiledDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (base_.isValid())
+        painter.fillRect(rect(), base_);
+    TileBackground(this, painter, pictures_);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+
+class PictureStore;
+
+// The look that the game's dialogs share: a fixed client size, a title bar without buttons, and
+// the background tile painted over a base colour on every paint, so the background survives being
+// covered and uncovered.
+class TiledDialog : public QDialog {
+    Q_OBJECT
+public:
+    TiledDialog(const char* objectName, const QString& caption, QSize clientSize,
+                const PictureStore& pictures, QWidget* parent, QColor base = {});
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+    const PictureStore& pictures_;
+
+private:
+    QColor base_;
+};
