@@ -11,19 +11,34 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+// The main window on screen with its doubles.
+struct Board {
+    Board()
+        : doubles(dir.path())
+        , platform(doubles.platform())
+        , window(state, platform, pictures)
+    {
+        window.show();
+    }
+    QTemporaryDir dir;
+    TestPlatform doubles;
+    Platform platform;
+    PictureStore pictures;
+    GameState state;
+    MainWindow window;
+};
+} // namespace
+
 class BenchWindow : public QObject {
     Q_OBJECT
 private slots:
     void cardClickAndRepaint()
     {
-        QTemporaryDir dir;
-        TestPlatform doubles(dir.path());
-        Platform platform = doubles.platform();
-        PictureStore pictures;
-        GameState state;
-        MainWindow window(state, platform, pictures);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Board board;
+        QVERIFY(QTest::qWaitForWindowExposed(&board.window));
+        GameState& state = board.state;
+        MainWindow& window = board.window;
         state.singleMode = true;
         state.cardCount = 84;
         state.setupWanted = false;
@@ -48,16 +63,10 @@ private slots:
 
     void wholeBoardRepaint()
     {
-        QTemporaryDir dir;
-        TestPlatform doubles(dir.path());
-        Platform platform = doubles.platform();
-        PictureStore pictures;
-        GameState state;
-        MainWindow window(state, platform, pictures);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Board board;
+        QVERIFY(QTest::qWaitForWindowExposed(&board.window));
         QBENCHMARK {
-            window.centralWidget()->repaint();
+            board.window.centralWidget()->repaint();
         }
     }
 };

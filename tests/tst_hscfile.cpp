@@ -1,5 +1,7 @@
 // The TOP TEN files on disk: their exact bytes, reading and writing them, result entry from a
 // fixture folder of input files and the bytes expected afterwards, and file-system failures.
+#include "TestFiles.h"
+
 #include "highscore/HscModule.h"
 #include "highscore/Ranking.h"
 
@@ -16,21 +18,6 @@ Q_DECLARE_METATYPE(HscModule::Entry)
 namespace {
 
 const QString level = u"Leicht (18 Bildpaare)"_qs;
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(unreadable)";
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Lets writes to regular files fail beyond a size, as a full disk does (root is bound by it too).
 class FileSizeLimit {

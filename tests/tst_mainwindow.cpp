@@ -1,6 +1,7 @@
 // The main window driven through its widgets: start-up, the setup dialog, whole games by clicks on
 // the cards, the clock, the cues and the end of the program.
 #include "ModalHelper.h"
+#include "TestFiles.h"
 
 #include "game/Dealing.h"
 #include "game/GameState.h"
@@ -301,9 +302,8 @@ void TestMainWindow::singlePlayerGameToTheEnd()
     QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"18"_qs);
     QVERIFY(!f.window.tmrZeit->isActive());
     QVERIFY(caption.startsWith(u"BRAVO   Anna !! Glückwunsch  zum 1. Platz"_qs));
-    QFile file(f.dir.filePath(u"HSCLeicht.HSC"_qs));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("020/00:02:3/05.03.07/Anna/\r\n"));
+    QCOMPARE(readBytes(f.dir.filePath(u"HSCLeicht.HSC"_qs)),
+             QByteArray("020/00:02:3/05.03.07/Anna/\r\n"));
     // The finished board stays on show and ignores clicks.
     f.click(f.cardsOf(3).first);
     QVERIFY(!f.faceDown(f.cardsOf(3).first));
@@ -400,10 +400,7 @@ void TestMainWindow::startInTheMiddleOfAMove()
 void TestMainWindow::menuTopTenLeavesTheGameAlone()
 {
     Fixture f;
-    QFile medium(f.dir.filePath(u"HSCBeides.HSC"_qs));
-    QVERIFY(medium.open(QIODevice::WriteOnly));
-    medium.write("045/02:13:7/05.03.07/Spieler/\r\n");
-    medium.close();
+    writeBytes(f.dir.filePath(u"HSCBeides.HSC"_qs), "045/02:13:7/05.03.07/Spieler/\r\n");
     f.confirmSetup(true, u"L"_qs, u"Anna"_qs);
     f.window.cmdStart->click();
     f.click(f.cardsOf(0).first);
@@ -442,9 +439,7 @@ void TestMainWindow::menuTopTenBeforeAnyGame()
     QCOMPARE(f.doubles.messages.calls.size(), 1);
     QCOMPARE(f.doubles.messages.calls[0].text, u"Hier wurde noch kein Spiel eingetragen !"_qs);
     QCOMPARE(f.doubles.messages.calls[0].title, u"SORRY"_qs);
-    QFile hard(f.dir.filePath(u"HSCSchwer.HSC"_qs));
-    QVERIFY(hard.open(QIODevice::ReadOnly));
-    QCOMPARE(hard.readAll(), QByteArray("LEER\r\n"));
+    QCOMPARE(readBytes(f.dir.filePath(u"HSCSchwer.HSC"_qs)), QByteArray("LEER\r\n"));
     // The dialog was loaded for it, stays hidden, and Leicht is the level again.
     QVERIFY(f.window.frmName());
     QVERIFY(!f.window.frmName()->isVisible());

@@ -1,5 +1,7 @@
 // The TOP TEN window and result entry through it: the menu view, a fresh result with its banner
 // and cues, results that do not enter, delete-all, failures of the file system, and the layout.
+#include "TestFiles.h"
+
 #include "ModalHelper.h"
 
 #include "game/GameState.h"
@@ -25,24 +27,9 @@ namespace {
 const QString leicht = u"Leicht (18 Bildpaare)"_qs;
 const QString menuCaption = u"TOP TEN für die Spielstärke   :  Leicht (18 Bildpaare)"_qs;
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(unreadable)";
-    return file.readAll();
-}
-
 QByteArray fixture(const QString& name)
 {
     return readBytes(QFINDTESTDATA("data/hsc") + u'/' + name);
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 // What the window showed while it was open.

@@ -187,10 +187,14 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
     const QFont nameFont = style::msSansSerif(13.5);
     const QFont font = style::msSansSerif(12);
 
-    picS1 = new QLabel(fraDoppel);
-    picS1->setObjectName(u"picS1"_qs);
-    picS1->setGeometry(twipsRect(1560, 240, 480, 480));
-    picS1->setPixmap(pictures_.smiley);
+    auto makeSmiley = [this](const char* name, int left) {
+        auto* smiley = new QLabel(fraDoppel);
+        smiley->setObjectName(QString::fromUtf8(name));
+        smiley->setGeometry(twipsRect(left, 240, 480, 480));
+        smiley->setPixmap(pictures_.smiley);
+        return smiley;
+    };
+    picS1 = makeSmiley("picS1", 1560);
     lblName1 = style::makeLabel(fraDoppel, "lblName1", u"Spieler 1"_qs,
                                 twipsRect(2160, 240, 1815, 375), nameFont, red);
     lblName1->setAlignment(Qt::AlignCenter);
@@ -208,10 +212,7 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
                       twipsToPixels(1080 - 360));
     style::setBackground(line, welcomeColour);
 
-    picS2 = new QLabel(fraDoppel);
-    picS2->setObjectName(u"picS2"_qs);
-    picS2->setGeometry(twipsRect(6240, 240, 480, 480));
-    picS2->setPixmap(pictures_.smiley);
+    picS2 = makeSmiley("picS2", 6240);
     lblName2 = style::makeLabel(fraDoppel, "lblName2", u"Spieler 2"_qs,
                                 twipsRect(6720, 240, 2175, 375), nameFont, blue);
     lblName2->setAlignment(Qt::AlignCenter);
