@@ -29,12 +29,14 @@ class AfterFirstPaint final : public QObject {
 public:
     AfterFirstPaint(QWidget* watched, std::function<void()> action)
         : QObject(watched)
-        , action_(std::move(action)) {
+        , action_(std::move(action))
+    {
         watched->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
@@ -50,7 +52,8 @@ private:
 };
 } // namespace
 
-int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow) {
+int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow)
+{
     // A second thread reads the font configuration while the application connects to the screen
     // (fontconfig needs nothing of Qt), then decodes the pictures while this thread sets up the
     // translations and fonts. Image decoding must wait for the application object.

@@ -11,8 +11,8 @@ std::int16_t RandomBetween(RandomSource& random, std::int16_t lo, std::int16_t h
     const double r = static_cast<double>(random.nextUnit());
     const double value = std::floor((hi - lo + 1) * r + lo);
     // r < 1 keeps the value below hi + 1; the clamp only guards against a faulty source.
-    return static_cast<std::int16_t>(std::clamp(value, static_cast<double>(lo),
-                                                static_cast<double>(hi)));
+    return static_cast<std::int16_t>(
+        std::clamp(value, static_cast<double>(lo), static_cast<double>(hi)));
 }
 
 void DealPairs(GameState& state, std::int16_t n, RandomSource& random)

@@ -8,12 +8,24 @@ class RandomSource;
 // The board is 14 columns by 6 rows of card places, numbered column by column.
 constexpr int boardColumns = 14;
 constexpr int boardRows = 6;
-constexpr int cardColumn(int cardIndex) { return cardIndex / boardRows; }
-constexpr int cardRow(int cardIndex) { return cardIndex % boardRows; }
+constexpr int cardColumn(int cardIndex)
+{
+    return cardIndex / boardRows;
+}
+constexpr int cardRow(int cardIndex)
+{
+    return cardIndex % boardRows;
+}
 // A level keeps a block of whole columns in the middle in play; a card's deal position is its
 // card index minus the level's offset.
-constexpr int levelOffset(int cardCount) { return (84 - cardCount) / 2; }
-constexpr int dealPosition(int cardIndex, int cardCount) { return cardIndex - levelOffset(cardCount); }
+constexpr int levelOffset(int cardCount)
+{
+    return (84 - cardCount) / 2;
+}
+constexpr int dealPosition(int cardIndex, int cardCount)
+{
+    return cardIndex - levelOffset(cardCount);
+}
 constexpr bool cardInPlay(int cardIndex, int cardCount)
 {
     return cardIndex >= levelOffset(cardCount) && cardIndex < levelOffset(cardCount) + cardCount;

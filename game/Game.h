@@ -57,8 +57,8 @@ public:
 
 signals:
     void cardChanged(int cardIndex);
-    void boardChanged();      // every card may have changed (deal)
-    void countersChanged();   // moves, pairs or clock text
+    void boardChanged();    // every card may have changed (deal)
+    void countersChanged(); // moves, pairs or clock text
     void turnBackChanged(bool visible);
     void smileysChanged();
     void clockRunningChanged(bool running);

@@ -9,7 +9,7 @@
 // which the windows hand work to each other. The application owns exactly one; it is handed to the
 // windows by reference and can be neither copied nor moved.
 struct GameState {
-    static constexpr int boardSize = 84;  // card places, 14 columns by 6 rows
+    static constexpr int boardSize = 84;       // card places, 14 columns by 6 rows
     static constexpr std::int16_t noCard = 99; // a deal position that holds no card
 
     GameState() = default;

@@ -69,8 +69,8 @@ bool HscModule::ReadHscFile(const QString& hscPath)
     // No list the program writes comes near this size. A larger file was put there by other
     // means: it is refused whole, so that it is never cut short by writing back a part of it.
     if (file.size() > maxReadBytes) {
-        errorText = failureText(hscPath, u"gelesen"_qs,
-                                u"Sie ist zu groß für eine TOP TEN-Liste."_qs);
+        errorText =
+            failureText(hscPath, u"gelesen"_qs, u"Sie ist zu groß für eine TOP TEN-Liste."_qs);
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -93,8 +93,7 @@ bool HscModule::WriteHscFile(const QString& hscPath)
     return writeText(hscPath, hscText, u"gespeichert"_qs);
 }
 
-bool HscModule::writeText(const QString& hscPath, const QString& text,
-                          const QString& failedAction)
+bool HscModule::writeText(const QString& hscPath, const QString& text, const QString& failedAction)
 {
     QStringEncoder encoder(codePage);
     const QByteArray bytes = encoder.encode(text + lineEnd);
@@ -140,8 +139,8 @@ HscModule::Entry HscModule::EnterResult(const QString& hscPath, const HscEntry& 
     if (!LoadList(hscPath))
         return Entry::Failed;
     if (!isStorableName(fresh.name)) {
-        errorText = u"Der Name „%1“ lässt sich nicht in der TOP TEN-Liste speichern."_qs.arg(
-            fresh.name);
+        errorText =
+            u"Der Name „%1“ lässt sich nicht in der TOP TEN-Liste speichern."_qs.arg(fresh.name);
         return Entry::Failed;
     }
     const QList<TopTenLine> lines = listIsEmpty() ? QList<TopTenLine>() : topTenLines(hscText);

@@ -72,8 +72,8 @@ QString cutToCompleteEntries(const QString& hscText)
 
 QString listLine(const HscEntry& entry)
 {
-    return u" "_qs + entry.moves + u"   "_qs + entry.time + u"  "_qs + entry.date + u"  "_qs +
-           entry.name;
+    return u" "_qs + entry.moves + u"   "_qs + entry.time + u"  "_qs + entry.date + u"  "_qs
+           + entry.name;
 }
 
 QString lineKey(const QString& line)
@@ -134,8 +134,8 @@ qsizetype findNewLine(const QList<TopTenLine>& lines, const HscEntry& fresh)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const HscEntry& entry = lines.at(i).entry;
         bool isNumber = false;
-        if (entry.moves.toInt(&isNumber) == moves && isNumber && entry.time == fresh.time &&
-            trimBlanks(entry.name) == name)
+        if (entry.moves.toInt(&isNumber) == moves && isNumber && entry.time == fresh.time
+            && trimBlanks(entry.name) == name)
             found = i;
     }
     return found;
@@ -143,8 +143,8 @@ qsizetype findNewLine(const QList<TopTenLine>& lines, const HscEntry& fresh)
 
 QString bannerText(const QString& playerName, const QString& rankText, const QString& levelTitle)
 {
-    return u"BRAVO   "_qs + playerName + u" !! Glückwunsch  zum "_qs + rankText +
-           u". Platz in der Liste : "_qs + levelTitle + u"   >>>>>  "_qs;
+    return u"BRAVO   "_qs + playerName + u" !! Glückwunsch  zum "_qs + rankText
+           + u". Platz in der Liste : "_qs + levelTitle + u"   >>>>>  "_qs;
 }
 
 QString bannerCaption(const QString& banner, std::int16_t& pos)

@@ -10,7 +10,7 @@
 // ranking key, ten characters compared as text: fewer moves first, then the shorter time.
 
 inline constexpr int topTenPlaces = 10;
-inline constexpr int bannerCaptionLength = 55; // characters of the banner the caption shows
+inline constexpr int bannerCaptionLength = 55;      // characters of the banner the caption shows
 inline constexpr int bannerFirstCaptionLength = 45; // the caption before the first tick
 
 struct HscEntry {

@@ -43,8 +43,7 @@ PictureStore::Images PictureStore::decodeAll()
 
 PictureStore::PictureStore()
     : PictureStore(decodeAll())
-{
-}
+{}
 
 PictureStore::PictureStore(Images images)
 {

@@ -22,7 +22,7 @@ public:
     };
     static Images decodeAll();
 
-    PictureStore(); // decodes every picture from the program's resources
+    PictureStore();                       // decodes every picture from the program's resources
     explicit PictureStore(Images images); // takes pictures decoded beforehand (GUI thread)
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;

@@ -9,8 +9,7 @@ using Factory = SoundPlayer* (*)(const QString&);
 LoadedSoundPlayer::LoadedSoundPlayer(QString programFolder, QStringList moduleFolders)
     : programFolder_(std::move(programFolder))
     , moduleFolders_(std::move(moduleFolders))
-{
-}
+{}
 
 LoadedSoundPlayer::~LoadedSoundPlayer() = default;
 

@@ -14,8 +14,8 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
-    virtual MsgResult show(QWidget* parent, const QString& text, const QString& title,
-                           MsgIcon icon, MsgButtons buttons) = 0;
+    virtual MsgResult show(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
+                           MsgButtons buttons) = 0;
 };
 
 class QtMessageBoxService final : public MessageBoxService {

@@ -9,8 +9,7 @@ Mt19937RandomSource::Mt19937RandomSource()
 
 Mt19937RandomSource::Mt19937RandomSource(std::uint64_t seed)
     : engine_(seed)
-{
-}
+{}
 
 float Mt19937RandomSource::nextUnit()
 {

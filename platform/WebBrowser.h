@@ -2,7 +2,8 @@
 
 #include <QUrl>
 
-// Opens a web page in the user's browser. The outcome is not reported: the callers go on either way.
+// Opens a web page in the user's browser. The outcome is not reported: the callers go on either
+// way.
 class WebBrowser {
 public:
     virtual ~WebBrowser() = default;

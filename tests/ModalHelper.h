@@ -39,8 +39,7 @@ inline void cancelModalWatches()
         delete timer;
 }
 
-template <typename T>
-T* child(QWidget* parent, const QString& name)
+template <typename T> T* child(QWidget* parent, const QString& name)
 {
     T* found = parent->findChild<T*>(name);
     if (!found)

@@ -17,8 +17,7 @@ class FixedRandom final : public RandomSource {
 public:
     explicit FixedRandom(float v)
         : value(v)
-    {
-    }
+    {}
     float nextUnit() override { return value; }
     float value;
 };
@@ -28,8 +27,7 @@ struct Table {
     explicit Table(std::uint64_t seed = 7)
         : random(seed)
         , game(state, sound, random)
-    {
-    }
+    {}
 
     void setUp(const Level& level, bool single, bool player1Starts = true)
     {

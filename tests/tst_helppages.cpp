@@ -75,8 +75,7 @@ void TestHelpPages::paging_data()
     QTest::newRow("Cancel on page 1") << QList{MsgResult::Cancel} << QList{1};
     QTest::newRow("OK, No") << QList{MsgResult::Ok, MsgResult::No} << QList{1, 2};
     QTest::newRow("OK, Yes, OK, No")
-        << QList{MsgResult::Ok, MsgResult::Yes, MsgResult::Ok, MsgResult::No}
-        << QList{1, 2, 1, 2};
+        << QList{MsgResult::Ok, MsgResult::Yes, MsgResult::Ok, MsgResult::No} << QList{1, 2, 1, 2};
 }
 
 void TestHelpPages::paging()

@@ -140,12 +140,12 @@ void TestHscFile::enterResult_data()
     const auto tooWeak = HscModule::Entry::TooWeak;
     const auto failed = HscModule::Entry::Failed;
     const QString spieler = u"Spieler"_qs;
-    QTest::newRow("no file: worked example one") << QString() << 45 << u"02:13:7"_qs << day
-                                                 << spieler << entered << u"worked-one.out"_qs
-                                                 << u"1"_qs;
+    QTest::newRow("no file: worked example one")
+        << QString() << 45 << u"02:13:7"_qs << day << spieler << entered << u"worked-one.out"_qs
+        << u"1"_qs;
     QTest::newRow("worked example two")
-        << u"worked-two.in"_qs << 38 << u"01:59:2"_qs << QDate(2007, 3, 6) << u"Gast"_qs
-        << entered << u"worked-two.out"_qs << u"1"_qs;
+        << u"worked-two.in"_qs << 38 << u"01:59:2"_qs << QDate(2007, 3, 6) << u"Gast"_qs << entered
+        << u"worked-two.out"_qs << u"1"_qs;
     QTest::newRow("LEER") << u"leer.in"_qs << 45 << u"02:13:7"_qs << day << spieler << entered
                           << u"leer.out"_qs << u"1"_qs;
     QTest::newRow("LEER plus text") << u"leer-plus-text.in"_qs << 45 << u"02:13:7"_qs << day
@@ -153,10 +153,10 @@ void TestHscFile::enterResult_data()
     QTest::newRow("leer, no marker, nothing merged")
         << u"leer-lowercase.in"_qs << 45 << u"02:13:7"_qs << day << spieler << entered
         << u"leer-lowercase.out"_qs << u"1"_qs;
-    QTest::newRow("nine take any result") << u"nine.in"_qs << 120 << u"05:00:0"_qs << day
-                                          << spieler << entered << u"nine.out"_qs << u"10"_qs;
-    QTest::newRow("ten, tie with place 10") << u"ten.in"_qs << 60 << u"03:00:0"_qs << day
-                                            << spieler << tooWeak << QString() << QString();
+    QTest::newRow("nine take any result") << u"nine.in"_qs << 120 << u"05:00:0"_qs << day << spieler
+                                          << entered << u"nine.out"_qs << u"10"_qs;
+    QTest::newRow("ten, tie with place 10") << u"ten.in"_qs << 60 << u"03:00:0"_qs << day << spieler
+                                            << tooWeak << QString() << QString();
     QTest::newRow("ten, one tenth better than place 10")
         << u"ten.in"_qs << 60 << u"02:59:9"_qs << day << spieler << entered
         << u"ten-one-tenth-better.out"_qs << u"10"_qs;
@@ -167,8 +167,8 @@ void TestHscFile::enterResult_data()
         << u"more-than-ten.in"_qs << 44 << u"02:00:0"_qs << day << spieler << entered
         << u"more-than-ten.out"_qs << u"3"_qs;
     QTest::newRow("more than ten, tie with place 10")
-        << u"more-than-ten.in"_qs << 60 << u"03:00:0"_qs << day << spieler << tooWeak
-        << QString() << QString();
+        << u"more-than-ten.in"_qs << 60 << u"03:00:0"_qs << day << spieler << tooWeak << QString()
+        << QString();
     QTest::newRow("same name and result as an old line: the later line wins")
         << u"same-name.in"_qs << 45 << u"02:13:7"_qs << day << u" Spieler "_qs << entered
         << u"same-name.out"_qs << u"3"_qs;
@@ -179,10 +179,10 @@ void TestHscFile::enterResult_data()
     QTest::newRow("incomplete entry at the end")
         << u"incomplete-tail.in"_qs << 45 << u"02:13:7"_qs << day << spieler << entered
         << u"incomplete-tail.out"_qs << u"2"_qs;
-    QTest::newRow("garbage") << u"garbage.in"_qs << 45 << u"02:13:7"_qs << day << spieler
-                             << entered << u"garbage.out"_qs << u"1"_qs;
-    QTest::newRow("binary") << u"binary.in"_qs << 45 << u"02:13:7"_qs << day << spieler
-                            << entered << u"binary.out"_qs << u"2"_qs;
+    QTest::newRow("garbage") << u"garbage.in"_qs << 45 << u"02:13:7"_qs << day << spieler << entered
+                             << u"garbage.out"_qs << u"1"_qs;
+    QTest::newRow("binary") << u"binary.in"_qs << 45 << u"02:13:7"_qs << day << spieler << entered
+                            << u"binary.out"_qs << u"2"_qs;
     QTest::newRow("moves over 999") << u"moves-over-999.in"_qs << 1000 << u"10:00:0"_qs << day
                                     << spieler << entered << u"moves-over-999.out"_qs << u"1"_qs;
     QTest::newRow("umlaut name") << QString() << 45 << u"02:13:7"_qs << day << u"Jürgen"_qs
@@ -215,8 +215,7 @@ void TestHscFile::enterResult()
 
     const HscEntry fresh = freshEntry(moves, time, date, name);
     QCOMPARE(hsc.EnterResult(path, fresh, name, level), outcome);
-    const QByteArray after =
-        expected.isEmpty() ? before : readBytes(fixtures + u'/' + expected);
+    const QByteArray after = expected.isEmpty() ? before : readBytes(fixtures + u'/' + expected);
     QCOMPARE(readBytes(path), after);
     if (outcome == HscModule::Entry::Entered) {
         QCOMPARE(hsc.rankText, rank);
@@ -295,9 +294,9 @@ void TestHscFile::enterResultFailingToWriteKeepsTheOldFile()
     HscModule::Entry outcome = HscModule::Entry::Entered;
     {
         const FileSizeLimit limit(static_cast<rlim_t>(old.size() / 2));
-        outcome = hsc.EnterResult(path, freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5),
-                                                   u"Spieler"_qs),
-                                  u"Spieler"_qs, level);
+        outcome =
+            hsc.EnterResult(path, freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Spieler"_qs),
+                            u"Spieler"_qs, level);
     }
     QCOMPARE(outcome, HscModule::Entry::Failed);
     QCOMPARE(readBytes(path), old);

@@ -60,13 +60,13 @@ void TestInfoWindows::buttonOpensItsPageAndCloses_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QList<QUrl>>("opened");
     QTest::newRow("About: OK") << u"about"_qs << u"cmdEnde"_qs << QList<QUrl>{};
-    QTest::newRow("About: home page") << u"about"_qs << u"cmdWWWTamrik"_qs
-                                      << QList{webpages::homePage};
+    QTest::newRow("About: home page")
+        << u"about"_qs << u"cmdWWWTamrik"_qs << QList{webpages::homePage};
     QTest::newRow("farewell: und Tschüss") << u"farewell"_qs << u"cmdEnde"_qs << QList<QUrl>{};
-    QTest::newRow("farewell: Klick hier") << u"farewell"_qs << u"cmdInfo"_qs
-                                          << QList{webpages::infoPage};
-    QTest::newRow("farewell: home page") << u"farewell"_qs << u"cmdWWW"_qs
-                                         << QList{webpages::homePage};
+    QTest::newRow("farewell: Klick hier")
+        << u"farewell"_qs << u"cmdInfo"_qs << QList{webpages::infoPage};
+    QTest::newRow("farewell: home page")
+        << u"farewell"_qs << u"cmdWWW"_qs << QList{webpages::homePage};
 }
 
 // Shown modally as the main window does; the button is clicked while the window is open.
@@ -166,8 +166,7 @@ void TestInfoWindows::captionAndSize()
     QCOMPARE(dialog->windowTitle(), caption);
     QCOMPARE(dialog->minimumSize(), client);
     QCOMPARE(dialog->maximumSize(), client);
-    QVERIFY(!(dialog->windowFlags()
-              & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    QVERIFY(!(dialog->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
 }
 
 // The lines are joined with CR and LF; the label must show each break once.
@@ -180,9 +179,8 @@ void TestInfoWindows::farewellTextShowsThreeLines()
     FarewellWindow window(f.state, f.browser, f.pictures);
     auto* label = window.findChild<QLabel*>(u"lblEnde"_qs);
     QVERIFY(label);
-    QCOMPARE(label->text().split(u'\n'),
-             (QStringList{u" Ich hoffe, dass Sie viel Spaß mit"_qs, u"Tamrik's Parilo"_qs,
-                          u"hatten."_qs}));
+    QCOMPARE(label->text().split(u'\n'), (QStringList{u" Ich hoffe, dass Sie viel Spaß mit"_qs,
+                                                      u"Tamrik's Parilo"_qs, u"hatten."_qs}));
 }
 
 void TestInfoWindows::textsFitTheirBoxes_data()

@@ -42,7 +42,7 @@ struct Fixture {
     {
         whenModal([=](QWidget* dialog) {
             child<QAbstractButton>(dialog, single ? u"optEinzel"_qs : u"optDoppel"_qs)->click();
-            const QString option = level == u"L" ? u"optLeicht"_qs
+            const QString option = level == u"L"   ? u"optLeicht"_qs
                                    : level == u"S" ? u"optSchwer"_qs
                                                    : u"optMittel"_qs;
             child<QAbstractButton>(dialog, option)->click();
@@ -83,7 +83,10 @@ struct Fixture {
         return {cards.value(0), cards.value(1)};
     }
 
-    void click(int card) { QTest::mouseClick(window.imgB[static_cast<std::size_t>(card)], Qt::LeftButton); }
+    void click(int card)
+    {
+        QTest::mouseClick(window.imgB[static_cast<std::size_t>(card)], Qt::LeftButton);
+    }
     bool faceDown(int card) const
     {
         return window.imgB[static_cast<std::size_t>(card)]->picture().cacheKey()
@@ -144,7 +147,8 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     const QString welcome = f.window.lblStart->text();
     QVERIFY(welcome.startsWith(u"Willkommen bei Tamrik's Parilo\n\nKlicke bitte auf < Start >"_qs));
     QVERIFY(welcome.endsWith(u"Mitspielers ein.\n\nViel Spaß beim Spiel!"_qs));
-    QVERIFY(f.window.lblStart->height() >= f.window.lblStart->heightForWidth(f.window.lblStart->width()));
+    QVERIFY(f.window.lblStart->height()
+            >= f.window.lblStart->heightForWidth(f.window.lblStart->width()));
     // The embedded faces stand in for Verdana and MS Sans Serif.
     QCOMPARE(QFontInfo(f.window.lblStart->font()).family(), u"Parilo Wide"_qs);
     QCOMPARE(QFontInfo(f.window.lblName1->font()).family(), u"Parilo Sans"_qs);
@@ -180,7 +184,8 @@ void TestMainWindow::layoutFollowsTheTwipsGrid_data()
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("card 5, lowest of leftmost column") << u"imgB_5"_qs << QRect(64, 336, 45, 60);
     QTest::newRow("card 6, top of second column") << u"imgB_6"_qs << QRect(112, 16, 45, 60);
-    QTest::newRow("card 83, lowest of rightmost column") << u"imgB_83"_qs << QRect(688, 336, 45, 60);
+    QTest::newRow("card 83, lowest of rightmost column")
+        << u"imgB_83"_qs << QRect(688, 336, 45, 60);
     QTest::newRow("sound switch") << u"imgTon"_qs << QRect(752, 16, 32, 32);
     QTest::newRow("start") << u"cmdStart"_qs << QRect(32, 504, 97, 33);
     QTest::newRow("turn-back") << u"cmdUmdreh"_qs << QRect(304, 496, 225, 41);

@@ -29,8 +29,8 @@ double meanDifference(const QImage& a, const QImage& b)
     for (int row = 0; row < x.height(); ++row)
         for (int col = 0; col < x.width(); ++col) {
             const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) +
-                   qAbs(qBlue(p) - qBlue(q)) + qAbs(qAlpha(p) - qAlpha(q));
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q))
+                   + qAbs(qAlpha(p) - qAlpha(q));
         }
     return double(sum) / (4.0 * x.width() * x.height());
 }
@@ -94,20 +94,20 @@ private slots:
 
         QTest::newRow("picFZ") << u":/back.gif"_s << store->picFZ << "gif"_ba << QSize(45, 60)
                                << 256;
-        QTest::newRow("picKachel") << u":/tile.jpg"_s << store->picKachel << "jpeg"_ba
-                                   << QSize(272, 359) << 0;
+        QTest::newRow("picKachel")
+            << u":/tile.jpg"_s << store->picKachel << "jpeg"_ba << QSize(272, 359) << 0;
         QTest::newRow("imgTonan") << u":/sound-on.ico"_s << store->imgTonan << "ico"_ba
                                   << QSize(32, 32) << 16;
-        QTest::newRow("imgTonaus") << u":/sound-off.ico"_s << store->imgTonaus << "ico"_ba
-                                   << QSize(32, 32) << 16;
+        QTest::newRow("imgTonaus")
+            << u":/sound-off.ico"_s << store->imgTonaus << "ico"_ba << QSize(32, 32) << 16;
         QTest::newRow("smiley") << u":/smiley.ico"_s << store->smiley << "ico"_ba << QSize(32, 32)
                                 << 16;
         QTest::newRow("dialogIcon") << u":/dialog.ico"_s << store->dialogIcon.pixmap(32, 32)
                                     << "ico"_ba << QSize(32, 32) << 16;
         QTest::newRow("appIcon") << u":/app.ico"_s << store->appIcon.pixmap(32, 32) << "ico"_ba
                                  << QSize(32, 32) << 0;
-        QTest::newRow("aboutPicture") << u":/about.jpg"_s << store->aboutPicture << "jpeg"_ba
-                                      << QSize(90, 118) << 0;
+        QTest::newRow("aboutPicture")
+            << u":/about.jpg"_s << store->aboutPicture << "jpeg"_ba << QSize(90, 118) << 0;
     }
 
     void storePictures()
@@ -159,8 +159,7 @@ private slots:
         QList<QImage> cards;
         for (const QPixmap& face : store->imgB) {
             QVERIFY(!face.isNull());
-            cards << face.toImage().scaled(45, 60, Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation);
+            cards << face.toImage().scaled(45, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         for (int a = 0; a < cards.size(); ++a)
             for (int b = a + 1; b < cards.size(); ++b)

@@ -34,8 +34,7 @@ void TestRanking::readEntries_data()
         << u"045/02:13:7/05.03.07/Spieler/038/01:59:2/06.03.07/Gast/\r\n"_qs
         << QStringList{u"Spieler"_qs, u"Gast"_qs} << 55;
     QTest::newRow("incomplete entry after one")
-        << u"045/02:13:7/05.03.07/Spieler/038/01:59:2/\r\n"_qs << QStringList{u"Spieler"_qs}
-        << 29;
+        << u"045/02:13:7/05.03.07/Spieler/038/01:59:2/\r\n"_qs << QStringList{u"Spieler"_qs} << 29;
     QTest::newRow("no separator at all") << u"leer\r\n"_qs << QStringList() << 0;
 }
 
@@ -122,8 +121,7 @@ void TestRanking::listOrder()
     for (const TopTenLine& line : topTenLines(text))
         names.append(line.entry.name + u' ' + line.entry.date);
     QCOMPARE(names, (QStringList{u"Bernd 07.03.07"_qs, u"Zora 05.03.07"_qs, u"Zora 06.03.07"_qs,
-                                 u"Ärger 06.03.07"_qs, u"Anna 01.03.07"_qs,
-                                 u"Carl 01.03.07"_qs}));
+                                 u"Ärger 06.03.07"_qs, u"Anna 01.03.07"_qs, u"Carl 01.03.07"_qs}));
 }
 
 void TestRanking::dropWorst_data()

@@ -123,8 +123,9 @@ void TestResultWindow::captionAndFixedFrame()
     QCOMPARE(window.minimumSize(), QSize(388, 148));
     QCOMPARE(window.maximumSize(), QSize(388, 148));
     const Qt::WindowFlags flags = window.windowFlags();
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint
-                       | Qt::WindowSystemMenuHint)));
+    QVERIFY(
+        !(flags
+          & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
 }
 
 QTEST_MAIN(TestResultWindow)

@@ -26,8 +26,7 @@ namespace {
 
 const QColor blue{0, 0, 255};
 
-template <typename T = QWidget>
-T* child(QWidget* dialog, const char* objectName)
+template <typename T = QWidget> T* child(QWidget* dialog, const char* objectName)
 {
     auto* widget = dialog->findChild<T*>(QString::fromUtf8(objectName));
     if (!widget)
@@ -96,8 +95,7 @@ struct Setup {
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     }
 
-    template <typename T = QWidget>
-    T* get(const char* objectName)
+    template <typename T = QWidget> T* get(const char* objectName)
     {
         return child<T>(dialog.get(), objectName);
     }
@@ -199,8 +197,8 @@ void TestSetupDialog::window()
     const Qt::WindowFlags flags = dialog->windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                                  Qt::WindowMaximizeButtonHint})
+    for (Qt::WindowType button :
+         {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
         QVERIFY(!flags.testFlag(button));
 }
 
@@ -256,8 +254,7 @@ void TestSetupDialog::controls()
     Setup s;
     QWidget* widget = s.get(name.constData());
     QCOMPARE(widget->parentWidget()->objectName(), container);
-    QCOMPARE(widget->geometry(),
-             twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QCOMPARE(widget->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     const char* textProperty = qobject_cast<QGroupBox*>(widget) ? "title" : "text";
     QCOMPARE(widget->property(textProperty).toString(), text);
     QCOMPARE(widget->toolTip(), toolTip);
@@ -295,8 +292,8 @@ void TestSetupDialog::firstOpening()
     QVERIFY(!s.get<QPushButton>("optDoppel")->isChecked());
     for (const char* hidden : {"fraEinzel", "fraDoppel", "cmdOK"})
         QVERIFY2(!s.get(hidden)->isVisible(), hidden);
-    for (const char* shown : {"lblÜberschrift", "optEinzel", "optDoppel", "fraSchwierigkeit",
-                              "cmdEnde"})
+    for (const char* shown :
+         {"lblÜberschrift", "optEinzel", "optDoppel", "fraSchwierigkeit", "cmdEnde"})
         QVERIFY2(s.get(shown)->isVisible(), shown);
 
     s.click("cmdEnde");
@@ -368,19 +365,18 @@ void TestSetupDialog::refusals_data()
     QTest::newRow("single, first and last name")
         << single(u"Hans Meier"_s) << space << error << u"txtname"_s;
     QTest::newRow("single, spaces only") << single(u"   "_s) << space << error << u"txtname"_s;
-    QTest::newRow("single, trailing space") << single(u"Hans "_s) << space << error
-                                            << u"txtname"_s;
+    QTest::newRow("single, trailing space") << single(u"Hans "_s) << space << error << u"txtname"_s;
     // The space check comes first, before the check of what a TOP TEN file can store.
-    QTest::newRow("single, space and slash") << single(u"Hans /M"_s) << space << error
-                                             << u"txtname"_s;
+    QTest::newRow("single, space and slash")
+        << single(u"Hans /M"_s) << space << error << u"txtname"_s;
     QTest::newRow("two, first empty, second with space")
         << two({}, u"B b"_s, 1) << empty << attention << u"txtName1"_s;
     QTest::newRow("two, first with space, second empty")
         << two(u"A a"_s, {}, 1) << space << error << u"txtName1"_s;
-    QTest::newRow("two, second empty") << two(u"Anna"_s, {}, 1) << empty << attention
-                                       << u"txtName2"_s;
-    QTest::newRow("two, second with space") << two(u"Anna"_s, u"B b"_s, 2) << space << error
-                                            << u"txtName2"_s;
+    QTest::newRow("two, second empty")
+        << two(u"Anna"_s, {}, 1) << empty << attention << u"txtName2"_s;
+    QTest::newRow("two, second with space")
+        << two(u"Anna"_s, u"B b"_s, 2) << space << error << u"txtName2"_s;
     // The focus stays where the click on the confirm button put it.
     QTest::newRow("two, no starter")
         << two(u"Anna"_s, u"Bert"_s, 0) << u"Bitte wähle welcher Spieler beginnen soll."_s
@@ -513,15 +509,15 @@ void TestSetupDialog::returnKey_data()
     QTest::addColumn<int>("messages");
 
     const Entry ready = two(u"Anna"_s, u"Bert"_s, 1);
-    QTest::newRow("txtname, valid") << single(u"Max"_s) << QByteArray("txtname")
-                                    << int(Qt::Key_Return) << true << 0;
-    QTest::newRow("txtname, keypad Enter") << single(u"Max"_s) << QByteArray("txtname")
-                                           << int(Qt::Key_Enter) << true << 0;
-    QTest::newRow("txtname, empty") << single({}) << QByteArray("txtname")
-                                    << int(Qt::Key_Return) << false << 1;
+    QTest::newRow("txtname, valid")
+        << single(u"Max"_s) << QByteArray("txtname") << int(Qt::Key_Return) << true << 0;
+    QTest::newRow("txtname, keypad Enter")
+        << single(u"Max"_s) << QByteArray("txtname") << int(Qt::Key_Enter) << true << 0;
+    QTest::newRow("txtname, empty")
+        << single({}) << QByteArray("txtname") << int(Qt::Key_Return) << false << 1;
     // A command button with the focus answers Return as the platform's buttons do.
-    QTest::newRow("cmdOK focused") << single(u"Max"_s) << QByteArray("cmdOK")
-                                   << int(Qt::Key_Return) << true << 0;
+    QTest::newRow("cmdOK focused")
+        << single(u"Max"_s) << QByteArray("cmdOK") << int(Qt::Key_Return) << true << 0;
     QTest::newRow("txtName1") << ready << QByteArray("txtName1") << int(Qt::Key_Return) << false
                               << 0;
     QTest::newRow("txtName2") << ready << QByteArray("txtName2") << int(Qt::Key_Return) << false
@@ -693,7 +689,8 @@ void TestSetupDialog::levelByProgram()
     QCOMPARE(s.state.cardCount, cardCount);
     QCOMPARE(s.state.levelTitle, title);
     QCOMPARE(s.state.hscPath.startsWith(s.dir.path()), written);
-    QCOMPARE(s.dialog->selectedLevelLetter(), letter == u"S" || letter == u"L" ? letter : QString());
+    QCOMPARE(s.dialog->selectedLevelLetter(),
+             letter == u"S" || letter == u"L" ? letter : QString());
 }
 
 void TestSetupDialog::reopenAfterConfirmKeepsEverything()
@@ -826,32 +823,30 @@ void TestSetupDialog::textsFitTheirBoxes()
         QStyle* st = w->style();
         if (auto* label = qobject_cast<QLabel*>(w)) {
             const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect need = fm.boundingRect(QRect(0, 0, label->width(), 1000), flags,
-                                               label->text());
+            const QRect need =
+                fm.boundingRect(QRect(0, 0, label->width(), 1000), flags, label->text());
             QVERIFY2(need.width() <= label->width() && need.height() <= label->height(),
                      name.constData());
         } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
-            const int need = st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                             st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) +
-                             fm.horizontalAdvance(option->text());
-            QVERIFY2(need <= option->width() && fm.height() <= option->height(),
-                     name.constData());
+            const int need = st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                             + st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
+                             + fm.horizontalAdvance(option->text());
+            QVERIFY2(need <= option->width() && fm.height() <= option->height(), name.constData());
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             QStyleOptionButton opt;
             opt.initFrom(button);
             opt.text = button->text();
             const QRect room = st->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
-            QVERIFY2(fm.horizontalAdvance(button->text()) <= room.width() &&
-                         fm.height() <= room.height(),
+            QVERIFY2(fm.horizontalAdvance(button->text()) <= room.width()
+                         && fm.height() <= room.height(),
                      name.constData());
         } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
-            QVERIFY2(fm.horizontalAdvance(frame->title()) + 16 <= frame->width(),
-                     name.constData());
+            QVERIFY2(fm.horizontalAdvance(frame->title()) + 16 <= frame->width(), name.constData());
         } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
             // Ten characters of a long name, and the full height of the font.
             const int frameWidth = st->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-            QVERIFY2(fm.horizontalAdvance(u"Maximilian"_s) + 2 * frameWidth <= box->width() &&
-                         fm.height() + 2 * frameWidth <= box->height(),
+            QVERIFY2(fm.horizontalAdvance(u"Maximilian"_s) + 2 * frameWidth <= box->width()
+                         && fm.height() + 2 * frameWidth <= box->height(),
                      name.constData());
         }
     }

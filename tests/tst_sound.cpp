@@ -31,7 +31,8 @@ private slots:
     {
         QTemporaryDir folder;
         LoadedSoundPlayer sound(folder.path(), {folder.path()});
-        QTest::ignoreMessage(QtWarningMsg, "The sound module was not found: the game stays silent.");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "The sound module was not found: the game stays silent.");
         sound.play(u"pop"_qs);
         QVERIFY(!sound.loaded());
         sound.play(u"pop"_qs); // looked for once only: no second warning

@@ -65,8 +65,8 @@ struct Fixture {
         whenModal([&](QWidget* modal) {
             auto* window = qobject_cast<TopTenWindow*>(modal);
             seen.opened = true;
-            seen.isTheListsWindow = window && window == lists.frmHSC() &&
-                                    window->parentWidget() == &owner && window->isModal();
+            seen.isTheListsWindow = window && window == lists.frmHSC()
+                                    && window->parentWidget() == &owner && window->isModal();
             if (!window) {
                 modal->close();
                 return;
@@ -380,8 +380,7 @@ void TestTopTenWindow::layout_data()
     QTest::newRow("List1") << u"List1"_qs << QString() << QRect(960, 480, 6135, 3660) << 13.5;
     QTest::newRow("Label6") << u"Label6"_qs << u"Züge"_qs << QRect(1080, 120, 855, 375) << 13.5;
     QTest::newRow("Label3") << u"Label3"_qs << u"Zeit"_qs << QRect(1920, 120, 855, 375) << 13.5;
-    QTest::newRow("Label4") << u"Label4"_qs << u"Datum"_qs << QRect(3120, 120, 1215, 375)
-                            << 13.5;
+    QTest::newRow("Label4") << u"Label4"_qs << u"Datum"_qs << QRect(3120, 120, 1215, 375) << 13.5;
     QTest::newRow("Label5") << u"Label5"_qs << u"Name"_qs << QRect(4680, 120, 1215, 495) << 13.5;
     QTest::newRow("Label1") << u"Label1"_qs << u"1"_qs << QRect(720, 480, 255, 375) << 12.0;
     const int tops[] = {900, 1250, 1600, 1980, 2350, 2710, 3070, 3430};
@@ -390,8 +389,7 @@ void TestTopTenWindow::layout_data()
         QTest::newRow(qPrintable(name))
             << name << QString::number(i + 2) << QRect(720, tops[i], 255, 375) << 12.0;
     }
-    QTest::newRow("Label2_8") << u"Label2_8"_qs << u"10"_qs << QRect(600, 3800, 375, 375)
-                              << 12.0;
+    QTest::newRow("Label2_8") << u"Label2_8"_qs << u"10"_qs << QRect(600, 3800, 375, 375) << 12.0;
     QTest::newRow("cmdok") << u"cmdok"_qs << u"&OK"_qs << QRect(960, 4320, 1455, 495) << 9.75;
     QTest::newRow("cmdlöschen") << u"cmdlöschen"_qs << u"&Löschen"_qs
                                 << QRect(5640, 4320, 1455, 495) << 9.75;
@@ -424,9 +422,8 @@ void TestTopTenWindow::layout()
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), text);
         QCOMPARE(button->palette().color(QPalette::Button), QColor(255, 192, 128));
-        QCOMPARE(button->toolTip(), name == u"cmdok"_qs
-                                        ? u"Alles klar, ich will hier weg !!!"_qs
-                                        : u"ALLE TopTen Einträge löschen"_qs);
+        QCOMPARE(button->toolTip(), name == u"cmdok"_qs ? u"Alles klar, ich will hier weg !!!"_qs
+                                                        : u"ALLE TopTen Einträge löschen"_qs);
     }
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         QVERIFY(list->isSortingEnabled());
@@ -479,8 +476,8 @@ void TestTopTenWindow::textsFitAndScreenshot()
             window->timerhighscore_Timer();
         for (auto* label : window->findChildren<QLabel*>()) {
             const QFontMetrics metrics(label->font());
-            if (metrics.horizontalAdvance(label->text()) > label->width() ||
-                metrics.height() > label->height())
+            if (metrics.horizontalAdvance(label->text()) > label->width()
+                || metrics.height() > label->height())
                 tooSmall.append(label->objectName());
         }
         for (auto* button : window->findChildren<QPushButton*>()) {
@@ -490,8 +487,8 @@ void TestTopTenWindow::textsFitAndScreenshot()
         }
         const QFontMetrics listMetrics(window->List1->font());
         for (int row = 0; row < window->List1->count(); ++row)
-            if (listMetrics.horizontalAdvance(window->List1->item(row)->text()) >
-                window->List1->viewport()->width())
+            if (listMetrics.horizontalAdvance(window->List1->item(row)->text())
+                > window->List1->viewport()->width())
                 tooSmall.append(window->List1->item(row)->text());
 
         const QPixmap client = window->grab();

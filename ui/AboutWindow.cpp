@@ -21,9 +21,9 @@ AboutWindow::AboutWindow(WebBrowser& browser, const PictureStore& pictures, QWid
     cmdEnde = style::makeButton(this, "cmdEnde", u"OK"_qs, twipsRect(1200, 3120, 1335, 375),
                                 style::verdana(9.75), style::buttonFace);
     connect(cmdEnde, &QPushButton::clicked, this, &AboutWindow::cmdEnde_Click);
-    cmdWWWTamrik = style::makeButton(this, "cmdWWWTamrik", webpages::homePageAddress,
-                                     twipsRect(720, 2640, 2295, 375), style::verdana(9.75),
-                                     style::actionFace);
+    cmdWWWTamrik =
+        style::makeButton(this, "cmdWWWTamrik", webpages::homePageAddress,
+                          twipsRect(720, 2640, 2295, 375), style::verdana(9.75), style::actionFace);
     connect(cmdWWWTamrik, &QPushButton::clicked, this, &AboutWindow::cmdWWWTamrik_Click);
 
     auto* picture = new QLabel(this);
@@ -39,7 +39,6 @@ AboutWindow::AboutWindow(WebBrowser& browser, const PictureStore& pictures, QWid
 
     cmdEnde->setFocus();
 }
-
 
 void AboutWindow::cmdEnde_Click()
 {

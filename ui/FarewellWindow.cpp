@@ -41,19 +41,20 @@ FarewellWindow::FarewellWindow(const GameState& state, WebBrowser& browser,
         ->setAlignment(centred);
 
     // Tab chain: "und Tschüss" (holds the focus), the home page, "Klick hier".
-    cmdEnde = style::makeButton(this, "cmdEnde", u"und Tschüss"_qs, twipsRect(2280, 5760, 1815, 375),
-                         style::msSansSerif(9.75), style::buttonFace);
+    cmdEnde =
+        style::makeButton(this, "cmdEnde", u"und Tschüss"_qs, twipsRect(2280, 5760, 1815, 375),
+                          style::msSansSerif(9.75), style::buttonFace);
     cmdWWW = style::makeButton(this, "cmdWWW", webpages::homePageAddress,
-                        twipsRect(2040, 5160, 2295, 375), style::verdana(9.75), style::actionFace);
+                               twipsRect(2040, 5160, 2295, 375), style::verdana(9.75),
+                               style::actionFace);
     cmdInfo = style::makeButton(this, "cmdInfo", u"Klick hier"_qs, twipsRect(2280, 4320, 1815, 255),
-                         style::verdana(9.75), style::actionFace);
+                                style::verdana(9.75), style::actionFace);
     connect(cmdEnde, &QPushButton::clicked, this, &FarewellWindow::cmdEnde_Click);
     connect(cmdWWW, &QPushButton::clicked, this, &FarewellWindow::cmdWWW_Click);
     connect(cmdInfo, &QPushButton::clicked, this, &FarewellWindow::cmdInfo_Click);
 
     cmdEnde->setFocus();
 }
-
 
 void FarewellWindow::cmdEnde_Click()
 {

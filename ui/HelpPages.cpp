@@ -89,10 +89,11 @@ void showHelpPages(MessageBoxService& messages, QWidget* parent)
     const QString page2 = helpPage2Text();
     for (;;) {
         if (messages.show(parent, page1, helpPageTitle(1), MsgIcon::Information,
-                          MsgButtons::OkCancel) != MsgResult::Ok)
+                          MsgButtons::OkCancel)
+            != MsgResult::Ok)
             return;
-        if (messages.show(parent, page2, helpPageTitle(2), MsgIcon::Information,
-                          MsgButtons::YesNo) != MsgResult::Yes)
+        if (messages.show(parent, page2, helpPageTitle(2), MsgIcon::Information, MsgButtons::YesNo)
+            != MsgResult::Yes)
             return;
     }
 }

@@ -133,9 +133,8 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
         else
             tmrZeit->stop();
     });
-    connect(&game_, &Game::singleGameOver, this, [this] {
-        topTen_.ProcessTopTen(game_.playHscPath(), game_.playLevelTitle());
-    });
+    connect(&game_, &Game::singleGameOver, this,
+            [this] { topTen_.ProcessTopTen(game_.playHscPath(), game_.playLevelTitle()); });
     connect(&game_, &Game::twoPlayerGameOver, this, &MainWindow::Siegerehrung);
 
     Form_Load();
@@ -160,28 +159,27 @@ void MainWindow::buildBoard(QWidget* client)
 
 void MainWindow::buildSinglePanel(QWidget* client)
 {
-    fraEinzel = makePanel(client, "fraEinzel", u"Einzelspieler"_qs,
-                          twipsRect(960, 6480, 9975, 615), style::verdana(9.75), {128, 64, 64});
+    fraEinzel = makePanel(client, "fraEinzel", u"Einzelspieler"_qs, twipsRect(960, 6480, 9975, 615),
+                          style::verdana(9.75), {128, 64, 64});
     const QFont font = style::verdana(12);
     makeCounter(fraEinzel, "Label1", u"Züge:"_qs, twipsRect(480, 240, 750, 270), font, Qt::black,
                 true);
     lblZüge = makeCounter(fraEinzel, "lblZüge", u"0"_qs, twipsRect(1440, 240, 165, 270), font,
                           Qt::black, true);
-    makeCounter(fraEinzel, "Label2", u"Paare gefunden:"_qs, twipsRect(3600, 240, 2220, 270),
-                font, Qt::black, true);
+    makeCounter(fraEinzel, "Label2", u"Paare gefunden:"_qs, twipsRect(3600, 240, 2220, 270), font,
+                Qt::black, true);
     lblGefunden = makeCounter(fraEinzel, "lblGefunden", u"0"_qs, twipsRect(6240, 240, 165, 270),
                               font, Qt::black, true);
-    makeCounter(fraEinzel, "Label3", u"Zeit:"_qs, twipsRect(7560, 240, 585, 270), font,
-                Qt::black, true);
+    makeCounter(fraEinzel, "Label3", u"Zeit:"_qs, twipsRect(7560, 240, 585, 270), font, Qt::black,
+                true);
     lblZeit = makeCounter(fraEinzel, "lblZeit", u"00:00:0"_qs, twipsRect(8400, 240, 1005, 270),
                           font, Qt::black, true);
 }
 
 void MainWindow::buildTwoPlayerPanel(QWidget* client)
 {
-    fraDoppel = makePanel(client, "fraDoppel", u"2 Spieler "_qs,
-                          twipsRect(960, 6120, 10215, 1215), style::msSansSerif(12),
-                          welcomeColour);
+    fraDoppel = makePanel(client, "fraDoppel", u"2 Spieler "_qs, twipsRect(960, 6120, 10215, 1215),
+                          style::msSansSerif(12), welcomeColour);
     const QColor red = style::player1Colour;
     const QColor blue = style::player2Colour;
     const QFont nameFont = style::msSansSerif(13.5);
@@ -203,41 +201,40 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
                            red, false);
     makeCounter(fraDoppel, "Label6", u"Gefunden:"_qs, twipsRect(2520, 720, 1335, 375), font, red,
                 false);
-    lblGef1 = makeCounter(fraDoppel, "lblGef1", u"0"_qs, twipsRect(4080, 720, 495, 255), font,
-                          red, false);
+    lblGef1 = makeCounter(fraDoppel, "lblGef1", u"0"_qs, twipsRect(4080, 720, 495, 255), font, red,
+                          false);
 
     auto* line = new QFrame(fraDoppel);
     line->setObjectName(u"Line1"_qs);
-    line->setGeometry(twipsToPixels(5160) - 1, twipsToPixels(360), 3,
-                      twipsToPixels(1080 - 360));
+    line->setGeometry(twipsToPixels(5160) - 1, twipsToPixels(360), 3, twipsToPixels(1080 - 360));
     style::setBackground(line, welcomeColour);
 
     picS2 = makeSmiley("picS2", 6240);
     lblName2 = style::makeLabel(fraDoppel, "lblName2", u"Spieler 2"_qs,
                                 twipsRect(6720, 240, 2175, 375), nameFont, blue);
     lblName2->setAlignment(Qt::AlignCenter);
-    makeCounter(fraDoppel, "Label5", u"Züge:"_qs, twipsRect(5520, 720, 705, 300), font, blue,
-                true);
+    makeCounter(fraDoppel, "Label5", u"Züge:"_qs, twipsRect(5520, 720, 705, 300), font, blue, true);
     lblZüge2 = makeCounter(fraDoppel, "lblZüge2", u"0"_qs, twipsRect(6360, 720, 495, 255), font,
                            blue, false);
-    makeCounter(fraDoppel, "Label7", u"Gefunden:"_qs, twipsRect(7080, 720, 1335, 375), font,
-                blue, false);
-    lblGef2 = makeCounter(fraDoppel, "lblGef2", u"0"_qs, twipsRect(8640, 720, 495, 255), font,
-                          blue, false);
+    makeCounter(fraDoppel, "Label7", u"Gefunden:"_qs, twipsRect(7080, 720, 1335, 375), font, blue,
+                false);
+    lblGef2 = makeCounter(fraDoppel, "lblGef2", u"0"_qs, twipsRect(8640, 720, 495, 255), font, blue,
+                          false);
 }
 
 void MainWindow::buildButtons(QWidget* client)
 {
     cmdStart = style::makeButton(client, "cmdStart", u"&START"_qs, twipsRect(480, 7560, 1455, 495),
-                          style::verdana(9.75), style::buttonFace,
-                          u"Start oder Neustart bei laufendem Spiel  "_qs);
-    cmdUmdreh = style::makeButton(client, "cmdUmdreh", u"Umdrehen"_qs, twipsRect(4560, 7440, 3375, 615),
-                           style::verdana(11.25), style::actionFace,
-                           u"Diesen Klick kannst du auch bewirken wenn du auf ein bereits "
-                           "aufgedecktes Bild klickst."_qs);
+                                 style::verdana(9.75), style::buttonFace,
+                                 u"Start oder Neustart bei laufendem Spiel  "_qs);
+    cmdUmdreh =
+        style::makeButton(client, "cmdUmdreh", u"Umdrehen"_qs, twipsRect(4560, 7440, 3375, 615),
+                          style::verdana(11.25), style::actionFace,
+                          u"Diesen Klick kannst du auch bewirken wenn du auf ein bereits "
+                          "aufgedecktes Bild klickst."_qs);
     cmdUmdreh->hide();
     cmdEnde = style::makeButton(client, "cmdEnde", u"&ENDE"_qs, twipsRect(10080, 7440, 1455, 495),
-                         style::verdana(9.75), style::buttonFace, u".....und TSCHÜSS"_qs);
+                                style::verdana(9.75), style::buttonFace, u".....und TSCHÜSS"_qs);
     connect(cmdStart, &QPushButton::clicked, this, &MainWindow::cmdStart_Click);
     connect(cmdUmdreh, &QPushButton::clicked, this, &MainWindow::cmdUmdreh_Click);
     connect(cmdEnde, &QPushButton::clicked, this, &MainWindow::cmdEnde_Click);

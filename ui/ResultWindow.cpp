@@ -35,8 +35,8 @@ ResultWindow::ResultWindow(const GameState& state, SoundPlayer& sound, const Pic
     style::makeLabel(this, "lblName1", state.playerName1, twipsRect(360, 240, 2295, 375), nameFont,
                      style::player1Colour)
         ->setAlignment(centred);
-    style::makeLabel(this, "lblName2", state.playerName2, twipsRect(3000, 240, 2295, 375),
-                     nameFont, style::player2Colour)
+    style::makeLabel(this, "lblName2", state.playerName2, twipsRect(3000, 240, 2295, 375), nameFont,
+                     style::player2Colour)
         ->setAlignment(centred);
     for (auto [name, wins, left, colour] :
          {std::tuple{"lblP1", state.winsPlayer1, 900, style::player1Colour},
@@ -50,7 +50,6 @@ ResultWindow::ResultWindow(const GameState& state, SoundPlayer& sound, const Pic
 
     cmdOK->setFocus();
 }
-
 
 // The applause belongs to the award itself, so it sounds even with the cues switched off.
 void ResultWindow::resizeEvent(QResizeEvent* event)

@@ -44,8 +44,7 @@ QColor systemText()
     return QApplication::palette().color(QPalette::WindowText);
 }
 
-template <typename W>
-W* place(W* widget, const char* objectName, QRect geometry, const QFont& font)
+template <typename W> W* place(W* widget, const char* objectName, QRect geometry, const QFont& font)
 {
     widget->setObjectName(QString::fromUtf8(objectName));
     widget->setGeometry(geometry);
@@ -181,17 +180,17 @@ void SetupDialog::buildControls()
                      style::msSansSerif(12), systemText());
     style::makeLabel(fraDoppel, "Label3", u"Name Spieler 2:"_s, twipsRect(240, 840, 2055, 375),
                      style::msSansSerif(12), systemText());
-    txtName1 = makeNameBox(fraDoppel, "txtName1", twipsRect(2520, 360, 1935, 375),
-                           style::player1Colour);
-    txtName2 = makeNameBox(fraDoppel, "txtName2", twipsRect(2520, 840, 1935, 375),
-                           style::player2Colour);
+    txtName1 =
+        makeNameBox(fraDoppel, "txtName1", twipsRect(2520, 360, 1935, 375), style::player1Colour);
+    txtName2 =
+        makeNameBox(fraDoppel, "txtName2", twipsRect(2520, 840, 1935, 375), style::player2Colour);
     auto* maxLabel = style::makeLabel(fraDoppel, "Label4", u"Max. 10 Zeichen"_s,
                                       twipsRect(4560, 600, 735, 495), plain, systemText());
     maxLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     maxLabel->setWordWrap(true);
-    auto* starterLabel = style::makeLabel(fraDoppel, "Label5", u"Das Spiel soll beginnen:"_s,
-                                          twipsRect(1440, 1320, 2775, 255),
-                                          style::msSansSerif(9.75), systemText());
+    auto* starterLabel =
+        style::makeLabel(fraDoppel, "Label5", u"Das Spiel soll beginnen:"_s,
+                         twipsRect(1440, 1320, 2775, 255), style::msSansSerif(9.75), systemText());
     starterLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     optStart1 = makeOption(fraDoppel, "optStart1", {}, twipsRect(600, 1680, 2055, 315),
                            style::msSansSerif(9.75));
@@ -214,7 +213,7 @@ void SetupDialog::buildControls()
     cmdEnde->setToolTip(u"und Tschüss....."_s);
 
     // Tab order as designed; labels and frames take no focus.
-    QWidget* const tabOrder[] = {optLeicht, optSchwer, optMittel, cmdOK,    cmdEnde,  txtname,
+    QWidget* const tabOrder[] = {optLeicht, optSchwer, optMittel, cmdOK,    cmdEnde,   txtname,
                                  optEinzel, optDoppel, txtName1,  txtName2, optStart1, optStart2};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -416,7 +415,6 @@ void SetupDialog::showEvent(QShowEvent* event)
     move(frame.topLeft());
     txtname->setText(state_.playerName);
 }
-
 
 void SetupDialog::closeEvent(QCloseEvent* event)
 {

@@ -32,8 +32,8 @@ QFont msSansSerif(double pointSize, bool bold = true, bool italic = false);
 void registerEmbeddedFonts();
 
 // Common colours of the game.
-inline const QColor buttonFace{255, 192, 128};   // ordinary actions
-inline const QColor actionFace{255, 128, 0};     // turn-back and web buttons
+inline const QColor buttonFace{255, 192, 128}; // ordinary actions
+inline const QColor actionFace{255, 128, 0};   // turn-back and web buttons
 inline const QColor player1Colour{255, 0, 0};
 inline const QColor player2Colour{0, 0, 255};
 

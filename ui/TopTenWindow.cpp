@@ -62,14 +62,14 @@ TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureSt
     List1->setPalette(listPalette);
 
     const QFont headingFont = style::msSansSerif(13.5);
-    Label6 = style::makeLabel(this, "Label6", u"Züge"_qs, twipsRect(1080, 120, 855, 375),
-                              headingFont);
-    Label3 = style::makeLabel(this, "Label3", u"Zeit"_qs, twipsRect(1920, 120, 855, 375),
-                              headingFont);
-    Label4 = style::makeLabel(this, "Label4", u"Datum"_qs, twipsRect(3120, 120, 1215, 375),
-                              headingFont);
-    Label5 = style::makeLabel(this, "Label5", u"Name"_qs, twipsRect(4680, 120, 1215, 495),
-                              headingFont);
+    Label6 =
+        style::makeLabel(this, "Label6", u"Züge"_qs, twipsRect(1080, 120, 855, 375), headingFont);
+    Label3 =
+        style::makeLabel(this, "Label3", u"Zeit"_qs, twipsRect(1920, 120, 855, 375), headingFont);
+    Label4 =
+        style::makeLabel(this, "Label4", u"Datum"_qs, twipsRect(3120, 120, 1215, 375), headingFont);
+    Label5 =
+        style::makeLabel(this, "Label5", u"Name"_qs, twipsRect(4680, 120, 1215, 495), headingFont);
 
     const QFont rankFont = style::msSansSerif(12);
     Label1 = style::makeLabel(this, "Label1", u"1"_qs, twipsRect(720, 480, 255, 375), rankFont);
@@ -78,8 +78,8 @@ TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureSt
         Label2[i] = style::makeLabel(this, name.constData(), QString::number(i + 2),
                                      twipsRect(720, rankTops[i], 255, 375), rankFont);
     }
-    Label2[8] = style::makeLabel(this, "Label2_8", u"10"_qs, twipsRect(600, 3800, 375, 375),
-                                 rankFont);
+    Label2[8] =
+        style::makeLabel(this, "Label2_8", u"10"_qs, twipsRect(600, 3800, 375, 375), rankFont);
     // Label texts stand at the top of their boxes, so the headings line up whatever their height.
     for (QLabel* label : findChildren<QLabel*>())
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -126,9 +126,9 @@ void TopTenWindow::reject()
 
 void TopTenWindow::cmdlöschen_Click()
 {
-    if (platform_.messages.show(this, u"Wirklich alle TOPTEN-Einträge löschen ?"_qs,
-                                u"ACHTUNG"_qs, MsgIcon::Question, MsgButtons::YesNo) !=
-        MsgResult::Yes)
+    if (platform_.messages.show(this, u"Wirklich alle TOPTEN-Einträge löschen ?"_qs, u"ACHTUNG"_qs,
+                                MsgIcon::Question, MsgButtons::YesNo)
+        != MsgResult::Yes)
         return;
     const QString previous = hsc_.hscText;
     hsc_.hscText = u"LEER"_qs;
@@ -157,7 +157,6 @@ void TopTenWindow::Form_Resize()
     }
 }
 
-
 void TopTenWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
@@ -170,8 +169,7 @@ TopTenLists::TopTenLists(GameState& state, Platform& platform, const PictureStor
     , platform_(platform)
     , pictures_(pictures)
     , owner_(owner)
-{
-}
+{}
 
 void TopTenLists::ProcessTopTen(const QString& hscPath, const QString& levelTitle)
 {
@@ -188,9 +186,7 @@ void TopTenLists::ProcessTopTen(const QString& hscPath, const QString& levelTitl
     const HscEntry fresh = freshEntry(state_.movesSingle, state_.elapsedText,
                                       platform_.date.today(), state_.playerName);
     switch (hsc_.EnterResult(hscPath, fresh, state_.playerName, levelTitle)) {
-    case HscModule::Entry::TooWeak:
-        showSorry(u"Reicht leider nicht für die TOP TEN !"_qs);
-        return;
+    case HscModule::Entry::TooWeak: showSorry(u"Reicht leider nicht für die TOP TEN !"_qs); return;
     case HscModule::Entry::Failed:
         // No congratulation and no "checker" for a result that did not reach the disk.
         showFailure(u"Das Ergebnis wurde nicht eingetragen."_qs);
@@ -206,8 +202,8 @@ void TopTenLists::ProcessTopTen(const QString& hscPath, const QString& levelTitl
                true);
 }
 
-void TopTenLists::showWindow(const QString& hscPath, const QString& caption,
-                             qsizetype selectedLine, bool scrolling)
+void TopTenLists::showWindow(const QString& hscPath, const QString& caption, qsizetype selectedLine,
+                             bool scrolling)
 {
     auto* window = new TopTenWindow(state_, platform_, pictures_, hsc_, hscPath, owner_);
     window_ = window;

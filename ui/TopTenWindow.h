@@ -22,17 +22,17 @@ class TopTenWindow : public TiledDialog {
     Q_OBJECT
 public:
     // hscPath is the file of the level shown: delete-all empties that one.
-    TopTenWindow(GameState& state, Platform& platform, const PictureStore& pictures,
-                 HscModule& hsc, const QString& hscPath, QWidget* parent = nullptr);
+    TopTenWindow(GameState& state, Platform& platform, const PictureStore& pictures, HscModule& hsc,
+                 const QString& hscPath, QWidget* parent = nullptr);
 
     QListWidget* List1 = nullptr; // kept in ascending text order: index i is place i + 1
     QTimer* timerhighscore = nullptr;
-    QLabel* Label1 = nullptr;               // "1"
-    std::array<QLabel*, 9> Label2{};        // "2" to "10"
-    QLabel* Label3 = nullptr;               // "Zeit"
-    QLabel* Label4 = nullptr;               // "Datum"
-    QLabel* Label5 = nullptr;               // "Name"
-    QLabel* Label6 = nullptr;               // "Züge"
+    QLabel* Label1 = nullptr;        // "1"
+    std::array<QLabel*, 9> Label2{}; // "2" to "10"
+    QLabel* Label3 = nullptr;        // "Zeit"
+    QLabel* Label4 = nullptr;        // "Datum"
+    QLabel* Label5 = nullptr;        // "Name"
+    QLabel* Label6 = nullptr;        // "Züge"
     QPushButton* cmdok = nullptr;
     QPushButton* cmdlöschen = nullptr;
 
@@ -64,8 +64,7 @@ private:
 // hscPath and levelTitle name the level: the game's own level at the end of a game.
 class TopTenLists {
 public:
-    TopTenLists(GameState& state, Platform& platform, const PictureStore& pictures,
-                QWidget* owner);
+    TopTenLists(GameState& state, Platform& platform, const PictureStore& pictures, QWidget* owner);
 
     // Returns when the window or its message box has been closed. A failure of the file system
     // is announced in a message box ("FEHLER !") and the game goes on; nothing is then claimed

@@ -19,8 +19,7 @@ class Background : public QWidget {
 public:
     explicit Background(const PictureStore& pictures)
         : pictures_(pictures)
-    {
-    }
+    {}
 
 protected:
     void paintEvent(QPaintEvent*) override

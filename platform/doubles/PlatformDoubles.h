@@ -47,8 +47,7 @@ class FixedDateSource final : public DateSource {
 public:
     explicit FixedDateSource(QDate d)
         : date(d)
-    {
-    }
+    {}
     QDate today() const override { return date; }
     QDate date;
 };
@@ -58,8 +57,7 @@ struct TestPlatform {
     explicit TestPlatform(const QString& folder = {}, std::uint64_t seed = 1)
         : random(seed)
         , paths(AppPaths::inFolder(folder))
-    {
-    }
+    {}
 
     Platform platform() { return Platform{messages, sound, browser, date, random, paths}; }
 

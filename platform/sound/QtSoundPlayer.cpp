@@ -7,8 +7,7 @@
 QtSoundPlayer::QtSoundPlayer(QString programFolder, QObject* parent)
     : QObject(parent)
     , folder_(std::move(programFolder))
-{
-}
+{}
 
 QtSoundPlayer::~QtSoundPlayer() = default;
 
