@@ -52,6 +52,18 @@ private:
 };
 } // namespace
 
+bool installGermanTranslations(QCoreApplication& app)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto* qtGerman = new QTranslator(&app);
+    if (!qtGerman->load(QLocale(), u"qtbase"_qs, u"_"_qs,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qWarning("Qt's German translations are missing: its own buttons stay English.");
+        return false;
+    }
+    return QCoreApplication::installTranslator(qtGerman);
+}
+
 int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow)
 {
     // A second thread reads the font configuration while the application connects to the screen
@@ -69,12 +81,7 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     QApplication::setApplicationName(u"parilo"_qs);
     QApplication::setStyle(u"Fusion"_qs);
 
-    // Qt's own buttons and menus speak German too ("Ja", "Nein", "Abbrechen").
-    QTranslator qtGerman;
-    if (qtGerman.load(QLocale(QLocale::German, QLocale::Germany), u"qtbase"_qs, u"_"_qs,
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtGerman);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    installGermanTranslations(app);
     style::registerEmbeddedFonts();
 
     const PictureStore pictures(decoding.get());

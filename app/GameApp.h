@@ -2,7 +2,11 @@
 
 #include <functional>
 
+class QCoreApplication;
 class QMainWindow;
+
+// Qt's own buttons and menus in German too ("Ja", "Nein", "Abbrechen"), from Qt's translations.
+bool installGermanTranslations(QCoreApplication& app);
 
 // Starts the game and runs it until the farewell window closes. The benchmarks pass a hook that
 // sees the main window just before it is shown; the program passes none.
