@@ -318,14 +318,18 @@ void TestMainWindow::singlePlayerGameToTheEnd()
 void TestMainWindow::twoPlayerGameToTheEndWithTally()
 {
     Fixture f;
-    f.confirmSetup(false, u"L"_qs, u"Rot"_qs, u"Blau"_qs, false);
+    f.confirmSetup(false, u"L"_qs, u"Rot"_qs, u"WWWWWWWWWW"_qs, false);
     f.window.cmdStart->click();
-    QCOMPARE(f.window.windowTitle(),
-             u"Tamrik's Parilo"_qs + QString(30, u' ') + u"Rot und Blau spielen 18 Bildpaare"_qs);
+    QCOMPARE(f.window.windowTitle(), u"Tamrik's Parilo"_qs + QString(30, u' ')
+                                         + u"Rot und WWWWWWWWWW spielen 18 Bildpaare"_qs);
     QVERIFY(f.window.fraDoppel->isVisible());
     QCOMPARE(f.window.cmdUmdreh->text(), u"Umdrehen/Spielerwechsel"_qs);
     QCOMPARE(f.window.lblName1->text(), u"Rot"_qs);
-    QCOMPARE(f.window.lblName2->text(), u"Blau"_qs);
+    QCOMPARE(f.window.lblName2->text(), u"WWWWWWWWWW"_qs);
+    // A name of ten wide letters is shown whole, in a smaller size.
+    QVERIFY(f.window.lblName2->fontMetrics().horizontalAdvance(u"WWWWWWWWWW"_qs)
+            <= f.window.lblName2->width());
+    QCOMPARE(f.window.lblName1->font().pointSizeF(), 13.5);
     QVERIFY(!f.window.picS1->isVisible() && f.window.picS2->isVisible());
 
     // Player 2 misses; the smiley moves to player 1 only when the cards are turned back.

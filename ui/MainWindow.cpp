@@ -321,8 +321,8 @@ void MainWindow::cmdStart_Click()
         cmdUmdreh->setText(u"Umdrehen/Spielerwechsel"_qs);
         fraEinzel->hide();
         fraDoppel->show();
-        lblName1->setText(state_.playerName1);
-        lblName2->setText(state_.playerName2);
+        style::setFittedText(lblName1, state_.playerName1, style::msSansSerif(13.5));
+        style::setFittedText(lblName2, state_.playerName2, style::msSansSerif(13.5));
     }
     showCounters();
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -67,6 +68,16 @@ QString labelLines(QString text)
     text.replace(u"\r\n"_qs, u"\n"_qs);
     text.replace(u'\r', u'\n');
     return text;
+}
+
+void setFittedText(QLabel* label, const QString& text, const QFont& font)
+{
+    QFont fitted = font;
+    while (fitted.pointSizeF() > 6
+           && QFontMetrics(fitted).horizontalAdvance(text) > label->contentsRect().width())
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    label->setFont(fitted);
+    label->setText(text);
 }
 
 QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text,

@@ -46,6 +46,9 @@ void setBackground(QWidget* widget, const QColor& colour);
 // Text for a label from text whose lines end in a carriage return, alone or before a line feed:
 // a label ends a line at a line feed only.
 QString labelLines(QString text);
+// Shows text in a label of fixed width, in the given font or, where the text is too wide for the
+// box (a player's name of ten wide letters), in a smaller size of it.
+void setFittedText(QLabel* label, const QString& text, const QFont& font);
 // A push button with a coloured face, placed at a rectangle with a font and an optional tooltip.
 QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text,
                         QRect geometry, const QFont& font, const QColor& face,
