@@ -123,6 +123,7 @@ private slots:
     void twoPlayerGameToTheEndWithTally();
     void cuesFollowTheSoundSwitch();
     void startInTheMiddleOfAMove();
+    void clockTicksOnWhileAModalWindowIsOpen();
     void menuTopTenLeavesTheGameAlone();
     void menuTopTenBeforeAnyGame();
     void endButtonAndTitleBarShowFarewell_data();
@@ -404,6 +405,23 @@ void TestMainWindow::startInTheMiddleOfAMove()
     f.click(f.cardsOf(5).first);
     f.click(f.cardsOf(5).second);
     QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"1"_qs);
+}
+
+void TestMainWindow::clockTicksOnWhileAModalWindowIsOpen()
+{
+    Fixture f;
+    f.confirmSetup(true, u"S"_qs, u"Uhr"_qs);
+    f.window.cmdStart->click();
+    bool ticked = false;
+    whenModal([&](QWidget* about) {
+        const std::int32_t before = f.state.elapsedTicks;
+        // The real 100 ms timer, delivered by the About window's own event loop.
+        ticked = QTest::qWaitFor([&] { return f.state.elapsedTicks > before; }, 5000);
+        child<QAbstractButton>(about, u"cmdEnde"_qs)->click();
+    });
+    f.window.findChild<QAction*>(u"mnuAbout"_qs)->trigger();
+    QVERIFY(ticked);
+    QCOMPARE(text(f.window.fraEinzel, "lblZeit"), f.state.elapsedText);
 }
 
 void TestMainWindow::menuTopTenLeavesTheGameAlone()
