@@ -1,6 +1,8 @@
 #include "platform/sound/QtSoundPlayer.h"
 
 #include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -23,6 +25,10 @@ QSoundEffect* QtSoundPlayer::effectFor(const QString& path)
     auto it = effects_.find(path);
     if (it != effects_.end())
         return it.value();
+    // Without an audio device nothing is loaded; the next cue asks again, so sound comes back
+    // when a device is plugged in.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return nullptr;
     QSoundEffect* effect = nullptr;
     // A missing cue stays silent without asking the audio system at all.
     if (QFileInfo(path).isFile()) {
