@@ -28,6 +28,7 @@ MsgResult QtMessageBoxService::show(QWidget* parent, const QString& text, const 
         break;
     }
     QMessageBox box(qtIcon, title, text, qtButtons, parent);
+    box.setTextFormat(Qt::PlainText); // a file path or a name is never read as markup
     // QMessageBox wraps text wider than about 500 px; the help pages are laid out line by line
     // and must keep their lines whole.
     if (auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_qs)) {

@@ -284,6 +284,9 @@ void TestMainWindow::singlePlayerGameToTheEnd()
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(1).first);
     QVERIFY(f.window.cmdUmdreh->isVisible());
+    QTest::mouseDClick(f.window.imgB[static_cast<std::size_t>(f.cardsOf(1).first)],
+                       Qt::LeftButton); // the second press of a double click is no click
+    QVERIFY(f.window.cmdUmdreh->isVisible());
     f.click(f.cardsOf(2).first); // ignored while the miss is on show
     QVERIFY(f.faceDown(f.cardsOf(2).first));
     f.window.cmdUmdreh->click();

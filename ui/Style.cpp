@@ -97,6 +97,8 @@ QLabel* makeLabel(QWidget* parent, const char* objectName, const QString& text, 
                   const QFont& font, const QColor& colour)
 {
     auto* label = new QLabel(text, parent);
+    // Names typed by the players are shown as typed, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QString::fromUtf8(objectName));
     label->setGeometry(geometry);
     label->setFont(font);
