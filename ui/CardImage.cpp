@@ -1,10 +1,9 @@
 #include "ui/CardImage.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 CardImage::CardImage(int index, QWidget* parent)
-    : QWidget(parent)
+    : QLabel(parent)
     , index_(index)
 {
     setObjectName(u"imgB_%1"_qs.arg(index));
@@ -13,19 +12,19 @@ CardImage::CardImage(int index, QWidget* parent)
 
 void CardImage::setPicture(const QPixmap& picture)
 {
-    if (picture_.cacheKey() == picture.cacheKey())
-        return;
-    picture_ = picture;
-    update();
+    if (pixmap().cacheKey() != picture.cacheKey())
+        setPixmap(picture);
 }
 
 void CardImage::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    // Drawn stretched straight from the shared picture: no scaled copy is made or kept.
+    const QPixmap picture = pixmap();
+    if (picture.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture_);
+    painter.drawPixmap(rect(), picture);
 }
 
 void CardImage::mousePressEvent(QMouseEvent* event)

@@ -1,20 +1,20 @@
 #pragma once
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QWidget>
 
-// One card place of the board: shows the picture it is given, stretched to its own size, and
-// reports clicks with its card index. It holds the picture object itself (shared, not copied), so
-// the picture's cacheKey tells which picture a card shows.
-class CardImage : public QWidget {
+// One card place of the board: an image that stretches the picture it is given to its own size
+// and reports clicks with its card index. It holds the picture object itself (shared, not
+// copied), so the picture's cacheKey tells which picture a card shows.
+class CardImage : public QLabel {
     Q_OBJECT
 public:
     CardImage(int index, QWidget* parent = nullptr);
 
     int index() const { return index_; }
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    QPixmap picture() const { return pixmap(); }
 
 signals:
     void clicked(int index);
@@ -28,5 +28,4 @@ protected:
 
 private:
     int index_;
-    QPixmap picture_;
 };
