@@ -84,8 +84,7 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     installGermanTranslations(app);
     style::registerEmbeddedFonts();
 
-    const PictureStore pictures(decoding.get());
-    QApplication::setWindowIcon(pictures.appIcon);
+    PictureStore pictures{PictureStore::Later{}};
 
     const AppPaths paths = AppPaths::forApplication();
     QtMessageBoxService messages;
@@ -99,6 +98,9 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
 
     GameState state;
     MainWindow frmSondrel(state, platform, pictures);
+    pictures.adopt(decoding.get());
+    QApplication::setWindowIcon(pictures.appIcon);
+    frmSondrel.showPictures();
     frmSondrel.adjustSize();
     const QRect screen = frmSondrel.screen()->availableGeometry();
     frmSondrel.move(screen.center() - frmSondrel.rect().center());

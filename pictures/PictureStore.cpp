@@ -47,6 +47,11 @@ PictureStore::PictureStore()
 
 PictureStore::PictureStore(Images images)
 {
+    adopt(std::move(images));
+}
+
+void PictureStore::adopt(Images images)
+{
     for (int k = 0; k < faceCount; ++k)
         imgB[std::size_t(k)] = QPixmap::fromImage(std::move(images.faces[std::size_t(k)]));
     picFZ = QPixmap::fromImage(std::move(images.back));

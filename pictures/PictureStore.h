@@ -24,6 +24,12 @@ public:
 
     PictureStore();                       // decodes every picture from the program's resources
     explicit PictureStore(Images images); // takes pictures decoded beforehand (GUI thread)
+
+    // A store whose pictures arrive later through adopt(): start-up builds its windows while a
+    // second thread decodes, and shows the pictures once they are there.
+    struct Later {};
+    explicit PictureStore(Later) {}
+    void adopt(Images images);
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 

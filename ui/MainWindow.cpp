@@ -99,7 +99,6 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
 {
     setObjectName(u"frmSondrel"_qs);
     setWindowTitle(gameTitle);
-    setWindowIcon(pictures.appIcon);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -189,7 +188,6 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
         auto* smiley = new QLabel(fraDoppel);
         smiley->setObjectName(QString::fromUtf8(name));
         smiley->setGeometry(twipsRect(left, 240, 480, 480));
-        smiley->setPixmap(pictures_.smiley);
         return smiley;
     };
     picS1 = makeSmiley("picS1", 1560);
@@ -286,11 +284,20 @@ void MainWindow::Form_Load()
     state_.topTenFromMenu = true;
     state_.setupWanted = true;
     state_.soundOn = true;
-    showSoundSwitch();
+    showPictures();
     lblStart->setText(style::labelLines(welcomeText()));
     // The long fourth line wraps; let the label grow to its text so that no line is cut off.
     lblStart->resize(lblStart->width(),
                      std::max(lblStart->height(), lblStart->heightForWidth(lblStart->width())));
+}
+
+void MainWindow::showPictures()
+{
+    setWindowIcon(pictures_.appIcon);
+    picS1->setPixmap(pictures_.smiley);
+    picS2->setPixmap(pictures_.smiley);
+    showBoard();
+    showSoundSwitch();
 }
 
 void MainWindow::cmdStart_Click()

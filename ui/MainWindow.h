@@ -49,6 +49,9 @@ public:
     void mnuAbout_Click();
     void Siegerehrung();
 
+    // Shows the pictures of the store again, once a store built empty has received them.
+    void showPictures();
+
     std::array<CardImage*, 84> imgB{};
     QLabel* imgTon = nullptr;
     QLabel* lblStart = nullptr;
