@@ -66,12 +66,12 @@ def image_entry(bpp, width, height, raw):
 def main(argv):
     if len(argv) < 4:
         sys.exit(__doc__)
-    out, bpp, specs = argv[1], int(argv[2]), argv[3:]
+    out, bpp, images = argv[1], int(argv[2]), argv[3:]
     if bpp not in (4, 24, 32):
         sys.exit("make-ico: BPP must be 4, 24 or 32")
     entries = []
-    for spec in specs:
-        size, path = spec.split(":", 1)
+    for image in images:
+        size, path = image.split(":", 1)
         width, height = (int(v) for v in size.split("x"))
         with open(path, "rb") as f:
             entries.append((width, height, image_entry(bpp, width, height, f.read())))
