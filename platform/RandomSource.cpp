@@ -3,12 +3,12 @@
 Mt19937RandomSource::Mt19937RandomSource()
 {
     std::random_device device;
-    std::seed_seq seq{device(), device(), device(), device()};
-    engine_.seed(seq);
+    std::seed_seq entropy{device(), device(), device(), device()};
+    engine_ = std::mt19937_64(entropy);
 }
 
-Mt19937RandomSource::Mt19937RandomSource(std::uint64_t seed)
-    : engine_(seed)
+Mt19937RandomSource::Mt19937RandomSource(std::uint64_t start)
+    : engine_(start)
 {}
 
 float Mt19937RandomSource::nextUnit()

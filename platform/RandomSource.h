@@ -13,8 +13,8 @@ public:
 
 class Mt19937RandomSource final : public RandomSource {
 public:
-    Mt19937RandomSource();                            // seeded from the system's entropy
-    explicit Mt19937RandomSource(std::uint64_t seed); // fixed seed: known deals for tests
+    Mt19937RandomSource();                             // seeded from the system's entropy
+    explicit Mt19937RandomSource(std::uint64_t start); // a fixed start: known deals for tests
     float nextUnit() override;
 
 private:

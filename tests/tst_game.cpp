@@ -24,8 +24,8 @@ public:
 
 // One game with its doubles, and the moves a test needs.
 struct Table {
-    explicit Table(std::uint64_t seed = 7)
-        : random(seed)
+    explicit Table(std::uint64_t randomStart = 7)
+        : random(randomStart)
         , game(state, sound, random)
     {}
 
@@ -127,8 +127,8 @@ void TestGame::dealingGivesEveryPairTwice()
 {
     QFETCH(int, n);
     GameState state;
-    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        Mt19937RandomSource random(seed);
+    for (std::uint64_t start = 1; start <= 200; ++start) {
+        Mt19937RandomSource random(start);
         DealPairs(state, static_cast<std::int16_t>(n), random);
         QList<int> count(n / 2, 0);
         for (int pos = 0; pos < 84; ++pos) {

@@ -52,10 +52,11 @@ public:
     QDate date;
 };
 
-// Every double in one place, with a fixed random seed and the worked example's date.
+// Every double in one place, with a fixed start of the random numbers and the worked example's
+// date.
 struct TestPlatform {
-    explicit TestPlatform(const QString& folder = {}, std::uint64_t seed = 1)
-        : random(seed)
+    explicit TestPlatform(const QString& folder = {}, std::uint64_t randomStart = 1)
+        : random(randomStart)
         , paths(AppPaths::inFolder(folder))
     {}
 
