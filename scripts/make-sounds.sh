@@ -42,32 +42,32 @@ finish "$work/yeah.wav" "$out/yeah.WAV" -2
 python3 - "$work/applause.wav" <<'EOF'
 import math, random, struct, sys, wave
 rate, seconds = 44100, 2.4
-random.seed(2024)
+rng = random.Random(2024)  # the same claps on every run
 n = int(rate * seconds)
 mix = [0.0] * n
 for clapper in range(18):
-    centre = random.uniform(900, 2200)   # resonance of this clapper's hands
-    q = random.uniform(2.0, 4.0)
+    centre = rng.uniform(900, 2200)   # resonance of this clapper's hands
+    q = rng.uniform(2.0, 4.0)
     w0 = 2 * math.pi * centre / rate
     alpha = math.sin(w0) / (2 * q)
     a0 = 1 + alpha
     b0, b2 = alpha / a0, -alpha / a0
     a1, a2 = -2 * math.cos(w0) / a0, (1 - alpha) / a0
-    loudness = random.uniform(0.5, 1.0)
-    t = random.uniform(0.0, 0.25)
-    period = random.uniform(0.16, 0.24)
+    loudness = rng.uniform(0.5, 1.0)
+    t = rng.uniform(0.0, 0.25)
+    period = rng.uniform(0.16, 0.24)
     while t < seconds - 0.05:
         start = int(t * rate)
         length = int(0.03 * rate)
-        tau = random.uniform(0.004, 0.008) * rate
+        tau = rng.uniform(0.004, 0.008) * rate
         x1 = x2 = y1 = y2 = 0.0
-        gain = loudness * random.uniform(0.7, 1.0)
+        gain = loudness * rng.uniform(0.7, 1.0)
         for i in range(min(length, n - start)):
-            x = random.uniform(-1, 1) * math.exp(-i / tau)
+            x = rng.uniform(-1, 1) * math.exp(-i / tau)
             y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2
             x2, x1, y2, y1 = x1, x, y1, y
             mix[start + i] += gain * y
-        t += period * random.uniform(0.85, 1.15)
+        t += period * rng.uniform(0.85, 1.15)
 for i in range(n):
     s = i / rate
     mix[i] *= min(1.0, s / 0.15) * min(1.0, (seconds - s) / 0.9)
