@@ -32,8 +32,8 @@ public:
     // Start-up: all 84 cards dealt and shown face up; no game in play.
     void dealStartupMosaic();
     // A start after the setup dialog (or without it): deals the level of the game state, resets
-    // the counters of its mode and decides who moves first. setupShown: the dialog was opened for
-    // this start (a two-player series then begins afresh).
+    // the counters of its mode and decides who moves first. While setupWanted is still set, the
+    // dialog was opened for this start and a two-player series begins afresh.
     void start();
 
     void imgB_Click(int cardIndex);

@@ -20,6 +20,4 @@ struct Level {
 
     // Full path of the level's TOP TEN file in the given folder.
     QString hscPath(const QString& folder) const { return folder + u'/' + fileName; }
-    // Card index of the level's first card: its middle columns are in play.
-    int offset() const { return (84 - cardCount) / 2; }
 };

@@ -284,7 +284,7 @@ void MainWindow::Form_Load()
     state_.topTenFromMenu = true;
     state_.setupWanted = true;
     state_.soundOn = true;
-    showPictures();
+    showIcons(); // the board got its faces from the deal above
     lblStart->setText(style::labelLines(welcomeText()));
     // The long fourth line wraps; let the label grow to its text so that no line is cut off.
     lblStart->resize(lblStart->width(),
@@ -293,10 +293,15 @@ void MainWindow::Form_Load()
 
 void MainWindow::showPictures()
 {
+    showIcons();
+    showBoard();
+}
+
+void MainWindow::showIcons()
+{
     setWindowIcon(pictures_.appIcon);
     picS1->setPixmap(pictures_.smiley);
     picS2->setPixmap(pictures_.smiley);
-    showBoard();
     showSoundSwitch();
 }
 

@@ -33,7 +33,6 @@ public:
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
-    TopTenLists& topTenLists() { return topTen_; }
     SetupDialog* frmName() const { return frmName_; }
 
     // Handlers, named after their controls; tests may call them directly.
@@ -89,6 +88,7 @@ private:
     void showBoard();
     void showCounters();
     void showSmileys();
+    void showIcons();
     void showSoundSwitch();
     void endProgram();
 

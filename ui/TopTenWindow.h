@@ -73,7 +73,6 @@ public:
 
     // The caption the next window opens with (set by the menu path and at start-up).
     void setCaption(const QString& caption) { caption_ = caption; }
-    QString caption() const { return caption_; }
 
     HscModule& module() { return hsc_; }
     // The window while it is shown (for tests and the banner); null otherwise.
