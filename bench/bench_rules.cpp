@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dealing each level and a whole simulated game, without any window.
 #include "game/Dealing.h"
 #include "game/Game.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of a card click on the real main window, with the repaint it causes, and of a repaint
 // of the whole board.
 #include "game/Dealing.h"

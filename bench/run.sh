@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every benchmark: the rules and a card click (headless), then start-up of the
 # game against a bare Qt window on a virtual screen.
 set -euo pipefail

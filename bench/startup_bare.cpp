@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick: an empty Qt Widgets main window of the game's size, nothing else.
 #include "FirstPaint.h"
 

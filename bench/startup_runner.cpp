@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the game and the bare window alternately, each run a fresh process, and reports the
 // medians of the time from process start to first paint and of the peak resident memory up to
 // that moment.

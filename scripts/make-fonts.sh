@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the embedded type faces in ui/fonts/ from Debian's font packages.
 # DejaVu Sans Bold stands in for Verdana, Liberation Sans for MS Sans Serif. Each is cut down to
 # the characters of Windows-1252, the only ones the game's texts and stored names use (other

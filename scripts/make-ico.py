@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a Windows icon (.ico) from raw RGBA pixels, at a chosen colour depth.
 
 ImageMagick picks the depth of an icon by itself (32-bit whenever there is alpha), so the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every picture under pictures/res from Twemoji artwork (CC-BY 4.0, npm package
 # @twemoji/svg) and from drawing commands. The results are committed, so a build needs none of
 # these tools: rsvg-convert (librsvg2-bin), ImageMagick 6, python3 and npm.

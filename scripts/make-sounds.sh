@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the four sound cues under sounds/ (16-bit PCM WAV, 44.1 kHz, mono): synthesised
 # with sox and python3, the voice spoken by espeak-ng. The results are committed, so a build
 # needs none of these tools. Everything is made here; no recording is used.

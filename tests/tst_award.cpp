@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tally rule of a finished two-player game: pairs first, then moves, then both.
 #include "game/Award.h"
 #include "game/GameState.h"

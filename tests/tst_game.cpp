@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules without any window: dealing, turns, the clock, starts and the end of a game.
 #include "game/Clock.h"
 #include "game/Dealing.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The short guide: its two pages word for word, and paging between them by the buttons.
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/HelpPages.h"

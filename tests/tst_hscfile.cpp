@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The TOP TEN files on disk: their exact bytes, reading and writing them, result entry from a
 // fixture folder of input files and the bytes expected afterwards, and file-system failures.
 #include "TestFiles.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About and the farewell window: their buttons, the pages they open, focus and texts.
 #include "game/GameState.h"
 #include "pictures/PictureStore.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven through its widgets: start-up, the setup dialog, whole games by clicks on
 // the cards, the clock, the cues and the end of the program.
 #include "ModalHelper.h"

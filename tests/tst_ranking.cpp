@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The TOP TEN text without files or windows: reading entries, the fields of a fresh result, the
 // line end before appending, list lines and their order, dropping the worst entry, the banner.
 #include "highscore/Ranking.h"

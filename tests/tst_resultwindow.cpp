@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two-player result window: what it shows after an award, its applause and its OK button.
 #include "game/Award.h"
 #include "game/GameState.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The setup dialog driven through its own controls: mode, level, names, starter, the refusals of
 // a confirmation, confirm and cancel, and how the dialog looks when it is opened again.
 #include "game/GameState.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound player as the program uses it: the module with QtMultimedia is found and loaded on
 // demand; a missing module, a missing cue or a machine without an audio device stay silent.
 #include "platform/LoadedSoundPlayer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as it starts and ends: the real start-up with its pictures, fonts and services, then
 // closing the main window, answering the farewell window and leaving the event loop.
 #include "app/GameApp.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The TOP TEN window and result entry through it: the menu view, a fresh result with its banner
 // and cues, results that do not enter, delete-all, failures of the file system, and the layout.
 #include "TestFiles.h"

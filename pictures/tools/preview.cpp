@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders what the pictures look like in the game, for a person to judge them:
 //   faces.png  every face as a card shows it (stretched to 45 x 60), with its number
 //   board.png  the tiled background of a 794 x 554 window with a grid of cards, faces and backs
