@@ -110,6 +110,25 @@ QString text(QWidget* parent, const char* name)
     return child<QLabel>(parent, QString::fromUtf8(name))->text();
 }
 
+// Two presses and releases of the left button at points of the window, 100 ms apart, through the
+// window system's entry point, so Qt makes the second press a double click as it does for a
+// player. (QTest's own clicks are spaced beyond the double-click time.)
+void pressTwiceQuickly(QWidget* window, QPoint first, QPoint second)
+{
+    QWindow* handle = window->windowHandle();
+    int time = QTest::lastMouseTimestamp + 1000;
+    for (const QPoint& at : {first, second}) {
+        const QPointF global = handle->mapToGlobal(at);
+        qt_handleMouseEvent(handle, at, global, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, {}, time);
+        qt_handleMouseEvent(handle, at, global, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, {}, time + 20);
+        QCoreApplication::processEvents();
+        time += 100;
+    }
+    QTest::lastMouseTimestamp = time + 1000;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -126,6 +145,8 @@ private slots:
     void twoPlayerGameToTheEndWithTally();
     void cuesFollowTheSoundSwitch();
     void startInTheMiddleOfAMove();
+    void quickSecondPress_data();
+    void quickSecondPress();
     void clockTicksOnWhileAModalWindowIsOpen();
     void menuTopTenLeavesTheGameAlone();
     void menuTopTenBeforeAnyGame();
@@ -411,6 +432,52 @@ void TestMainWindow::startInTheMiddleOfAMove()
     f.click(f.cardsOf(5).first);
     f.click(f.cardsOf(5).second);
     QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"1"_qs);
+}
+
+void TestMainWindow::quickSecondPress_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QPoint>("firstAt"); // in the card
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QPoint>("secondAt");
+    // Cards lie 3 px apart across and 4 px down.
+    QTest::newRow("right edge, then the left edge of the next card")
+        << 24 << QPoint(44, 30) << 30 << QPoint(0, 30);
+    QTest::newRow("bottom edge, then the top edge of the card below")
+        << 24 << QPoint(22, 59) << 25 << QPoint(22, 0);
+    QTest::newRow("the same card twice") << 24 << QPoint(22, 30) << 24 << QPoint(23, 30);
+}
+
+// A quick second press on another card is a click of its own; on the same card it is swallowed,
+// so that it cannot turn back a miss the player has not yet seen.
+void TestMainWindow::quickSecondPress()
+{
+    QFETCH(int, first);
+    QFETCH(QPoint, firstAt);
+    QFETCH(int, second);
+    QFETCH(QPoint, secondAt);
+    Fixture f;
+    f.confirmSetup(true, u"L"_qs, u"Anna"_qs);
+    f.window.cmdStart->click();
+    auto at = [&](int card, QPoint point) {
+        return f.window.imgB[static_cast<std::size_t>(card)]->mapTo(&f.window, point);
+    };
+    // An earlier card of another pair, so that the two quick presses can complete a miss.
+    const int pairOfFirst = f.state.slotPair[static_cast<std::size_t>(first - 24)];
+    int earlier = 24;
+    while (earlier == first || earlier == second
+           || f.state.slotPair[static_cast<std::size_t>(earlier - 24)] == pairOfFirst)
+        ++earlier;
+    const bool sameCard = first == second;
+    if (sameCard)
+        f.click(earlier);
+
+    pressTwiceQuickly(&f.window, at(first, firstAt), at(second, secondAt));
+    QVERIFY(!f.faceDown(first));
+    QVERIFY(!f.faceDown(second));
+    QCOMPARE(text(f.window.fraEinzel, "lblZüge"), u"1"_qs);
+    if (sameCard)
+        QVERIFY(f.window.cmdUmdreh->isVisible()); // the miss is still on show
 }
 
 void TestMainWindow::clockTicksOnWhileAModalWindowIsOpen()

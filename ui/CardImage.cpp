@@ -4,6 +4,12 @@
 #include "ui/CardImage.h"
 
 #include <QPainter>
+#include <QPointer>
+
+namespace {
+// The card that took the last press of the left button.
+QPointer<CardImage> lastPressed;
+} // namespace
 
 CardImage::CardImage(int index, QWidget* parent)
     : QLabel(parent)
@@ -32,6 +38,19 @@ void CardImage::paintEvent(QPaintEvent*)
 
 void CardImage::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit clicked(index_);
+    if (event->button() != Qt::LeftButton)
+        return;
+    lastPressed = this;
+    emit clicked(index_);
+}
+
+// Qt turns a quick second press into a double click wherever it lands, and the cards lie only a
+// few pixels apart. On the card that took the first press it is swallowed, so that it cannot turn
+// a miss back before the player has seen it; on any other card it is a click of its own.
+void CardImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (lastPressed == this)
+        event->accept();
+    else
+        mousePressEvent(event);
 }
