@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -60,19 +59,26 @@ private:
     const PictureStore& pictures_;
 };
 
-// A panel holding counters: a frame in the panel colour with its caption.
-QGroupBox* makePanel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                     const QFont& font, const QColor& captionColour)
-{
-    auto* panel = new QGroupBox(caption, parent);
-    panel->setObjectName(QString::fromUtf8(name));
-    panel->setGeometry(geometry);
-    panel->setFont(font);
-    style::setBackground(panel, style::buttonFace);
-    style::setTextColour(panel, captionColour);
-    panel->hide();
-    return panel;
-}
+// A panel holding counters: an area in the panel colour inside a thin border at its very edge,
+// clear of every control it holds. It draws no caption, which would run through its controls.
+class Panel final : public QWidget {
+public:
+    Panel(QWidget* parent, const char* name, QRect geometry)
+        : QWidget(parent)
+    {
+        setObjectName(QString::fromUtf8(name));
+        setGeometry(geometry);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), style::buttonFace.darker(150));
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), style::buttonFace);
+    }
+};
 
 // A label that takes the size of its text, at least the designed box, so nothing is cut off.
 QLabel* makeCounter(QWidget* parent, const char* name, const QString& text, QRect geometry,
@@ -161,8 +167,7 @@ void MainWindow::buildBoard(QWidget* client)
 
 void MainWindow::buildSinglePanel(QWidget* client)
 {
-    fraEinzel = makePanel(client, "fraEinzel", u"Einzelspieler"_qs, twipsRect(960, 6480, 9975, 615),
-                          style::verdana(9.75), {128, 64, 64});
+    fraEinzel = new Panel(client, "fraEinzel", twipsRect(960, 6480, 9975, 615));
     const QFont font = style::verdana(12);
     makeCounter(fraEinzel, "Label1", u"Züge:"_qs, twipsRect(480, 240, 750, 270), font, Qt::black,
                 true);
@@ -180,8 +185,7 @@ void MainWindow::buildSinglePanel(QWidget* client)
 
 void MainWindow::buildTwoPlayerPanel(QWidget* client)
 {
-    fraDoppel = makePanel(client, "fraDoppel", u"2 Spieler "_qs, twipsRect(960, 6120, 10215, 1215),
-                          style::msSansSerif(12), welcomeColour);
+    fraDoppel = new Panel(client, "fraDoppel", twipsRect(960, 6120, 10215, 1215));
     const QColor red = style::player1Colour;
     const QColor blue = style::player2Colour;
     const QFont nameFont = style::msSansSerif(13.5);

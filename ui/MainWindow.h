@@ -17,7 +17,6 @@ struct Platform;
 class PictureStore;
 class CardImage;
 class QAction;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -57,8 +56,8 @@ public:
     std::array<CardImage*, 84> imgB{};
     QLabel* imgTon = nullptr;
     QLabel* lblStart = nullptr;
-    QGroupBox* fraEinzel = nullptr;
-    QGroupBox* fraDoppel = nullptr;
+    QWidget* fraEinzel = nullptr;
+    QWidget* fraDoppel = nullptr;
     QPushButton* cmdStart = nullptr;
     QPushButton* cmdUmdreh = nullptr;
     QPushButton* cmdEnde = nullptr;

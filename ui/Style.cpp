@@ -4,10 +4,16 @@
 #include "ui/Style.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 namespace style {
 
@@ -21,6 +27,73 @@ QFont makeFont(const QString& preferred, const QString& embedded, double pointSi
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+// Buttons with a face of their own colour. The application's style draws a button's colour as a
+// lightened gradient; this one draws it flat, in exactly that colour, with a darker border, a
+// darker face while pressed (or checked) and a dotted focus rectangle in the text colour. It
+// draws in whole pixels, so the border stays crisp at every scale factor.
+class FaceStyle final : public QProxyStyle {
+public:
+    FaceStyle()
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        switch (element) {
+        case PE_PanelButtonCommand: drawFace(option, painter); return;
+        // The face draws its own focus and border, the same for every button.
+        case PE_FrameFocusRect:
+        case PE_FrameDefaultButton: return;
+        default: QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_ButtonDefaultIndicator: return 0; // the face fills the button's whole box
+        case PM_ButtonShiftHorizontal:
+        case PM_ButtonShiftVertical: return 1; // the caption sinks with a pressed face
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+private:
+    static void drawFace(const QStyleOption* option, QPainter* painter)
+    {
+        const QColor face = option->palette.color(QPalette::Button);
+        const bool pressed = option->state & (State_Sunken | State_On);
+        const QRect r = option->rect;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillRect(r, pressed ? face.darker(125) : face);
+        const QColor border = face.darker(175);
+        painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), border);
+        painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), border);
+        painter->fillRect(QRect(r.left(), r.top(), 1, r.height()), border);
+        painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), border);
+        if (option->state & State_HasFocus) {
+            painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(r.adjusted(3, 3, -4, -4));
+        }
+        painter->restore();
+    }
+};
+
+// One instance for the whole program, made once the application's own style is set.
+QStyle* faceStyle()
+{
+    static QPointer<FaceStyle> style;
+    if (!style) {
+        style = new FaceStyle;
+        style->setParent(qApp);
+    }
+    return style;
 }
 } // namespace
 
@@ -47,6 +120,7 @@ void setButtonFace(QAbstractButton* button, const QColor& face)
     palette.setColor(QPalette::Button, face);
     button->setPalette(palette);
     button->setAutoFillBackground(false);
+    button->setStyle(faceStyle());
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)

@@ -40,7 +40,8 @@ inline const QColor actionFace{255, 128, 0};   // turn-back and web buttons
 inline const QColor player1Colour{255, 0, 0};
 inline const QColor player2Colour{0, 0, 255};
 
-// A push button whose face shows its own colour instead of the system's.
+// A push button whose face shows its own colour instead of the system's: flat, with a darker
+// border, a darker face while pressed or checked, and a dotted focus rectangle.
 void setButtonFace(QAbstractButton* button, const QColor& face);
 // Text colour of a label, check box, radio button or group box title.
 void setTextColour(QWidget* widget, const QColor& colour);

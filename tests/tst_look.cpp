@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How the windows look, measured on their rendered pixels: button faces in their own colours.
+// ctest runs it at several scale factors.
+#include "ModalHelper.h"
+
+#include "game/GameState.h"
+#include "highscore/HscModule.h"
+#include "pictures/PictureStore.h"
+#include "platform/doubles/PlatformDoubles.h"
+#include "ui/AboutWindow.h"
+#include "ui/FarewellWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/ResultWindow.h"
+#include "ui/SetupDialog.h"
+#include "ui/Style.h"
+#include "ui/TopTenWindow.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Every window of the game, built as the game builds it, over a main window.
+struct Windows {
+    Windows()
+        : doubles(dir.path())
+        , platform(doubles.platform())
+        , main(state, platform, pictures)
+    {
+        state.crText = u"\r"_qs;
+        state.lfText = u"\n"_qs;
+        main.show();
+    }
+    ~Windows() { cancelModalWatches(); }
+
+    // "main", "setup", "topten", "result", "about" or "farewell"; null for the main window.
+    std::unique_ptr<QWidget> make(const QString& name)
+    {
+        if (name == u"setup")
+            return std::make_unique<SetupDialog>(state, platform, pictures, nullptr, &main);
+        if (name == u"topten")
+            return std::make_unique<TopTenWindow>(state, platform, pictures, hsc,
+                                                  dir.filePath(u"HSCLeicht.HSC"_qs), &main);
+        if (name == u"result")
+            return std::make_unique<ResultWindow>(state, doubles.sound, pictures, &main);
+        if (name == u"about")
+            return std::make_unique<AboutWindow>(doubles.browser, pictures, &main);
+        if (name == u"farewell")
+            return std::make_unique<FarewellWindow>(state, doubles.browser, pictures, &main);
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    TestPlatform doubles;
+    Platform platform;
+    PictureStore pictures;
+    GameState state;
+    HscModule hsc;
+    MainWindow main;
+};
+
+// The colour most pixels of an image have.
+QColor commonest(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            best = it.key();
+            most = it.value();
+        }
+    return QColor(best);
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 3)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+int lightness(const QColor& c)
+{
+    return c.red() + c.green() + c.blue();
+}
+
+QByteArray describe(const QColor& c)
+{
+    return QByteArray::number(c.red()) + ',' + QByteArray::number(c.green()) + ','
+           + QByteArray::number(c.blue());
+}
+
+} // namespace
+
+class TestLook : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { style::registerEmbeddedFonts(); }
+    void buttonFaces_data();
+    void buttonFaces();
+    void panelsLeaveTheirControlsClear_data();
+    void panelsLeaveTheirControlsClear();
+};
+
+void TestLook::buttonFaces_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QColor>("face");
+    const QColor ordinary(255, 192, 128);
+    const QColor action(255, 128, 0);
+    const QColor mode(128, 64, 0);
+    const struct {
+        const char* window;
+        const char* button;
+        QColor face;
+    } rows[] = {
+        {"main", "cmdStart", ordinary},     {"main", "cmdEnde", ordinary},
+        {"main", "cmdUmdreh", action},      {"setup", "optEinzel", mode},
+        {"setup", "optDoppel", mode},       {"setup", "cmdOK", ordinary},
+        {"setup", "cmdEnde", ordinary},     {"topten", "cmdok", ordinary},
+        {"topten", "cmdlöschen", ordinary}, {"result", "cmdOK", ordinary},
+        {"about", "cmdEnde", ordinary},     {"about", "cmdWWWTamrik", action},
+        {"farewell", "cmdEnde", ordinary},  {"farewell", "cmdWWW", action},
+        {"farewell", "cmdInfo", action},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s %s", row.window, row.button)
+            << QString::fromUtf8(row.window) << QString::fromUtf8(row.button) << row.face;
+}
+
+// The face is flat in its own colour, framed by a darker border on all four sides; pressed it is
+// darker, and with the focus a rectangle shows on it.
+void TestLook::buttonFaces()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QColor, face);
+
+    Windows w;
+    const std::unique_ptr<QWidget> dialog = w.make(window);
+    QWidget* top = dialog ? dialog.get() : static_cast<QWidget*>(&w.main);
+    auto* b = child<QPushButton>(top, button);
+    b->show(); // some are hidden until a game or a mode asks for them
+    top->show();
+    QApplication::setActiveWindow(top);
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    top->setFocus(); // away from the button
+    b->clearFocus();
+
+    const QImage plain = b->grab().toImage();
+    const QColor shown = commonest(plain);
+    QVERIFY2(near(shown, face), describe(shown));
+    const int w1 = plain.width() - 1;
+    const int h1 = plain.height() - 1;
+    const QColor border = plain.pixelColor(0, h1 / 2);
+    QVERIFY2(lightness(border) < lightness(face) - 60, describe(border));
+    for (QPoint p : {QPoint(w1, h1 / 2), QPoint(w1 / 2, 0), QPoint(w1 / 2, h1)})
+        QCOMPARE(plain.pixelColor(p), border);
+
+    b->setDown(true);
+    const QColor pressed = commonest(b->grab().toImage());
+    b->setDown(false);
+    QVERIFY2(lightness(pressed) < lightness(face) * 85 / 100, describe(pressed));
+
+    b->setFocus(Qt::TabFocusReason);
+    QVERIFY(b->hasFocus());
+    const QImage focused = b->grab().toImage();
+    QVERIFY(focused != plain);
+    QVERIFY(near(commonest(focused), face));
+}
+
+void TestLook::panelsLeaveTheirControlsClear_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("one player") << u"fraEinzel"_qs;
+    QTest::newRow("two players") << u"fraDoppel"_qs;
+}
+
+// A counter panel is an area in its colour: what it draws itself, beneath its controls, leaves
+// every control and a pixel around it in that colour.
+void TestLook::panelsLeaveTheirControlsClear()
+{
+    QFETCH(QString, panel);
+
+    Windows w;
+    auto* p = child<QWidget>(&w.main, panel);
+    p->show();
+    const qreal ratio = p->devicePixelRatioF();
+    QImage own(p->size() * ratio, QImage::Format_RGB32);
+    own.setDevicePixelRatio(ratio);
+    own.fill(Qt::white);
+    p->render(&own, {}, {}, QWidget::DrawWindowBackground); // without its controls
+    const QColor panelColour(255, 192, 128);
+    QCOMPARE(commonest(own), panelColour);
+
+    const QList<QWidget*> controls = p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() >= 6);
+    for (QWidget* control : controls) {
+        const QRectF around = QRectF(control->geometry().adjusted(-1, -1, 1, 1));
+        const QRect pixels =
+            QRectF(around.topLeft() * ratio, around.size() * ratio).toAlignedRect() & own.rect();
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                QVERIFY2(own.pixelColor(x, y) == panelColour,
+                         qPrintable(control->objectName() + u" at %1,%2"_qs.arg(x).arg(y)));
+    }
+}
+
+QTEST_MAIN(TestLook)
+#include "tst_look.moc"
