@@ -19,7 +19,10 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -109,6 +112,8 @@ private slots:
     void buttonFaces();
     void panelsLeaveTheirControlsClear_data();
     void panelsLeaveTheirControlsClear();
+    void wideNamesFitTheirBoxes_data();
+    void wideNamesFitTheirBoxes();
 };
 
 void TestLook::buttonFaces_data()
@@ -213,6 +218,48 @@ void TestLook::panelsLeaveTheirControlsClear()
             for (int x = pixels.left(); x <= pixels.right(); ++x)
                 QVERIFY2(own.pixelColor(x, y) == panelColour,
                          qPrintable(control->objectName() + u" at %1,%2"_qs.arg(x).arg(y)));
+    }
+}
+
+void TestLook::wideNamesFitTheirBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("at signs") << u"@@@@@@@@@@"_qs;
+    QTest::newRow("dashes") << u"——————————"_qs;
+    QTest::newRow("ideographs") << u"山田太郎山田太郎山田"_qs;
+    QTest::newRow("capital W") << u"WWWWWWWWWW"_qs;
+    QTest::newRow("ampersands") << u"&&&&&&&&&&"_qs;
+}
+
+// Ten wide characters are shown whole, in a smaller size where needed: the names in the result
+// window and the setup dialog's starter options, which read as the names typed.
+void TestLook::wideNamesFitTheirBoxes()
+{
+    QFETCH(QString, name);
+
+    Windows w;
+    w.state.playerName1 = name;
+    w.state.playerName2 = name;
+    const std::unique_ptr<QWidget> result = w.make(u"result"_qs);
+    for (const QString& label : {u"lblName1"_qs, u"lblName2"_qs}) {
+        auto* l = child<QLabel>(result.get(), label);
+        QCOMPARE(l->text(), name);
+        QVERIFY2(l->fontMetrics().horizontalAdvance(name) <= l->contentsRect().width(),
+                 qPrintable(label));
+    }
+
+    const std::unique_ptr<QWidget> setup = w.make(u"setup"_qs);
+    for (const QString& box : {u"txtName1"_qs, u"txtName2"_qs})
+        child<QLineEdit>(setup.get(), box)->setText(name);
+    for (const QString& starter : {u"optStart1"_qs, u"optStart2"_qs}) {
+        auto* option = child<QRadioButton>(setup.get(), starter);
+        QCOMPARE(option->text().replace(u"&&"_qs, u"&"_qs), name);
+        QStyleOptionButton opt;
+        opt.initFrom(option);
+        const QRect room =
+            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, option);
+        QVERIFY2(option->fontMetrics().horizontalAdvance(name) <= room.width(),
+                 qPrintable(starter));
     }
 }
 

@@ -35,12 +35,14 @@ ResultWindow::ResultWindow(const GameState& state, SoundPlayer& sound, const Pic
     const QFont nameFont = style::msSansSerif(12);
     const QFont tallyFont = style::msSansSerif(24);
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
-    style::makeLabel(this, "lblName1", state.playerName1, twipsRect(360, 240, 2295, 375), nameFont,
-                     style::player1Colour)
-        ->setAlignment(centred);
-    style::makeLabel(this, "lblName2", state.playerName2, twipsRect(3000, 240, 2295, 375), nameFont,
-                     style::player2Colour)
-        ->setAlignment(centred);
+    for (auto [name, text, left, colour] :
+         {std::tuple{"lblName1", state.playerName1, 360, style::player1Colour},
+          std::tuple{"lblName2", state.playerName2, 3000, style::player2Colour}}) {
+        QLabel* label =
+            style::makeLabel(this, name, {}, twipsRect(left, 240, 2295, 375), nameFont, colour);
+        label->setAlignment(centred);
+        style::setFittedText(label, text, nameFont);
+    }
     for (auto [name, wins, left, colour] :
          {std::tuple{"lblP1", state.winsPlayer1, 900, style::player1Colour},
           std::tuple{"lblP2", state.winsPlayer2, 3600, style::player2Colour}}) {

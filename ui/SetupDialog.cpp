@@ -30,6 +30,12 @@ const QColor dialogBackground{192, 255, 255};
 const QColor modeFace{128, 64, 0};
 const QColor boxBackground{224, 224, 224};
 constexpr int nameLength = 10;
+
+// The starter options read as the players' names; a wide name is shown in a smaller size.
+QFont starterFont()
+{
+    return style::msSansSerif(9.75);
+}
 constexpr int returnKey = 13;
 
 // The refusals of a confirmation: message, title.
@@ -100,12 +106,6 @@ QLineEdit* makeNameBox(QWidget* parent, const char* objectName, QRect geometry,
     palette.setColor(QPalette::Text, textColour);
     box->setPalette(palette);
     return box;
-}
-
-// A name shown as an option's caption: "&" would otherwise turn into an access key.
-QString asCaption(QString name)
-{
-    return name.replace(u'&', u"&&"_s);
 }
 
 } // namespace
@@ -195,10 +195,10 @@ void SetupDialog::buildControls()
         style::makeLabel(fraDoppel, "Label5", u"Das Spiel soll beginnen:"_s,
                          twipsRect(1440, 1320, 2775, 255), style::msSansSerif(9.75), systemText());
     starterLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    optStart1 = makeOption(fraDoppel, "optStart1", {}, twipsRect(600, 1680, 2055, 315),
-                           style::msSansSerif(9.75));
-    optStart2 = makeOption(fraDoppel, "optStart2", {}, twipsRect(2880, 1680, 2295, 315),
-                           style::msSansSerif(9.75));
+    optStart1 =
+        makeOption(fraDoppel, "optStart1", {}, twipsRect(600, 1680, 2055, 315), starterFont());
+    optStart2 =
+        makeOption(fraDoppel, "optStart2", {}, twipsRect(2880, 1680, 2295, 315), starterFont());
     style::setTextColour(optStart1, style::player1Colour);
     style::setTextColour(optStart2, style::player2Colour);
     starterGroup = new QButtonGroup(this);
@@ -343,12 +343,12 @@ void SetupDialog::txtname_KeyPress(int keyAscii)
 
 void SetupDialog::txtName1_Change()
 {
-    optStart1->setText(asCaption(txtName1->text()));
+    style::setFittedText(optStart1, txtName1->text(), starterFont());
 }
 
 void SetupDialog::txtName2_Change()
 {
-    optStart2->setText(asCaption(txtName2->text()));
+    style::setFittedText(optStart2, txtName2->text(), starterFont());
 }
 
 void SetupDialog::refuse(const QString& text, const QString& title, QLineEdit* box)

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -147,14 +148,31 @@ QString labelLines(QString text)
     return text;
 }
 
-void setFittedText(QLabel* label, const QString& text, const QFont& font)
+namespace {
+// The font, or the largest smaller size of it down to 6 points, in which text fits a width.
+QFont fittedFont(const QFont& font, const QString& text, int width)
 {
     QFont fitted = font;
-    while (fitted.pointSizeF() > 6
-           && QFontMetrics(fitted).horizontalAdvance(text) > label->contentsRect().width())
+    while (fitted.pointSizeF() > 6 && QFontMetrics(fitted).horizontalAdvance(text) > width)
         fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
-    label->setFont(fitted);
+    return fitted;
+}
+} // namespace
+
+void setFittedText(QLabel* label, const QString& text, const QFont& font)
+{
+    label->setFont(fittedFont(font, text, label->contentsRect().width()));
     label->setText(text);
+}
+
+void setFittedText(QRadioButton* option, const QString& text, const QFont& font)
+{
+    QStyleOptionButton room;
+    room.initFrom(option);
+    const int width =
+        option->style()->subElementRect(QStyle::SE_RadioButtonContents, &room, option).width();
+    option->setFont(fittedFont(font, text, width));
+    option->setText(QString(text).replace(u'&', u"&&"_qs));
 }
 
 QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text,

@@ -11,6 +11,7 @@ class QWidget;
 class QAbstractButton;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 
 // Positions and sizes of the windows are laid out in twips: 15 twips make one pixel at 96 dpi.
 constexpr int twipsToPixels(int twips)
@@ -50,9 +51,11 @@ void setBackground(QWidget* widget, const QColor& colour);
 // Text for a label from text whose lines end in a carriage return, alone or before a line feed:
 // a label ends a line at a line feed only.
 QString labelLines(QString text);
-// Shows text in a label of fixed width, in the given font or, where the text is too wide for the
-// box (a player's name of ten wide letters), in a smaller size of it.
+// Shows a player's name in a box of fixed width, in the given font or, where the name is too wide
+// for the box (ten wide letters), in a smaller size of it: in a label, or as the caption of an
+// option button beside its indicator (an "&" in the name stays an "&").
 void setFittedText(QLabel* label, const QString& text, const QFont& font);
+void setFittedText(QRadioButton* option, const QString& text, const QFont& font);
 // A push button with a coloured face, placed at a rectangle with a font and an optional tooltip.
 QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text,
                         QRect geometry, const QFont& font, const QColor& face,
