@@ -101,8 +101,9 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
 
     GameState state;
     MainWindow frmSondrel(state, platform, pictures);
+    // The icon is the main window's own, not the application's: the result, About and farewell
+    // windows have none.
     pictures.adopt(decoding.get());
-    QApplication::setWindowIcon(pictures.appIcon);
     frmSondrel.showPictures();
     frmSondrel.adjustSize();
     const QRect screen = frmSondrel.screen()->availableGeometry();

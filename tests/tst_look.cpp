@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -114,6 +115,8 @@ private slots:
     void panelsLeaveTheirControlsClear();
     void wideNamesFitTheirBoxes_data();
     void wideNamesFitTheirBoxes();
+    void windowIcons_data();
+    void windowIcons();
 };
 
 void TestLook::buttonFaces_data()
@@ -261,6 +264,32 @@ void TestLook::wideNamesFitTheirBoxes()
         QVERIFY2(option->fontMetrics().horizontalAdvance(name) <= room.width(),
                  qPrintable(starter));
     }
+}
+
+void TestLook::windowIcons_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("hasIcon");
+    QTest::newRow("main window") << u"main"_qs << true;
+    QTest::newRow("setup dialog") << u"setup"_qs << true;
+    QTest::newRow("TOP TEN") << u"topten"_qs << true;
+    QTest::newRow("result") << u"result"_qs << false;
+    QTest::newRow("About") << u"about"_qs << false;
+    QTest::newRow("farewell") << u"farewell"_qs << false;
+}
+
+// What the window system is given: the main window's icon is not passed on to its dialogs.
+void TestLook::windowIcons()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, hasIcon);
+
+    Windows w;
+    const std::unique_ptr<QWidget> dialog = w.make(window);
+    QWidget* top = dialog ? dialog.get() : static_cast<QWidget*>(&w.main);
+    top->show();
+    QVERIFY(top->windowHandle());
+    QCOMPARE(top->windowHandle()->icon().isNull(), !hasIcon);
 }
 
 QTEST_MAIN(TestLook)

@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
     bool picturesShown = false;
     bool farewellShown = false;
+    bool farewellIconless = false; // the main window's icon is its own, not the application's
     const int exitCode = runParilo(argc, argv, [&](QMainWindow& window) {
         QTimer::singleShot(0, &window, [&] {
             const auto* card = window.findChild<QLabel*>(QStringLiteral("imgB_0"));
@@ -25,10 +27,12 @@ int main(int argc, char* argv[])
             // Answers the farewell window once it is open; gives up after a while.
             auto* answer = new QTimer(qApp);
             const QDeadlineTimer deadline(5000);
-            QObject::connect(answer, &QTimer::timeout, qApp, [&farewellShown, answer, deadline] {
+            QObject::connect(answer, &QTimer::timeout, qApp, [&, answer, deadline] {
                 QWidget* modal = QApplication::activeModalWidget();
                 if (modal && modal->objectName() == QStringLiteral("frmEnde")) {
                     farewellShown = true;
+                    farewellIconless = modal->windowHandle()->icon().isNull()
+                                       && !window.windowHandle()->icon().isNull();
                     answer->stop();
                     modal->findChild<QAbstractButton*>(QStringLiteral("cmdEnde"))->click();
                 } else if (deadline.hasExpired()) {
@@ -40,9 +44,10 @@ int main(int argc, char* argv[])
             window.close();
         });
     });
-    const bool passed = exitCode == 0 && picturesShown && farewellShown;
-    std::printf("start-up: exit code %d, pictures %s, farewell %s\n%d passed, %d failed\n",
+    const bool passed = exitCode == 0 && picturesShown && farewellShown && farewellIconless;
+    std::printf("start-up: exit code %d, pictures %s, farewell %s, %s\n%d passed, %d failed\n",
                 exitCode, picturesShown ? "shown" : "missing", farewellShown ? "shown" : "missing",
-                passed ? 1 : 0, passed ? 0 : 1);
+                farewellIconless ? "without icon" : "with the application's icon", passed ? 1 : 0,
+                passed ? 0 : 1);
     return passed ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 
 #include "pictures/Tiling.h"
 
+#include <QIcon>
 #include <QPainter>
 
 TiledDialog::TiledDialog(const char* objectName, const QString& caption, QSize clientSize,
@@ -17,6 +18,8 @@ TiledDialog::TiledDialog(const char* objectName, const QString& caption, QSize c
     setObjectName(QString::fromUtf8(objectName));
     setWindowTitle(caption);
     setFixedSize(clientSize);
+    // None of its own, and none taken over from the owner: a dialog with an icon sets it.
+    setWindowIcon(QIcon());
 }
 
 void TiledDialog::paintEvent(QPaintEvent*)

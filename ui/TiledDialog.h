@@ -8,9 +8,9 @@
 
 class PictureStore;
 
-// The look that the game's dialogs share: a fixed client size, a title bar without buttons, and
-// the background tile painted over a base colour on every paint, so the background survives being
-// covered and uncovered.
+// The look that the game's dialogs share: a fixed client size, a title bar without buttons or icon,
+// and the background tile painted over a base colour on every paint, so the background survives
+// being covered and uncovered.
 class TiledDialog : public QDialog {
     Q_OBJECT
 public:
