@@ -132,6 +132,8 @@ private slots:
     void sorryInsteadOfTheWindow();
     void freshResult_data();
     void freshResult();
+    void highlightOnlyOnAFreshLine_data();
+    void highlightOnlyOnAFreshLine();
     void deleteAll_data();
     void deleteAll();
     void deleteAllFailingKeepsTheList();
@@ -249,6 +251,49 @@ void TestTopTenWindow::freshResult()
     QCOMPARE(readBytes(f.path), fixture(u"nine.out"_qs));
     QVERIFY(f.state.topTenFromMenu); // set by OK
     QCOMPARE(f.lists.module().rankText, u"10"_qs);
+}
+
+void TestTopTenWindow::highlightOnlyOnAFreshLine_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<int>("highlighted"); // -1: none
+    QTest::newRow("from the menu: no line") << true << -1;
+    QTest::newRow("fresh result: its line") << false << 9;
+}
+
+// The list holds the focus. Each line is drawn as it would be without the focus and without a
+// selection, except the line of a fresh result.
+void TestTopTenWindow::highlightOnlyOnAFreshLine()
+{
+    QFETCH(bool, fromMenu);
+    QFETCH(int, highlighted);
+    Fixture f(pictures);
+    writeBytes(f.path, fixture(u"nine.in"_qs));
+    fromMenu ? f.fromMenu() : f.freshResult();
+    bool focused = false;
+    QImage shown;
+    QImage plain;
+    QList<QRect> rows;
+    f.process([&](TopTenWindow* window) {
+        QListWidget* list = window->List1;
+        QApplication::setActiveWindow(window);
+        list->setFocus();
+        focused = QTest::qWaitFor([&] { return list->hasFocus(); });
+        shown = list->viewport()->grab().toImage();
+        window->cmdok->setFocus();
+        list->clearSelection();
+        plain = list->viewport()->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        for (int row = 0; row < list->count(); ++row) {
+            const QRectF r = list->visualItemRect(list->item(row));
+            rows.append(QRectF(r.topLeft() * ratio, r.size() * ratio).toAlignedRect());
+        }
+    });
+    QVERIFY(focused);
+    QVERIFY(rows.size() >= 9);
+    for (int row = 0; row < rows.size(); ++row)
+        QVERIFY2((shown.copy(rows[row]) != plain.copy(rows[row])) == (row == highlighted),
+                 qPrintable(u"line %1"_qs.arg(row + 1)));
 }
 
 void TestTopTenWindow::deleteAll_data()

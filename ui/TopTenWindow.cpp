@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace {
@@ -39,6 +40,21 @@ public:
     }
 };
 
+// Only a selected line (a fresh result's) is highlighted. The line that the list makes current
+// when it takes the focus is not selected and is drawn like any other.
+class LineDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->state & QStyle::State_Selected))
+            option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 } // namespace
 
 TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureStore& pictures,
@@ -59,6 +75,7 @@ TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureSt
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
     List1->setSortingEnabled(true);
+    List1->setItemDelegate(new LineDelegate(List1));
     QPalette listPalette = List1->palette();
     listPalette.setColor(QPalette::Base, listBackground);
     listPalette.setColor(QPalette::Text, listText);
