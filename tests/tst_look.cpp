@@ -86,6 +86,21 @@ QColor commonest(const QImage& image)
     return QColor(best);
 }
 
+// The first column, from x on, that holds a pixel far from the background colour; -1 if none.
+int inkFrom(const QImage& image, int x, const QColor& background)
+{
+    for (; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 128
+                && std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+                           + std::abs(c.blue() - background.blue())
+                       > 120)
+                return x;
+        }
+    return -1;
+}
+
 bool near(const QColor& a, const QColor& b, int tolerance = 3)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
@@ -117,6 +132,7 @@ private slots:
     void wideNamesFitTheirBoxes();
     void windowIcons_data();
     void windowIcons();
+    void levelColonsLineUp();
 };
 
 void TestLook::buttonFaces_data()
@@ -290,6 +306,39 @@ void TestLook::windowIcons()
     top->show();
     QVERIFY(top->windowHandle());
     QCOMPARE(top->windowHandle()->icon().isNull(), !hasIcon);
+}
+
+// The level captions are padded with blanks to line their colons up; drawn, the colons stand in
+// one column. Each colon is found as the first ink after the gap that follows the level's name.
+void TestLook::levelColonsLineUp()
+{
+    Windows w;
+    const std::unique_ptr<QWidget> setup = w.make(u"setup"_qs);
+    setup->show();
+    QList<int> colons;
+    qreal ratio = 1;
+    for (const QString& name : {u"optLeicht"_qs, u"optMittel"_qs, u"optSchwer"_qs}) {
+        auto* option = child<QRadioButton>(setup.get(), name);
+        QVERIFY(option->text().contains(u':'));
+        const QImage image = option->grab().toImage();
+        ratio = image.devicePixelRatio();
+        QStyleOptionButton opt;
+        opt.initFrom(option);
+        const int textLeft = qRound(
+            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, option).left()
+            * ratio);
+        const QColor background = commonest(image);
+        int x = inkFrom(image, textLeft, background); // the level's name
+        QVERIFY2(x >= 0, qPrintable(name));
+        for (int gap = 0; gap < 8 * ratio; ++x) // to the first gap of 8 pixels
+            gap = inkFrom(image.copy(x, 0, 1, image.height()), 0, background) < 0 ? gap + 1 : 0;
+        colons.append(inkFrom(image, x, background));
+    }
+    const auto [least, most] = std::minmax_element(colons.cbegin(), colons.cend());
+    QVERIFY2(
+        *most - *least <= ratio,
+        qPrintable(u"colons at %1, %2, %3 (device pixels)"_qs.arg(colons[0]).arg(colons[1]).arg(
+            colons[2])));
 }
 
 QTEST_MAIN(TestLook)

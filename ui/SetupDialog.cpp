@@ -21,6 +21,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -75,11 +79,49 @@ class OptionButton final : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
+    // Where the caption's colon stands, from the caption's start, when drawn in one piece.
+    int colonOffset() const
+    {
+        return fontMetrics().horizontalAdvance(text().left(text().indexOf(u':')));
+    }
+    // Draws the caption in two parts, the colon at that offset. Blanks line the level captions'
+    // colons up only in the font they were made for; the caption itself stays as it is.
+    void setColonAt(int offset)
+    {
+        colonAt_ = offset;
+        update();
+    }
+
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        const qsizetype colon = text().indexOf(u':');
+        if (colonAt_ < 0 || colon < 0) {
+            QRadioButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QPalette palette = option.palette;
+        // The circle and the focus frame as the style draws them, the caption left invisible.
+        option.palette.setColor(QPalette::WindowText, Qt::transparent);
+        painter.drawControl(QStyle::CE_RadioButton, option);
+        const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        painter.drawItemText(room, flags, palette, isEnabled(), option.text.left(colon),
+                             QPalette::WindowText);
+        painter.drawItemText(room.adjusted(colonAt_, 0, 0, 0), flags, palette, isEnabled(),
+                             option.text.mid(colon), QPalette::WindowText);
+    }
+
+private:
+    int colonAt_ = -1;
 };
 
-QRadioButton* makeOption(QWidget* parent, const char* objectName, const QString& text,
+OptionButton* makeOption(QWidget* parent, const char* objectName, const QString& text,
                          QRect geometry, const QFont& font)
 {
     return place(new OptionButton(text, parent), objectName, geometry, font);
@@ -153,12 +195,22 @@ void SetupDialog::buildControls()
     fraSchwierigkeit->setToolTip(u"Schwierigkeitsgrad einstellen"_s);
     const QFont levelFont = style::msSansSerif(8.25);
     // The runs of spaces line the colons up; "Mittlel" is the option's caption as designed.
-    optLeicht = makeOption(fraSchwierigkeit, "optLeicht", u"Leicht       :         18 Bildpaare"_s,
-                           twipsRect(480, 360, 5175, 195), levelFont);
-    optMittel = makeOption(fraSchwierigkeit, "optMittel", u"Mittlel       :         30 Bildpaare"_s,
-                           twipsRect(480, 600, 4695, 255), levelFont);
-    optSchwer = makeOption(fraSchwierigkeit, "optSchwer", u"Schwer      :        42 Bildpaare "_s,
-                           twipsRect(480, 840, 4935, 255), levelFont);
+    OptionButton* const levels[] = {
+        makeOption(fraSchwierigkeit, "optLeicht", u"Leicht       :         18 Bildpaare"_s,
+                   twipsRect(480, 360, 5175, 195), levelFont),
+        makeOption(fraSchwierigkeit, "optMittel", u"Mittlel       :         30 Bildpaare"_s,
+                   twipsRect(480, 600, 4695, 255), levelFont),
+        makeOption(fraSchwierigkeit, "optSchwer", u"Schwer      :        42 Bildpaare "_s,
+                   twipsRect(480, 840, 4935, 255), levelFont),
+    };
+    int colonAt = 0;
+    for (const OptionButton* level : levels)
+        colonAt = std::max(colonAt, level->colonOffset());
+    for (OptionButton* level : levels)
+        level->setColonAt(colonAt);
+    optLeicht = levels[0];
+    optMittel = levels[1];
+    optSchwer = levels[2];
     style::setTextColour(optLeicht, QColor(0, 0, 255));
     optLeicht->setChecked(true);
     levelGroup = new QButtonGroup(this);
