@@ -1,0 +1,209 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's own message box, as the players meet it: laid out like Qt's message box, the help
+// pages' lines kept whole, German buttons, and the answer each key or button gives.
+#include "ModalHelper.h"
+
+#include "app/GameApp.h"
+#include "platform/MessageBox.h"
+#include "ui/HelpPages.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// What a box showed: its size, the places of its icon, text and buttons, and its texts.
+struct Shown {
+    QSize size;
+    QRect icon;
+    QImage iconImage;
+    QRect text;
+    QString textShown;
+    QFont font;
+    QMap<QString, QRect> buttons; // by caption
+};
+
+Shown look(QWidget* box)
+{
+    Shown shown;
+    shown.size = box->size();
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->isVisible())
+            continue;
+        if (!label->pixmap().isNull()) {
+            shown.icon = label->geometry();
+            shown.iconImage = label->pixmap().toImage();
+        } else {
+            shown.text = label->geometry();
+            shown.textShown = label->text();
+            shown.font = label->font();
+        }
+    }
+    for (QPushButton* button : box->findChildren<QPushButton*>())
+        shown.buttons.insert(button->text(), QRect(button->mapTo(box, QPoint()), button->size()));
+    return shown;
+}
+
+// Opens the game's box and, once it is on screen, notes its look and acts on it.
+MsgResult showAndAct(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                     const std::function<void(QWidget*)>& act, Shown* shown = nullptr)
+{
+    whenModal([=](QWidget* box) {
+        if (shown)
+            *shown = look(box);
+        act(box);
+    });
+    QtMessageBoxService service;
+    const MsgResult result = service.show(nullptr, text, title, icon, buttons);
+    cancelModalWatches();
+    return result;
+}
+
+void press(QWidget* box, int key)
+{
+    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MsgButtons)
+Q_DECLARE_METATYPE(MsgResult)
+Q_DECLARE_METATYPE(MsgIcon)
+
+class TestMessageBox : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(installGermanTranslations(*qApp)); }
+    void cleanup() { cancelModalWatches(); }
+    void answers_data();
+    void answers();
+    void helpPagesKeepTheirLines_data();
+    void helpPagesKeepTheirLines();
+    void laidOutAsQtsOwn_data();
+    void laidOutAsQtsOwn();
+};
+
+void TestMessageBox::answers_data()
+{
+    QTest::addColumn<MsgButtons>("buttons");
+    QTest::addColumn<QString>("action"); // a key, "close", or a button's caption to click
+    QTest::addColumn<MsgResult>("result");
+    const auto ok = MsgButtons::Ok;
+    const auto okCancel = MsgButtons::OkCancel;
+    const auto yesNo = MsgButtons::YesNo;
+    QTest::newRow("OK: Return") << ok << u"Return"_qs << MsgResult::Ok;
+    QTest::newRow("OK: Escape") << ok << u"Escape"_qs << MsgResult::Ok;
+    QTest::newRow("OK: closed") << ok << u"close"_qs << MsgResult::Ok;
+    QTest::newRow("OK/Cancel: Return") << okCancel << u"Return"_qs << MsgResult::Ok;
+    QTest::newRow("OK/Cancel: Escape") << okCancel << u"Escape"_qs << MsgResult::Cancel;
+    QTest::newRow("OK/Cancel: closed") << okCancel << u"close"_qs << MsgResult::Cancel;
+    QTest::newRow("OK/Cancel: Abbrechen") << okCancel << u"Abbrechen"_qs << MsgResult::Cancel;
+    QTest::newRow("Yes/No: Return") << yesNo << u"Return"_qs << MsgResult::Yes;
+    QTest::newRow("Yes/No: Escape") << yesNo << u"Escape"_qs << MsgResult::No;
+    QTest::newRow("Yes/No: closed") << yesNo << u"close"_qs << MsgResult::No;
+    QTest::newRow("Yes/No: N") << yesNo << u"N"_qs << MsgResult::No;
+    QTest::newRow("Yes/No: J") << yesNo << u"J"_qs << MsgResult::Yes;
+    QTest::newRow("Yes/No: Nein") << yesNo << u"&Nein"_qs << MsgResult::No;
+}
+
+void TestMessageBox::answers()
+{
+    QFETCH(MsgButtons, buttons);
+    QFETCH(QString, action);
+    QFETCH(MsgResult, result);
+
+    const MsgResult answer =
+        showAndAct(u"Wirklich?"_qs, u"ACHTUNG"_qs, MsgIcon::Question, buttons, [&](QWidget* box) {
+            if (action == u"close")
+                box->close();
+            else if (action.size() == 1 || action == u"Return" || action == u"Escape")
+                press(box, QKeySequence::fromString(action)[0].key());
+            else
+                for (QPushButton* button : box->findChildren<QPushButton*>())
+                    if (button->text() == action)
+                        QTest::mouseClick(button, Qt::LeftButton);
+        });
+    QCOMPARE(answer, result);
+}
+
+void TestMessageBox::helpPagesKeepTheirLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<MsgButtons>("buttons");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("page 1") << helpPage1Text() << MsgButtons::OkCancel
+                            << QStringList{u"Abbrechen"_qs, u"OK"_qs};
+    QTest::newRow("page 2") << helpPage2Text() << MsgButtons::YesNo
+                            << QStringList{u"&Ja"_qs, u"&Nein"_qs};
+}
+
+// Every line of a page stands whole on one line of the box, beside the information icon.
+void TestMessageBox::helpPagesKeepTheirLines()
+{
+    QFETCH(QString, text);
+    QFETCH(MsgButtons, buttons);
+    QFETCH(QStringList, captions);
+
+    Shown shown;
+    showAndAct(
+        text, helpPageTitle(1), MsgIcon::Information, buttons,
+        [](QWidget* box) { press(box, Qt::Key_Escape); }, &shown);
+    QCOMPARE(shown.textShown, text);
+    const QFontMetrics metrics(shown.font);
+    for (const QString& line : text.split(u'\n'))
+        QVERIFY2(metrics.horizontalAdvance(line) <= shown.text.width(), qPrintable(line));
+    QVERIFY(!shown.iconImage.isNull());
+    QCOMPARE(shown.buttons.keys(), captions);
+}
+
+void TestMessageBox::laidOutAsQtsOwn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<MsgIcon>("icon");
+    QTest::addColumn<MsgButtons>("buttons");
+    QTest::newRow("refusal") << u"Bitte erst den Namen eingeben !"_qs << MsgIcon::Exclamation
+                             << MsgButtons::Ok;
+    QTest::newRow("question") << u"Wirklich alle TOPTEN-Einträge löschen ?"_qs << MsgIcon::Question
+                              << MsgButtons::YesNo;
+    QTest::newRow("two lines") << u"Die Datei ist zu groß.\nNichts wurde geändert."_qs
+                               << MsgIcon::Information << MsgButtons::OkCancel;
+}
+
+// A text that Qt's box does not wrap is shown exactly as Qt's box shows it: the same size, the
+// same icon, text and buttons in the same places.
+void TestMessageBox::laidOutAsQtsOwn()
+{
+    QFETCH(QString, text);
+    QFETCH(MsgIcon, icon);
+    QFETCH(MsgButtons, buttons);
+
+    Shown ours;
+    showAndAct(
+        text, u"ACHTUNG"_qs, icon, buttons, [](QWidget* box) { box->close(); }, &ours);
+
+    const QMessageBox::Icon qtIcon = icon == MsgIcon::Exclamation ? QMessageBox::Warning
+                                     : icon == MsgIcon::Question  ? QMessageBox::Question
+                                                                  : QMessageBox::Information;
+    const QMessageBox::StandardButtons qtButtons = buttons == MsgButtons::Ok ? QMessageBox::Ok
+                                                   : buttons == MsgButtons::OkCancel
+                                                       ? QMessageBox::Ok | QMessageBox::Cancel
+                                                       : QMessageBox::Yes | QMessageBox::No;
+    QMessageBox qt(qtIcon, u"ACHTUNG"_qs, text, qtButtons);
+    qt.setTextFormat(Qt::PlainText);
+    qt.show();
+    const Shown theirs = look(&qt);
+
+    QCOMPARE(ours.size, theirs.size);
+    QCOMPARE(ours.icon, theirs.icon);
+    QCOMPARE(ours.iconImage, theirs.iconImage);
+    QCOMPARE(ours.text, theirs.text);
+    QCOMPARE(ours.textShown, theirs.textShown);
+    QCOMPARE(ours.buttons, theirs.buttons);
+}
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"
