@@ -42,11 +42,12 @@ QColor textColour(QWidget* widget)
     return widget->palette().color(QPalette::WindowText);
 }
 
-// Types text one character at a time, as a keyboard would (umlauts included).
+// Types text one code point at a time, as a keyboard or an input method would (umlauts and
+// emoji included).
 void type(QLineEdit* box, const QString& text)
 {
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), {});
+    for (char32_t ch : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(&ch, 1), {});
 }
 
 // What the players enter: the mode, the names of that mode and, for two, the starter (0: none).
@@ -165,6 +166,7 @@ private slots:
     void confirmations();
     void nameBoxesTakeTenCharacters_data();
     void nameBoxesTakeTenCharacters();
+    void strayHalvesOfPairsAreDropped();
     void returnKey_data();
     void returnKey();
     void escapeDoesNotCancel();
@@ -414,6 +416,7 @@ void TestSetupDialog::unstorableSingleName_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("slash") << u"a/b"_s;
     QTest::newRow("outside Windows-1252") << u"Łukasz"_s;
+    QTest::newRow("nine letters and an emoji, typed") << u"Maximilia😀"_s;
 }
 
 // A single player's name goes into a TOP TEN file, which cannot hold every name.
@@ -479,26 +482,68 @@ void TestSetupDialog::nameBoxesTakeTenCharacters_data()
 {
     QTest::addColumn<QByteArray>("box");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("txtname") << QByteArray("txtname") << u"Maximiliana"_s;
-    QTest::newRow("txtName1") << QByteArray("txtName1") << u"Bartholomäus"_s;
-    QTest::newRow("txtName2") << QByteArray("txtName2") << u"ABCDEFGHIJK"_s;
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("firstSix"); // what fits before four characters already there
+    const QString emoji = u"😀"_s;          // one character, two UTF-16 units
+    const QString flag = u"🇩🇪"_s;          // one character, two code points
+    const QString accented = u"e\u0301"_s; // one character, a letter and a combining accent
+    QTest::newRow("txtname") << QByteArray("txtname") << u"Maximiliana"_s << u"Maximilian"_s
+                             << u"Maximi"_s;
+    QTest::newRow("txtName1") << QByteArray("txtName1") << u"Bartholomäus"_s << u"Bartholomä"_s
+                              << u"Bartho"_s;
+    QTest::newRow("txtName2") << QByteArray("txtName2") << u"ABCDEFGHIJK"_s << u"ABCDEFGHIJ"_s
+                              << u"ABCDEF"_s;
+    QTest::newRow("nine letters and an emoji")
+        << QByteArray("txtname") << u"Maximilia"_s + emoji << u"Maximilia"_s + emoji << u"Maximi"_s;
+    QTest::newRow("ten letters and an emoji")
+        << QByteArray("txtName1") << u"Maximilian"_s + emoji << u"Maximilian"_s << u"Maximi"_s;
+    QTest::newRow("eleven emoji") << QByteArray("txtName2") << emoji.repeated(11)
+                                  << emoji.repeated(10) << emoji.repeated(6);
+    QTest::newRow("eleven flags") << QByteArray("txtname") << flag.repeated(11) << flag.repeated(10)
+                                  << flag.repeated(6);
+    QTest::newRow("ten accented letters and one more")
+        << QByteArray("txtName1") << accented.repeated(10) + u"x"_s << accented.repeated(10)
+        << accented.repeated(6);
 }
 
+// Each box takes ten characters, typed or pasted, and never cuts one in half; once full it takes
+// nothing more, wherever the cursor stands.
 void TestSetupDialog::nameBoxesTakeTenCharacters()
 {
     QFETCH(QByteArray, box);
     QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, firstSix);
 
     Setup s;
     s.open();
     s.click(box == "txtname" ? "optEinzel" : "optDoppel");
     auto* edit = s.get<QLineEdit>(box.constData());
     type(edit, typed);
-    QCOMPARE(edit->text(), typed.left(10));
-    // Pasting is cut the same way.
+    QCOMPARE(edit->text(), kept);
+    edit->setCursorPosition(0);
+    type(edit, u"X"_s);
+    QCOMPARE(edit->text(), kept);
+    // Pasting is cut the same way, keeping what stands after the cursor.
     edit->clear();
     edit->insert(typed);
-    QCOMPARE(edit->text(), typed.left(10));
+    QCOMPARE(edit->text(), kept);
+    edit->setText(u"Ende"_s);
+    edit->setCursorPosition(0);
+    edit->insert(typed);
+    QCOMPARE(edit->text(), firstSix + u"Ende"_s);
+}
+
+// Text from elsewhere may hold half of a surrogate pair; the box never takes it in.
+void TestSetupDialog::strayHalvesOfPairsAreDropped()
+{
+    Setup s;
+    s.open();
+    s.click("optEinzel");
+    auto* edit = s.get<QLineEdit>("txtname");
+    edit->insert(u"Ann"_s + QChar(0xD83D) + u"a"_s + QChar(0xDE00));
+    QCOMPARE(edit->text(), u"Anna"_s);
+    QCOMPARE(edit->cursorPosition(), 4);
 }
 
 // Return in the single player's box confirms, messages included; in the two players' boxes it

@@ -9,6 +9,7 @@
 #include "pictures/PictureStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
+#include "ui/NameValidator.h"
 #include "ui/Style.h"
 
 #include <QApplication>
@@ -142,7 +143,7 @@ QLineEdit* makeNameBox(QWidget* parent, const char* objectName, QRect geometry,
                        const QColor& textColour)
 {
     auto* box = place(new QLineEdit(parent), objectName, geometry, style::msSansSerif(12));
-    box->setMaxLength(nameLength);
+    box->setValidator(new NameValidator(nameLength, box)); // whole characters, not UTF-16
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, boxBackground);
     palette.setColor(QPalette::Text, textColour);
