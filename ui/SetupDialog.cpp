@@ -35,13 +35,13 @@ const QColor dialogBackground{192, 255, 255};
 const QColor modeFace{128, 64, 0};
 const QColor boxBackground{224, 224, 224};
 constexpr int nameLength = 10;
+constexpr int returnKey = 13;
 
 // The starter options read as the players' names; a wide name is shown in a smaller size.
 QFont starterFont()
 {
     return style::msSansSerif(9.75);
 }
-constexpr int returnKey = 13;
 
 // The refusals of a confirmation: message, title.
 const QString emptyName = u"Bitte erst den Namen eingeben !"_s;
