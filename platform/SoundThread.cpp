@@ -65,6 +65,7 @@ private:
     bool streamOpen_ = false;
     PcmFormat streamFormat_;
     bool toldNoServer_ = false;
+    QByteArray lastChunk_;
 };
 
 void Worker::run()
@@ -113,16 +114,9 @@ std::shared_ptr<const PcmCue> Worker::cueFor(const QString& nameOrPath)
         nameOrPath.contains(u'/') ? nameOrPath : folder_ + u'/' + nameOrPath + u".WAV"_qs;
     if (auto known = cues_.find(path); known != cues_.end())
         return known.value();
-    std::shared_ptr<PcmCue> cue;
-    if (std::optional<PcmCue> read = readWavFile(path)) {
-        cue = std::make_shared<PcmCue>(std::move(*read));
-        // Whole chunks only: an output starts to sound once it holds one, so even the shortest
-        // cue must fill one; the rest of the last chunk is silence.
-        const auto chunk = qsizetype(chunkBytes(cue->format));
-        const qsizetype tail = cue->samples.size() % chunk;
-        if (tail != 0)
-            cue->samples.append(chunk - tail, cue->format.bits == 8 ? char(0x80) : char(0));
-    }
+    std::shared_ptr<const PcmCue> cue;
+    if (std::optional<PcmCue> read = readWavFile(path))
+        cue = std::make_shared<const PcmCue>(std::move(*read));
     cues_.insert(path, cue);
     return cue;
 }
@@ -177,11 +171,19 @@ void Worker::play(const QString& nameOrPath)
         }
     }
     const auto chunk = qsizetype(chunkBytes(cue->format));
-    for (qsizetype at = 0; at < cue->samples.size(); at += chunk) {
+    const QByteArray& samples = cue->samples;
+    for (qsizetype at = 0; at < samples.size(); at += chunk) {
         if (newerRequest())
             return;
+        const char* data = samples.constData() + at;
+        if (samples.size() - at < chunk) {
+            // Whole chunks only: an output starts to sound once it holds one, so even the
+            // shortest cue must fill one; the rest of the last chunk is silence.
+            lastChunk_ = samples.sliced(at);
+            lastChunk_.append(chunk - lastChunk_.size(), cue->format.bits == 8 ? '\x80' : '\0');
+            data = lastChunk_.constData();
+        }
         bool written = false;
-        const char* data = cue->samples.constData() + at;
         if (!callOutput([&] { written = output_->write(data, std::size_t(chunk)); }))
             return;
         if (!written) { // the server went away; the next cue connects again

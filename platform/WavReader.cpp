@@ -72,7 +72,7 @@ int openRegularFile(const QString& path, qint64* size)
 
 } // namespace
 
-std::optional<PcmCue> parseWav(const QByteArray& bytes)
+std::optional<PcmCue> parseWav(QByteArray bytes)
 {
     const qint64 total = bytes.size();
     if (total < 12 || !tagAt(bytes, 0, "RIFF") || !tagAt(bytes, 8, "WAVE"))
@@ -97,7 +97,10 @@ std::optional<PcmCue> parseWav(const QByteArray& bytes)
         } else if (tagAt(bytes, at, "data")) {
             if (!format || size == 0 || size % format->frameBytes() != 0)
                 return {};
-            return PcmCue{*format, bytes.mid(body, size)};
+            // Cut down in place: the samples are never held twice, not even for a moment.
+            bytes.truncate(body + size);
+            bytes.remove(0, body);
+            return PcmCue{*format, std::move(bytes)};
         }
         at = body + size + (size & 1); // chunks are padded to even sizes
     }
@@ -126,5 +129,5 @@ std::optional<PcmCue> readWavFile(const QString& path)
     }
     ::close(fd);
     bytes.truncate(got); // a file that shrank meanwhile reads as truncated
-    return parseWav(bytes);
+    return parseWav(std::move(bytes));
 }

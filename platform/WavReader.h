@@ -22,4 +22,4 @@ constexpr qint64 maxWavFileBytes = 4 * 1024 * 1024;
 // Anything else, a truncated or oversized file, and anything but a regular file (a FIFO, a
 // device, a folder) is refused; opening never blocks.
 std::optional<PcmCue> readWavFile(const QString& path);
-std::optional<PcmCue> parseWav(const QByteArray& bytes);
+std::optional<PcmCue> parseWav(QByteArray bytes);
