@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 
 // What the window's thread and the sound thread share. The mutex is only ever held for a few
 // instructions, never across a call into the audio system or the file system, so play() cannot
@@ -70,6 +71,8 @@ private:
 
 void Worker::run()
 {
+    // Named, so that a stack dump of a game waiting on its sound server says whose wait it is.
+    pthread_setname_np(pthread_self(), "parilo-sound");
     std::unique_lock lock(mailbox_->mutex);
     for (;;) {
         const auto ready = [this] { return mailbox_->stop || mailbox_->hasRequest(); };
