@@ -3,48 +3,64 @@
 
 #include "platform/LoadedSoundPlayer.h"
 
+#include "platform/SoundThread.h"
+
 #include <QLibrary>
 
 namespace {
-using Factory = SoundPlayer* (*)(const QString&);
+// Runs on the sound thread: loading the module maps the audio library, which the window's
+// thread never waits for.
+std::unique_ptr<AudioOutput> loadOutput(const QStringList& moduleFolders)
+{
+    for (const QString& folder : moduleFolders) {
+        // The module stays loaded for the life of the process; QLibrary does not unload it.
+        QLibrary module(folder + u"/parilo_sound"_qs);
+        if (auto create =
+                reinterpret_cast<CreateAudioOutput>(module.resolve(createAudioOutputSymbol)))
+            return std::unique_ptr<AudioOutput>(create());
+    }
+    qWarning("The sound module was not found: the game stays silent.");
+    return nullptr;
+}
 } // namespace
 
-LoadedSoundPlayer::LoadedSoundPlayer(QString programFolder, QStringList moduleFolders)
-    : programFolder_(std::move(programFolder))
+LoadedSoundPlayer::LoadedSoundPlayer(QString soundFolder, QStringList moduleFolders)
+    : soundFolder_(std::move(soundFolder))
     , moduleFolders_(std::move(moduleFolders))
 {}
 
 LoadedSoundPlayer::~LoadedSoundPlayer() = default;
 
-SoundPlayer* LoadedSoundPlayer::player()
+SoundThread& LoadedSoundPlayer::thread()
 {
-    if (tried_)
-        return player_.get();
-    tried_ = true;
-    for (const QString& folder : moduleFolders_) {
-        // The module stays loaded for the life of the process; QLibrary does not unload it.
-        QLibrary module(folder + u"/parilo_sound"_qs);
-        if (auto create = reinterpret_cast<Factory>(module.resolve("parilo_create_sound_player"))) {
-            player_.reset(create(programFolder_));
-            break;
-        }
+    if (!thread_) {
+        thread_ = std::make_unique<SoundThread>(
+            soundFolder_, [folders = moduleFolders_] { return loadOutput(folders); });
     }
-    if (!player_)
-        qWarning("The sound module was not found: the game stays silent.");
-    return player_.get();
+    return *thread_;
 }
 
 void LoadedSoundPlayer::play(const QString& nameOrPath)
 {
-    if (SoundPlayer* p = player())
-        p->play(nameOrPath);
+    thread().play(nameOrPath);
+}
+
+void LoadedSoundPlayer::prepare(const QString& nameOrPath)
+{
+    thread().prepare({nameOrPath});
 }
 
 void LoadedSoundPlayer::preload(const QStringList& names)
 {
-    SoundPlayer* p = player();
-    if (!p)
-        return;
-    for (const QString& name : names)
-        p->prepare(name);
+    thread().prepare(names);
+}
+
+bool LoadedSoundPlayer::loaded() const
+{
+    return thread_ && thread_->hasOutput();
+}
+
+bool LoadedSoundPlayer::waitUntilIdle(std::chrono::milliseconds limit) const
+{
+    return !thread_ || thread_->waitUntilIdle(limit);
 }

@@ -7,29 +7,35 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 
-// The game's sound player. QtMultimedia and the audio system it wakes cost start-up time and
-// memory, so they live in a module of their own that is loaded on the first cue or by
-// preload(), which the program calls once its window is on screen. Without the module, or
-// without an audio device, every cue is silent and the game goes on.
+class SoundThread;
+
+// The game's sound player. The audio library costs start-up time and memory, so the output
+// lives in a module of its own, which the sound thread loads on the first cue or on preload(),
+// called once the window is on screen; until then not even the thread exists. Without the
+// module or a sound server every cue is silent and the game goes on.
 class LoadedSoundPlayer final : public SoundPlayer {
 public:
-    // moduleFolders: where to look for the sound module, in order.
-    LoadedSoundPlayer(QString programFolder, QStringList moduleFolders);
+    // soundFolder: where the cues lie; moduleFolders: where to look for the module, in order.
+    LoadedSoundPlayer(QString soundFolder, QStringList moduleFolders);
     ~LoadedSoundPlayer() override;
 
     void play(const QString& nameOrPath) override;
-    // Loads the module and the named cues ahead of their first use.
+    void prepare(const QString& nameOrPath) override;
+    // Loads the module and reads the named cues ahead of their first use.
     void preload(const QStringList& names);
-    // True once the module was found and loaded.
-    bool loaded() const { return player_ != nullptr; }
+
+    // True once the sound thread has loaded the module.
+    bool loaded() const;
+    // For tests and tools: see SoundThread::waitUntilIdle.
+    bool waitUntilIdle(std::chrono::milliseconds limit) const;
 
 private:
-    SoundPlayer* player();
+    SoundThread& thread();
 
-    QString programFolder_;
+    QString soundFolder_;
     QStringList moduleFolders_;
-    bool tried_ = false;
-    std::unique_ptr<SoundPlayer> player_;
+    std::unique_ptr<SoundThread> thread_;
 };

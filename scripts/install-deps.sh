@@ -7,7 +7,8 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++                      # build
-    qt6-base-dev qt6-multimedia-dev libgl-dev  # Qt Widgets and the sound cues
+    qt6-base-dev libgl-dev                     # Qt Widgets
+    pkg-config libpulse-dev                    # the sound cues, played through the sound server
     libfontconfig-dev                          # fonts are set up while the program starts
     qt6-translations-l10n                      # Qt's own buttons and menus in German
     qt6-qpa-plugins                            # screen and offscreen platforms
