@@ -3,6 +3,8 @@
 
 #include "app/GameApp.h"
 
+#include "app/CommandLine.h"
+
 #include "game/GameState.h"
 #include "pictures/PictureStore.h"
 #include "platform/DateSource.h"
@@ -69,6 +71,9 @@ bool installGermanTranslations(QCoreApplication& app)
 
 int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow)
 {
+    commandline::setIdentity();
+    if (const std::optional<int> answered = commandline::answerInfoOptions(argc, argv))
+        return *answered;
     // A second thread reads the font configuration while the application connects to the screen
     // (fontconfig needs nothing of Qt), then decodes the pictures while this thread sets up the
     // translations and fonts. Image decoding must wait for the application object.
@@ -81,19 +86,18 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
         });
     QApplication app(argc, argv);
     appReady.set_value();
-    QApplication::setApplicationName(u"parilo"_qs);
     QApplication::setStyle(u"Fusion"_qs);
 
     installGermanTranslations(app);
+    if (const std::optional<int> refused = commandline::refuseUnknownArguments(app.arguments()))
+        return *refused;
     style::registerEmbeddedFonts();
 
     PictureStore pictures{PictureStore::Later{}};
 
     const AppPaths paths = AppPaths::forApplication();
     QtMessageBoxService messages;
-    LoadedSoundPlayer sound(
-        paths.programFolder,
-        {paths.programFolder, paths.programFolder + u"/" PARILO_MODULE_DIR ""_qs});
+    LoadedSoundPlayer sound(paths.soundFolder, paths.moduleFolders);
     QtWebBrowser browser;
     SystemDateSource date;
     Mt19937RandomSource random;

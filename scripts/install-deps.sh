@@ -16,6 +16,9 @@ packages=(
 if [ "${1:-}" = "--bench" ]; then
     packages+=(xvfb x11-utils hyperfine valgrind)
 fi
+if [ "${1:-}" = "--package" ]; then
+    packages+=(dpkg-dev file git lintian appstream desktop-file-utils) # scripts/package.sh
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Regenerates every picture under pictures/res from Twemoji artwork (CC-BY 4.0, npm package
-# @twemoji/svg) and from drawing commands. The results are committed, so a build needs none of
-# these tools: rsvg-convert (librsvg2-bin), ImageMagick 6, python3 and npm.
+# Regenerates every picture under pictures/res, and the desktop icons under pictures/icons, from
+# Twemoji artwork (CC-BY 4.0, npm package @twemoji/svg) and from drawing commands. The results are
+# committed, so a build needs none of these tools: rsvg-convert (librsvg2-bin), ImageMagick 6,
+# python3 and npm.
 #
 #   scripts/make-pictures.sh              fetches the artwork with npm into a temporary folder
 #   TWEMOJI_SVG=/path/to/svg scripts/...  uses an unpacked copy of the package's SVG files
@@ -274,14 +275,35 @@ front_face="<rect x=\"0\" y=\"0\" width=\"14\" height=\"19\" rx=\"2\" fill=\"#FF
 $(emoji_svg 1f418 1 4 12)"
 icon_svg "$work/app.svg" \
     "<g transform=\"scale(1.5)\">$(small_card 1.4 2.2 -12 "$back_face")$(small_card 8.6 2.2 10 "$front_face")</g>"
-for s in 32 64 128 256; do
+for s in 32 64; do
     fit_icon "$work/app.svg" $((s * 7 / 8)) "$work/cards.png"
     "$im" -size "${s}x$s" radial-gradient:'#4DB07A-#1E6A42' "$work/cards.png" -gravity center \
         -composite -alpha off "$work/app$s.png"
 done
 ico 24 "$res/app.ico" "$work/app32.png"
-for s in 64 128 256; do
-    "$im" "$work/app$s.png" -strip -define png:exclude-chunks=date,time "$res/app-$s.png"
+"$im" "$work/app64.png" -strip -define png:exclude-chunks=date,time "$res/app-64.png"
+
+# Desktop icons: the same pair of cards without the table, on a transparent background, at every
+# hicolor size and as one self-contained SVG for the scalable folder.
+icons=$root/pictures/icons
+rm -rf "$icons"
+mkdir -p "$icons"
+# The cards reach past the 36-unit square at its corners: the icon's view box is the square around
+# the whole drawing, found by rendering it on a wider canvas at 10 pixels a unit.
+sed -e 's/width="36" height="36" viewBox="0 0 36 36"/width="480" height="480" viewBox="-6 -6 48 48"/' \
+    "$work/app.svg" >"$work/wide.svg"
+render "$work/wide.svg" 480 480 "$work/wide.png"
+view_box=$("$im" "$work/wide.png" -format '%@' info: | tr 'x+' '  ' | awk '{
+    side = ($1 > $2 ? $1 : $2) / 10 + 0.2
+    printf "%.2f %.2f %.2f %.2f", $3 / 10 - 6 + $1 / 20 - side / 2, $4 / 10 - 6 + $2 / 20 - side / 2,
+        side, side }')
+{ echo '<?xml version="1.0" encoding="UTF-8"?>'
+  sed -e "s/width=\"36\" height=\"36\" viewBox=\"0 0 36 36\"/width=\"256\" height=\"256\" viewBox=\"$view_box\"/" \
+      "$work/app.svg"; } >"$icons/parilo.svg"
+for s in 16 22 24 32 48 64 128 256; do
+    fit_icon "$icons/parilo.svg" "$s" "$work/icon$s.png"
+    "$im" "$work/icon$s.png" -strip -define png:exclude-chunks=date,time \
+        "PNG32:$icons/parilo-$s.png"
 done
 
 # About picture: 90 x 118, two matching cards face up and one face down on the warm background.
@@ -297,4 +319,5 @@ EOF
 render "$work/about.svg" 90 118 "$work/about.png"
 jpeg "$work/about.png" "$res/about.jpg" None
 
-echo "make-pictures: wrote $(find "$res" -type f | wc -l) files to ${res#"$root"/}"
+echo "make-pictures: wrote $(find "$res" -type f | wc -l) files to ${res#"$root"/}" \
+    "and $(find "$icons" -type f | wc -l) to ${icons#"$root"/}"

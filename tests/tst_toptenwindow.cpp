@@ -106,9 +106,16 @@ struct Fixture {
         return {test.messages.calls.first(), windowOpen};
     }
 
+    // The cues lie apart from the program and the records, as in an installed game.
+    static Platform withCuesIn(Platform platform, const QString& folder)
+    {
+        platform.paths.soundFolder = folder;
+        return platform;
+    }
+
     QTemporaryDir dir;
     TestPlatform test{dir.path()};
-    Platform platform = test.platform();
+    Platform platform = withCuesIn(test.platform(), dir.filePath(u"sounds"_qs));
     GameState state;
     QWidget owner;
     TopTenLists lists;
@@ -117,7 +124,7 @@ struct Fixture {
 
 QString checker(const Fixture& f)
 {
-    return f.dir.path() + u"/checker.WAV"_qs;
+    return f.dir.path() + u"/sounds/checker.WAV"_qs;
 }
 
 } // namespace

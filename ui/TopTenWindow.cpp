@@ -214,7 +214,7 @@ void TopTenLists::ProcessTopTen(const QString& hscPath, const QString& levelTitl
     case HscModule::Entry::Entered: break;
     }
     // A full path: "checker" is heard even with the cues switched off.
-    platform_.sound.play(platform_.paths.programFolder + u"/checker.WAV"_qs);
+    platform_.sound.play(platform_.paths.soundFolder + u"/checker.WAV"_qs);
 
     state_.topTenFromMenu = false;
     hsc_.bannerPos = 1;

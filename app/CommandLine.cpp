@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/CommandLine.h"
+
+#include "app/GameApp.h"
+#include "platform/InstallLayout.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdio>
+
+namespace commandline {
+namespace {
+const QCommandLineOption helpOption({u"h"_qs, u"help"_qs, u"?"_qs}, u"Zeigt diese Hilfe an."_qs);
+const QCommandLineOption
+    versionOption({u"v"_qs, u"version"_qs},
+                  u"Zeigt die Version, die Lizenz und die Herkunft der Bilder an."_qs);
+
+void setUp(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        u"Tamrik's Parilo: ein Kartenspiel für einen oder zwei Spieler, die Bildpaare finden.\n"
+        "Ohne Optionen beginnt das Spiel."_qs);
+    parser.addOption(helpOption);
+    parser.addOption(versionOption);
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+}
+} // namespace
+
+void setIdentity()
+{
+    QCoreApplication::setApplicationName(u"parilo"_qs);
+    QCoreApplication::setApplicationVersion(u"" PARILO_VERSION ""_qs);
+    // Records do not depend on this name: they live in a folder named after the program.
+    QCoreApplication::setOrganizationName(u"Tamrik"_qs);
+    QCoreApplication::setOrganizationDomain(u"tamrik.example.org"_qs);
+    // Wayland and the X11 task bars group the windows under the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(u"" PARILO_APP_ID ""_qs);
+}
+
+std::optional<int> answerInfoOptions(int argc, char* argv[])
+{
+    if (argc < 2)
+        return std::nullopt; // the usual start costs nothing here
+    QCoreApplication app(argc, argv);
+    installGermanTranslations(app);
+    QCommandLineParser parser;
+    setUp(parser);
+    // "-platform" is one option to Qt, not eight letters; anything unknown is judged later.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(helpOption)) {
+        print(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        print(stdout, versionText());
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> refuseUnknownArguments(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return std::nullopt;
+    QCommandLineParser parser;
+    setUp(parser);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    QString error;
+    if (!parser.parse(arguments))
+        error = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        error = u"Unerwartetes Argument „%1“."_qs.arg(parser.positionalArguments().constFirst());
+    else
+        return std::nullopt;
+    print(stderr, u"parilo: %1\nMehr mit „parilo --help“.\n"_qs.arg(error));
+    return 1;
+}
+
+QString versionText()
+{
+    return u"parilo (Tamrik's Parilo) " PARILO_VERSION "\n"
+           "Copyright © 2026 The Tamrik's Parilo developers\n"
+           "Lizenz: GNU GPL Version 3 oder neuer <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+           "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+           "Es gibt keinerlei Garantie, soweit das Gesetz es zulässt.\n"
+           "\n"
+           "Kartenbilder: Twemoji von Twitter, Inc. und Mitwirkenden, CC-BY 4.0\n"
+           "<https://creativecommons.org/licenses/by/4.0/>.\n"
+           "Schriften: „Parilo Wide“ nach DejaVu Sans (Bitstream-Vera-Lizenz) und\n"
+           "„Parilo Sans“ nach Liberation Sans (SIL Open Font License 1.1).\n"_qs;
+}
+
+} // namespace commandline

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+// The program's name, version and desktop identity, and its two options. The game takes no
+// arguments; "--help" and "--version" answer in German and end the program before any window or
+// screen connection is made.
+namespace commandline {
+
+// Name, version, organisation and desktop entry; works before the application object exists.
+void setIdentity();
+
+// Answers --help and --version (needs no screen). Returns the exit code when the program is to
+// end, nothing when the game is to start. Qt's own options (-platform, -style …) are left alone.
+std::optional<int> answerInfoOptions(int argc, char* argv[]);
+
+// Refuses what is left once Qt has taken its own options from the arguments: an unknown option or
+// a stray argument ends the program with a German message and exit code 1.
+std::optional<int> refuseUnknownArguments(const QStringList& arguments);
+
+// The text of --version: version, licence and the credits of the pictures and fonts.
+QString versionText();
+
+} // namespace commandline
