@@ -9,8 +9,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -68,10 +69,12 @@ void drive()
             }
             break;
         case Step::AnswerMessage:
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                report(u"message: "_qs + box->text());
+            // The game's message box: a dialog with its text in "text" and its buttons in
+            // "buttons".
+            if (auto* text = modal ? modal->findChild<QLabel*>(u"text"_qs) : nullptr) {
+                report(u"message: "_qs + text->text());
                 *step = Step::CloseWindow;
-                box->buttons().constFirst()->click();
+                modal->findChild<QDialogButtonBox*>(u"buttons"_qs)->buttons().constFirst()->click();
             }
             break;
         case Step::CloseWindow:
