@@ -488,7 +488,7 @@ void TestAccessibility::soundSwitchByKeysAndScreenReader()
     SoundSwitch* const sound = f.window.imgTon;
     QVERIFY(tabTo(&f.window, sound));
     QAccessibleInterface* iface = a11y(sound);
-    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->role(), QAccessible::CheckBox); // as Qt's own toggle buttons
     QVERIFY(iface->state().checkable && iface->state().checked);
     QCOMPARE(iface->text(QAccessible::Name), u"Ton an"_qs);
     QCOMPARE(iface->text(QAccessible::Description), u"Ton ausschalten"_qs);
@@ -675,6 +675,7 @@ void TestAccessibility::changesAreAnnounced()
     told.clear();
     f.turn(a);
     QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).value(0).section(u": "_qs, 1), face);
+    QVERIFY(toldOf(f.card(a), QAccessible::Focus).size() <= 1); // Space does not move the cursor
     f.turn(b);
     QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_qs, 1),
              face + u", gefunden"_qs);
@@ -703,6 +704,14 @@ void TestAccessibility::changesAreAnnounced()
         f.turn(f.cardsOf(p).second);
     }
     QCOMPARE(toldBeforeResult, QStringList{u"Spiel beendet"_qs});
+
+    // A new deal renames every card, and the first card is heard again.
+    f.activate();
+    told.clear();
+    f.deal(Level::easy(), false);
+    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_qs, 1),
+             u"verdeckt"_qs);
+    QCOMPARE(toldOf(f.card(24), QAccessible::Focus).size(), 1);
 }
 
 void TestAccessibility::focusRingStandsOut_data()

@@ -89,11 +89,12 @@ public:
     }
 };
 
-// The loudspeaker: a toggle, checked while the sound cues are on.
+// The loudspeaker: a toggle, checked while the sound cues are on. Qt gives its own toggle buttons
+// the role of a check box, and so does this.
 class SwitchInterface final : public QAccessibleWidget {
 public:
     explicit SwitchInterface(SoundSwitch* soundSwitch)
-        : QAccessibleWidget(soundSwitch, QAccessible::Button)
+        : QAccessibleWidget(soundSwitch, QAccessible::CheckBox)
     {}
 
     SoundSwitch* soundSwitch() const { return static_cast<SoundSwitch*>(widget()); }

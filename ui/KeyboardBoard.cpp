@@ -32,6 +32,9 @@ KeyboardBoard::KeyboardBoard(const Game& game, const GameState& state, QWidget* 
         announceCard(second);
     });
     connect(&game, &Game::boardChanged, this, [this] {
+        // A new deal renames every card; a screen reader keeps names until it is told.
+        for (int i = 0; i < 84; ++i)
+            announceCard(i);
         resetCursor();
         if (game_.gameOver())
             setStatus({}); // the start-up mosaic: no game in play
@@ -102,8 +105,7 @@ QString KeyboardBoard::cardName(int index) const
 
 void KeyboardBoard::takeFocusAfterStart()
 {
-    resetCursor();
-    setFocus(Qt::OtherFocusReason);
+    setFocus(Qt::OtherFocusReason); // the deal has put the cursor on the first card
 }
 
 void KeyboardBoard::activate(int index)
@@ -116,7 +118,10 @@ void KeyboardBoard::activate(int index)
 
 void KeyboardBoard::resetCursor()
 {
-    moveCursorTo(firstColumn() * boardRows);
+    const int first = firstColumn() * boardRows;
+    if (first == cursor_)
+        announceFocus(); // the same place holds another card now
+    moveCursorTo(first);
 }
 
 void KeyboardBoard::moveCursorTo(int index)
@@ -124,9 +129,11 @@ void KeyboardBoard::moveCursorTo(int index)
     CardImage* target = card(index);
     if (!target)
         return;
+    const bool moved = index != cursor_;
     cursor_ = index;
     ring_->frame(target->geometry());
-    announceFocus();
+    if (moved)
+        announceFocus();
 }
 
 void KeyboardBoard::announceFocus()
