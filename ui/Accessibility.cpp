@@ -116,7 +116,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == toggleAction() || action == pressAction())
-            emit soundSwitch()->clicked();
+            soundSwitch()->press();
     }
     QStringList keyBindingsForAction(const QString& action) const override
     {
@@ -137,11 +137,13 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     return nullptr;
 }
 
-// The text of a panel's caption label, such as "Züge:".
-QString caption(const QWidget* parent, const char* name)
+// A panel's caption label, such as "Züge:".
+const QLabel* caption(const QWidget* panel, const char* name)
 {
-    const auto* label = parent->findChild<QLabel*>(QString::fromUtf8(name));
-    return label ? label->text() : QString();
+    const auto* label = panel->findChild<QLabel*>(QString::fromUtf8(name));
+    if (!label)
+        qFatal("no caption %s", name);
+    return label;
 }
 
 void setName(QWidget* widget, const QString& name)
@@ -165,6 +167,13 @@ CounterNames::CounterNames(MainWindow& window, const Game& game, const GameState
     : QObject(&window)
     , window_(window)
     , state_(state)
+    , counters_{{{window.lblZüge, caption(window.fraEinzel, "Label1"), 0},
+                 {window.lblGefunden, caption(window.fraEinzel, "Label2"), 0},
+                 {window.lblZeit, caption(window.fraEinzel, "Label3"), 0},
+                 {window.lblZüge1, caption(window.fraDoppel, "Label4"), 1},
+                 {window.lblGef1, caption(window.fraDoppel, "Label6"), 1},
+                 {window.lblZüge2, caption(window.fraDoppel, "Label5"), 2},
+                 {window.lblGef2, caption(window.fraDoppel, "Label7"), 2}}}
 {
     connect(&game, &Game::countersChanged, this, &CounterNames::refresh);
     connect(&game, &Game::boardChanged, this, &CounterNames::refresh);
@@ -173,20 +182,15 @@ CounterNames::CounterNames(MainWindow& window, const Game& game, const GameState
 
 void CounterNames::refresh()
 {
-    MainWindow& w = window_;
-    auto labelled = [](QLabel* value, const QString& caption) {
-        setName(value, caption + u' ' + value->text());
-    };
-    labelled(w.lblZüge, caption(w.fraEinzel, "Label1"));
-    labelled(w.lblGefunden, caption(w.fraEinzel, "Label2"));
-    labelled(w.lblZeit, caption(w.fraEinzel, "Label3"));
-
     const QString& name1 = state_.playerName1;
     const QString& name2 = state_.playerName2;
-    labelled(w.lblZüge1, name1 + u", "_qs + caption(w.fraDoppel, "Label4"));
-    labelled(w.lblGef1, name1 + u", "_qs + caption(w.fraDoppel, "Label6"));
-    labelled(w.lblZüge2, name2 + u", "_qs + caption(w.fraDoppel, "Label5"));
-    labelled(w.lblGef2, name2 + u", "_qs + caption(w.fraDoppel, "Label7"));
+    for (const Counter& counter : counters_) {
+        const QString whose = counter.player == 1   ? name1 + u", "_qs
+                              : counter.player == 2 ? name2 + u", "_qs
+                                                    : QString();
+        setName(counter.value, whose + counter.caption->text() + u' ' + counter.value->text());
+    }
+    MainWindow& w = window_;
     setName(w.lblName1, u"Spieler 1: "_qs + name1);
     setName(w.lblName2, u"Spieler 2: "_qs + name2);
     setName(w.picS1, name1 + u" ist am Zug"_qs);

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 
 struct GameState;
 class Game;
 class MainWindow;
+class QLabel;
 
 // Makes screen readers see the board, its cards and the sound switch as what they are: the board
 // a group of the cards in play (cards outside the level are left out), each card a button named
@@ -25,6 +27,13 @@ public:
     void refresh();
 
 private:
+    struct Counter {
+        QLabel* value;
+        const QLabel* caption;
+        int player; // 1 or 2 in the two-player panel, 0 in the single player's
+    };
+
     MainWindow& window_;
     const GameState& state_;
+    std::array<Counter, 7> counters_;
 };

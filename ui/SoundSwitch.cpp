@@ -34,13 +34,13 @@ void SoundSwitch::showState(bool on, const QPixmap& picture, const QString& tool
 
 void SoundSwitch::mousePressEvent(QMouseEvent*)
 {
-    emit clicked();
+    press();
 }
 
 void SoundSwitch::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
-        emit clicked();
+        press();
     else
         QLabel::keyPressEvent(event);
 }

@@ -16,6 +16,8 @@ public:
     explicit SoundSwitch(QWidget* parent);
 
     bool isOn() const { return on_; }
+    // Asks for the switch, as a click does.
+    void press() { emit clicked(); }
     // The picture and tooltip of a state; a screen reader hears "Ton an" or "Ton aus".
     void showState(bool on, const QPixmap& picture, const QString& toolTip);
 
