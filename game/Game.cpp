@@ -32,6 +32,7 @@ void Game::dealStartupMosaic()
     DealPairs(state_, 84, random_);
     for (int i = 0; i < 84; ++i)
         shown_[static_cast<std::size_t>(i)] = state_.slotPair[static_cast<std::size_t>(i)];
+    found_.fill(false);
     over_ = true;
     playCardCount_ = 84;
     emit boardChanged();
@@ -48,6 +49,7 @@ void Game::start()
     DealPairs(s, s.cardCount, random_);
     for (int i = 0; i < 84; ++i)
         shown_[static_cast<std::size_t>(i)] = cardInPlay(i, s.cardCount) ? back : hidden;
+    found_.fill(false);
     // A start in the middle of a move begins afresh: no card turned, no miss on show.
     s.turnedInMove = 0;
     setTurnBack(false);
@@ -121,6 +123,9 @@ void Game::imgB_Click(int cardIndex)
     }
 
     cue(u"yeah"_qs);
+    found_[static_cast<std::size_t>(s.firstCard)] = true;
+    found_[static_cast<std::size_t>(s.secondCard)] = true;
+    emit pairFound(s.firstCard, s.secondCard);
     const int pairs = playCardCount_ / 2;
     if (playSingle_) {
         countUp(foundSingle_);

@@ -45,6 +45,9 @@ public:
     bool tmrZeit_Timer();
 
     int shownFace(int cardIndex) const { return shown_[static_cast<std::size_t>(cardIndex)]; }
+    // One of a pair found in the game in play; a card face up as the first of a move or as part
+    // of a miss on show is not.
+    bool cardFound(int cardIndex) const { return found_[static_cast<std::size_t>(cardIndex)]; }
     bool turnBackVisible() const { return turnBackVisible_; }
     bool smiley1Visible() const { return smiley1_; }
     bool smiley2Visible() const { return smiley2_; }
@@ -60,7 +63,8 @@ public:
 
 signals:
     void cardChanged(int cardIndex);
-    void boardChanged();    // every card may have changed (deal)
+    void boardChanged(); // every card may have changed (deal)
+    void pairFound(int firstCard, int secondCard);
     void countersChanged(); // moves, pairs or clock text
     void turnBackChanged(bool visible);
     void smileysChanged();
@@ -79,6 +83,7 @@ private:
     SoundPlayer& sound_;
     RandomSource& random_;
     std::array<int, 84> shown_{};
+    std::array<bool, 84> found_{};
     bool turnBackVisible_ = false;
     bool smiley1_ = false;
     bool smiley2_ = false;

@@ -12,6 +12,7 @@ packages=(
     libfontconfig-dev                          # fonts are set up while the program starts
     qt6-translations-l10n                      # Qt's own buttons and menus in German
     qt6-qpa-plugins                            # screen and offscreen platforms
+    qt6-base-private-dev                       # tests switch Qt's accessibility on offscreen
 )
 if [ "${1:-}" = "--bench" ]; then
     packages+=(xvfb x11-utils hyperfine valgrind)

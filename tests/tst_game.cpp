@@ -82,6 +82,7 @@ private slots:
     void clicksThatChangeNothing_data();
     void clicksThatChangeNothing();
     void faceUpCardTurnsMissBack();
+    void foundCardsAreTheMatchedPairs();
     void cuesFollowTheSoundSwitch();
 
     void twoPlayerStartsAlternateAndKeepTally();
@@ -370,6 +371,30 @@ void TestGame::faceUpCardTurnsMissBack()
     t.game.imgB_Click(a);
     t.game.imgB_Click(b);
     QCOMPARE(t.game.foundSingle(), 1);
+}
+
+void TestGame::foundCardsAreTheMatchedPairs()
+{
+    Table t;
+    t.setUp(Level::easy(), false);
+    QSignalSpy pairs(&t.game, &Game::pairFound);
+    const auto [a, b] = t.cardsOf(0);
+    const int other = t.cardsOf(1).first;
+    t.game.imgB_Click(a);
+    QVERIFY(!t.game.cardFound(a)); // face up as the first card of the move
+    t.game.imgB_Click(other);
+    QVERIFY(!t.game.cardFound(a) && !t.game.cardFound(other)); // a miss on show
+    t.game.cmdUmdreh_Click();
+    t.game.imgB_Click(b);
+    t.game.imgB_Click(a);
+    QVERIFY(t.game.cardFound(a) && t.game.cardFound(b));
+    QCOMPARE(pairs.size(), 1);
+    QCOMPARE(pairs[0], (QVariantList{b, a}));
+    QVERIFY(!t.game.cardFound(other));
+    t.game.start(); // a new deal forgets the found cards
+    QVERIFY(!t.game.cardFound(a) && !t.game.cardFound(b));
+    t.game.dealStartupMosaic();
+    QVERIFY(!t.game.cardFound(a)); // the mosaic shows faces, but nothing was found
 }
 
 void TestGame::cuesFollowTheSoundSwitch()

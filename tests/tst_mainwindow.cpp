@@ -3,7 +3,7 @@
 
 // The main window driven through its widgets: start-up, the setup dialog, whole games by clicks on
 // the cards, the clock, the cues and the end of the program.
-#include "ModalHelper.h"
+#include "MainWindowFixture.h"
 #include "TestFiles.h"
 
 #include "game/Dealing.h"
@@ -27,18 +27,7 @@
 
 namespace {
 
-struct Fixture {
-    Fixture()
-        : doubles(dir.path(), 11)
-        , platform(doubles.platform())
-        , window(state, platform, pictures)
-    {
-        window.setEndAction([this] { ended = true; });
-        window.show();
-        QApplication::setActiveWindow(&window); // shortcuts and access keys need an active window
-    }
-    ~Fixture() { cancelModalWatches(); }
-
+struct Fixture : MainWindowFixture {
     // Answers the next setup dialog: mode, level ("L", "G", "S"), names, starter.
     void confirmSetup(bool single, const QString& level, const QString& name1,
                       const QString& name2 = {}, bool player1Starts = true)
@@ -76,33 +65,11 @@ struct Fixture {
         });
     }
 
-    std::pair<int, int> cardsOf(int pair) const
-    {
-        QList<int> cards;
-        const int count = window.game().playCardCount();
-        for (int pos = 0; pos < count; ++pos)
-            if (state.slotPair[static_cast<std::size_t>(pos)] == pair)
-                cards.append(pos + levelOffset(count));
-        return {cards.value(0), cards.value(1)};
-    }
-
-    void click(int card)
-    {
-        QTest::mouseClick(window.imgB[static_cast<std::size_t>(card)], Qt::LeftButton);
-    }
     bool faceDown(int card) const
     {
         return window.imgB[static_cast<std::size_t>(card)]->picture().cacheKey()
                == pictures.picFZ.cacheKey();
     }
-
-    QTemporaryDir dir;
-    TestPlatform doubles;
-    Platform platform;
-    PictureStore pictures;
-    GameState state;
-    MainWindow window;
-    bool ended = false;
 };
 
 QString text(QWidget* parent, const char* name)

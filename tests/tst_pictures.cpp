@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "pictures/FaceNames.h"
 #include "pictures/PictureStore.h"
 #include "pictures/Tiling.h"
 
@@ -239,6 +240,26 @@ private slots:
             QCOMPARE(comparable(shown), comparable(first));
         }
         QVERIFY(multiFrame > 0);
+    }
+
+    // A screen reader names face k from the table: it must stay in step with the picture files,
+    // and no two faces may sound alike.
+    void faceNamesFollowThePictureFiles()
+    {
+        const QStringList files = QDir(u":/faces"_s).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(faceNames().size(), std::size_t(PictureStore::faceCount));
+        QSet<QString> names;
+        for (int k = 0; k < PictureStore::faceCount; ++k) {
+            const FaceName& face = faceNames()[std::size_t(k)];
+            const QString expected =
+                u"%1-%2."_s.arg(k, 2, 10, QChar(u'0')).arg(QString::fromUtf8(face.subject));
+            QVERIFY2(files[k].startsWith(expected), qPrintable(files[k]));
+            QCOMPARE(faceName(k), face.name);
+            QVERIFY(!face.name.isEmpty());
+            names.insert(face.name.toLower());
+        }
+        QCOMPARE(names.size(), PictureStore::faceCount);
+        QVERIFY(faceName(-1).isEmpty() && faceName(PictureStore::faceCount).isEmpty());
     }
 
     void backIsOneSharedPicture()

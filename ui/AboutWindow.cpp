@@ -31,6 +31,7 @@ AboutWindow::AboutWindow(WebBrowser& browser, const PictureStore& pictures, QWid
 
     auto* picture = new QLabel(this);
     picture->setObjectName(u"Picture1"_qs);
+    picture->setAccessibleName(u"Bild: Elefant"_qs);
     picture->setGeometry(twipsRect(1200, 720, 1350, 1770));
     picture->setPixmap(pictures_.aboutPicture);
     if (!pictures_.aboutPicture.isNull())

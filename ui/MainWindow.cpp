@@ -12,11 +12,14 @@
 #include "pictures/Tiling.h"
 #include "platform/Platform.h"
 #include "ui/AboutWindow.h"
+#include "ui/Accessibility.h"
 #include "ui/CardImage.h"
 #include "ui/FarewellWindow.h"
 #include "ui/HelpPages.h"
+#include "ui/KeyboardBoard.h"
 #include "ui/ResultWindow.h"
 #include "ui/SetupDialog.h"
+#include "ui/SoundSwitch.h"
 #include "ui/Style.h"
 
 #include <QAction>
@@ -118,10 +121,10 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
                                 style::verdana(12), welcomeColour);
     lblStart->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblStart->setWordWrap(true);
-    buildBoard(client);
     buildSinglePanel(client);
     buildTwoPlayerPanel(client);
     buildButtons(client);
+    buildBoard(client); // after the buttons: the board and the sound switch follow them on Tab
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -146,23 +149,28 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     connect(&game_, &Game::twoPlayerGameOver, this, &MainWindow::Siegerehrung);
 
     Form_Load();
+    new CounterNames(*this, game_, state_);
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildBoard(QWidget* client)
 {
+    keyboardBoard = new KeyboardBoard(game_, state_, client);
+    keyboardBoard->lower(); // it covers the client area, under every other control
+    connect(keyboardBoard, &KeyboardBoard::cardActivated, this, &MainWindow::imgB_Click);
     for (int i = 0; i < 84; ++i) {
-        auto* card = new CardImage(i, client);
+        auto* card = new CardImage(i, keyboardBoard);
         card->setGeometry(twipsRect(960 + 720 * (i / 6), 240 + 960 * (i % 6), 675, 900));
         connect(card, &CardImage::clicked, this, &MainWindow::imgB_Click);
+        keyboardBoard->addCard(card);
         imgB[static_cast<std::size_t>(i)] = card;
     }
-    imgTon = new QLabel(client);
+    imgTon = new SoundSwitch(client);
     imgTon->setObjectName(u"imgTon"_qs);
     imgTon->setGeometry(twipsRect(11280, 240, 480, 480));
     imgTon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imgTon->installEventFilter(this);
+    connect(imgTon, &SoundSwitch::clicked, this, &MainWindow::imgTon_Click);
 }
 
 void MainWindow::buildSinglePanel(QWidget* client)
@@ -344,6 +352,7 @@ void MainWindow::cmdStart_Click()
         style::setFittedText(lblName2, state_.playerName2, style::msSansSerif(13.5));
     }
     showCounters();
+    keyboardBoard->takeFocusAfterStart();
 }
 
 void MainWindow::imgB_Click(int index)
@@ -429,15 +438,6 @@ void MainWindow::endProgram()
     endAction_();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == imgTon && event->type() == QEvent::MouseButtonPress) {
-        imgTon_Click();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void MainWindow::showCard(int index)
 {
     CardImage* card = imgB[static_cast<std::size_t>(index)];
@@ -484,6 +484,6 @@ void MainWindow::showSmileys()
 
 void MainWindow::showSoundSwitch()
 {
-    imgTon->setPixmap(state_.soundOn ? pictures_.imgTonan : pictures_.imgTonaus);
-    imgTon->setToolTip(state_.soundOn ? u"Ton ausschalten"_qs : u"Ton einschalten"_qs);
+    imgTon->showState(state_.soundOn, state_.soundOn ? pictures_.imgTonan : pictures_.imgTonaus,
+                      state_.soundOn ? u"Ton ausschalten"_qs : u"Ton einschalten"_qs);
 }

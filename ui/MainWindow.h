@@ -5,6 +5,7 @@
 
 #include "game/Game.h"
 #include "ui/SetupDialog.h"
+#include "ui/SoundSwitch.h"
 #include "ui/TopTenWindow.h"
 
 #include <QMainWindow>
@@ -16,6 +17,7 @@ struct GameState;
 struct Platform;
 class PictureStore;
 class CardImage;
+class KeyboardBoard;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -54,7 +56,8 @@ public:
     void showPictures();
 
     std::array<CardImage*, 84> imgB{};
-    QLabel* imgTon = nullptr;
+    KeyboardBoard* keyboardBoard = nullptr; // holds the cards; keyboard play
+    SoundSwitch* imgTon = nullptr;
     QLabel* lblStart = nullptr;
     QWidget* fraEinzel = nullptr;
     QWidget* fraDoppel = nullptr;
@@ -76,7 +79,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildBoard(QWidget* client);

@@ -43,12 +43,13 @@ ResultWindow::ResultWindow(const GameState& state, SoundPlayer& sound, const Pic
         label->setAlignment(centred);
         style::setFittedText(label, text, nameFont);
     }
-    for (auto [name, wins, left, colour] :
-         {std::tuple{"lblP1", state.winsPlayer1, 900, style::player1Colour},
-          std::tuple{"lblP2", state.winsPlayer2, 3600, style::player2Colour}}) {
+    for (auto [name, wins, left, colour, player] :
+         {std::tuple{"lblP1", state.winsPlayer1, 900, style::player1Colour, state.playerName1},
+          std::tuple{"lblP2", state.winsPlayer2, 3600, style::player2Colour, state.playerName2}}) {
         QLabel* tally = style::makeLabel(this, name, QString::number(wins),
                                          twipsRect(left, 840, 870, 555), tallyFont, colour);
         tally->setAlignment(centred);
+        tally->setAccessibleName(u"Siege von %1: %2"_qs.arg(player).arg(wins));
         fitToText(tally);
     }
     style::makeLabel(this, "Label2", u":"_qs, twipsRect(2640, 840, 135, 615), tallyFont);

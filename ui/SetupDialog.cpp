@@ -151,6 +151,14 @@ QLineEdit* makeNameBox(QWidget* parent, const char* objectName, QRect geometry,
     return box;
 }
 
+// Before a name is typed the option's caption is empty, and a screen reader says which player
+// the option stands for.
+void showStarter(QRadioButton* option, const QString& name, const QString& player)
+{
+    option->setAccessibleName(name.isEmpty() ? player : QString());
+    style::setFittedText(option, name, starterFont());
+}
+
 } // namespace
 
 SetupDialog::SetupDialog(GameState& state, Platform& platform, const PictureStore& pictures,
@@ -221,10 +229,12 @@ void SetupDialog::buildControls()
     fraEinzel = makeFrame(this, "fraEinzel", u"Einzelspieler"_s, twipsRect(720, 2880, 5175, 1095),
                           style::msSansSerif(12));
     style::setTextColour(fraEinzel, QColor(192, 64, 0));
-    style::makeLabel(fraEinzel, "lblName", u"Name :"_s, twipsRect(240, 360, 975, 375),
-                     style::msSansSerif(12, true, true), QColor(128, 64, 64));
+    QLabel* lblName =
+        style::makeLabel(fraEinzel, "lblName", u"Name :"_s, twipsRect(240, 360, 975, 375),
+                         style::msSansSerif(12, true, true), QColor(128, 64, 64));
     txtname = makeNameBox(fraEinzel, "txtname", twipsRect(1320, 360, 2295, 375),
                           QApplication::palette().color(QPalette::Text));
+    lblName->setBuddy(txtname); // a screen reader names each box by its own label
     txtname->setToolTip(u"Hier bitte Deinen Namen eingeben."_s);
     style::makeLabel(fraEinzel, "Label1", u"(max. 10 Zeichen)"_s, twipsRect(3720, 480, 1335, 255),
                      plain, systemText());
@@ -232,14 +242,18 @@ void SetupDialog::buildControls()
 
     fraDoppel = makeFrame(this, "fraDoppel", u"Zwei Spieler "_s, twipsRect(600, 2640, 5415, 2175),
                           style::msSansSerif(12));
-    style::makeLabel(fraDoppel, "Label2", u"Name Spieler 1:"_s, twipsRect(240, 360, 2055, 375),
-                     style::msSansSerif(12), systemText());
-    style::makeLabel(fraDoppel, "Label3", u"Name Spieler 2:"_s, twipsRect(240, 840, 2055, 375),
-                     style::msSansSerif(12), systemText());
+    QLabel* label2 =
+        style::makeLabel(fraDoppel, "Label2", u"Name Spieler 1:"_s, twipsRect(240, 360, 2055, 375),
+                         style::msSansSerif(12), systemText());
+    QLabel* label3 =
+        style::makeLabel(fraDoppel, "Label3", u"Name Spieler 2:"_s, twipsRect(240, 840, 2055, 375),
+                         style::msSansSerif(12), systemText());
     txtName1 =
         makeNameBox(fraDoppel, "txtName1", twipsRect(2520, 360, 1935, 375), style::player1Colour);
     txtName2 =
         makeNameBox(fraDoppel, "txtName2", twipsRect(2520, 840, 1935, 375), style::player2Colour);
+    label2->setBuddy(txtName1);
+    label3->setBuddy(txtName2);
     auto* maxLabel = style::makeLabel(fraDoppel, "Label4", u"Max. 10 Zeichen"_s,
                                       twipsRect(4560, 600, 735, 495), plain, systemText());
     maxLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -257,6 +271,8 @@ void SetupDialog::buildControls()
     starterGroup = new QButtonGroup(this);
     starterGroup->addButton(optStart1);
     starterGroup->addButton(optStart2);
+    showStarter(optStart1, {}, u"Spieler 1"_s);
+    showStarter(optStart2, {}, u"Spieler 2"_s);
     fraDoppel->hide();
 
     cmdOK = makeButton(this, "cmdOK", u"Auf geht's"_s, twipsRect(2640, 4920, 1575, 435),
@@ -396,12 +412,12 @@ void SetupDialog::txtname_KeyPress(int keyAscii)
 
 void SetupDialog::txtName1_Change()
 {
-    style::setFittedText(optStart1, txtName1->text(), starterFont());
+    showStarter(optStart1, txtName1->text(), u"Spieler 1"_s);
 }
 
 void SetupDialog::txtName2_Change()
 {
-    style::setFittedText(optStart2, txtName2->text(), starterFont());
+    showStarter(optStart2, txtName2->text(), u"Spieler 2"_s);
 }
 
 void SetupDialog::refuse(const QString& text, const QString& title, QLineEdit* box)

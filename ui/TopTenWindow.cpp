@@ -70,6 +70,7 @@ TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureSt
 
     List1 = new QListWidget(this);
     List1->setObjectName(u"List1"_qs);
+    List1->setAccessibleName(u"TOP TEN Liste"_qs);
     List1->setGeometry(twipsRect(960, 480, 6135, 3660));
     List1->setFont(style::msSansSerif(13.5));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ModalHelper.h"
+
+#include "game/Dealing.h"
+#include "game/GameState.h"
+#include "pictures/PictureStore.h"
+#include "platform/doubles/PlatformDoubles.h"
+#include "ui/CardImage.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The main window on screen with a double of every platform service, a fixed deal and a folder
+// of its own for the TOP TEN files. Ending the program only sets `ended`.
+struct MainWindowFixture {
+    MainWindowFixture()
+        : doubles(dir.path(), 11)
+        , platform(doubles.platform())
+        , window(state, platform, pictures)
+    {
+        window.setEndAction([this] { ended = true; });
+        window.show();
+        QApplication::setActiveWindow(&window); // shortcuts and access keys need an active window
+    }
+    ~MainWindowFixture() { cancelModalWatches(); }
+
+    // Both card indices that show pair p in the game in play.
+    std::pair<int, int> cardsOf(int pair) const
+    {
+        QList<int> cards;
+        const int count = window.game().playCardCount();
+        for (int pos = 0; pos < count; ++pos)
+            if (state.slotPair[static_cast<std::size_t>(pos)] == pair)
+                cards.append(pos + levelOffset(count));
+        return {cards.value(0), cards.value(1)};
+    }
+
+    void click(int card)
+    {
+        QTest::mouseClick(window.imgB[static_cast<std::size_t>(card)], Qt::LeftButton);
+    }
+
+    QTemporaryDir dir;
+    TestPlatform doubles;
+    Platform platform;
+    PictureStore pictures;
+    GameState state;
+    MainWindow window;
+    bool ended = false;
+};

@@ -1,0 +1,804 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Play without a mouse and with a screen reader: the tab chain, the board's cursor, turning cards
+// with Space, whole games by keys alone, what QAccessible tells a screen reader (names, roles,
+// states, events), and the focus frame as drawn.
+#include "MainWindowFixture.h"
+#include "TestFiles.h"
+
+#include "game/Dealing.h"
+#include "game/GameState.h"
+#include "game/Level.h"
+#include "pictures/FaceNames.h"
+#include "pictures/PictureStore.h"
+#include "platform/doubles/PlatformDoubles.h"
+#include "ui/CardImage.h"
+#include "ui/FocusRing.h"
+#include "ui/KeyboardBoard.h"
+#include "ui/MainWindow.h"
+#include "ui/Style.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <cmath>
+
+namespace {
+
+// Relative luminance and contrast ratio as the web content guidelines define them.
+double luminance(QRgb rgb)
+{
+    auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
+           + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a screen reader was told while a test ran.
+struct Told {
+    QAccessible::Event type;
+    QObject* object;
+    QString name;
+    QString description;
+    QAccessible::State changed;
+};
+QList<Told> told;
+
+void record(QAccessibleEvent* event)
+{
+    const QAccessible::Event type = event->type();
+    if (type != QAccessible::NameChanged && type != QAccessible::DescriptionChanged
+        && type != QAccessible::StateChanged && type != QAccessible::Focus)
+        return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    QAccessible::State changed;
+    if (type == QAccessible::StateChanged)
+        changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    told.append({type, event->object(), iface ? iface->text(QAccessible::Name) : QString(),
+                 iface ? iface->text(QAccessible::Description) : QString(), changed});
+}
+
+QAccessibleInterface* a11y(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// A key as a player presses it, at the widget that has the keyboard focus in that window.
+void press(QWidget* window, const QKeySequence& key)
+{
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key[0].key(), key[0].keyboardModifiers());
+}
+
+void type(QWidget* window, const QString& text)
+{
+    QTest::keyClicks(window->focusWidget(), text);
+}
+
+// Presses Tab until the keyboard focus is on target; false if it never gets there.
+bool tabTo(QWidget* window, QWidget* target)
+{
+    for (int i = 0; i < 40 && window->focusWidget() != target; ++i)
+        press(window, QKeySequence(Qt::Key_Tab));
+    return window->focusWidget() == target;
+}
+
+struct Fixture : MainWindowFixture {
+    Fixture()
+    {
+        activate();
+        told.clear();
+    }
+    // The offscreen platform has no window manager to give the main window back its activation
+    // when a modal window closes.
+    void activate()
+    {
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            qFatal("the main window never became active");
+    }
+
+    KeyboardBoard& board() { return *window.keyboardBoard; }
+    CardImage* card(int index) { return window.imgB[static_cast<std::size_t>(index)]; }
+    FocusRing* boardRing() { return board().findChild<FocusRing*>(); }
+    void press(const QKeySequence& key) { ::press(&window, key); }
+
+    // A game dealt at once, as a start without the setup dialog deals it.
+    void deal(const Level& level, bool single)
+    {
+        state.singleMode = single;
+        state.cardCount = level.cardCount;
+        state.levelTitle = level.title;
+        state.hscPath = level.hscPath(dir.path());
+        state.playerName = u"Anna"_qs;
+        state.playerName1 = u"Rot"_qs;
+        state.playerName2 = u"Blau"_qs;
+        state.startingPlayer = 2; // the next start lets player 1 begin
+        state.setupWanted = false;
+        window.cmdStart_Click();
+    }
+
+    // START pressed with Space, and the setup dialog filled in with keys alone.
+    void startByKeys(bool single, int levelSteps, const QString& name1, const QString& name2 = {})
+    {
+        whenModal([=](QWidget* dialog) {
+            QApplication::setActiveWindow(dialog);
+            // A failed step cancels the dialog, so that the test goes on.
+            const auto cancel = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    child<QAbstractButton>(dialog, u"cmdEnde"_qs)->click();
+            });
+            auto option = [dialog](const char* name) {
+                return child<QAbstractButton>(dialog, QString::fromUtf8(name));
+            };
+            QVERIFY(tabTo(dialog, option("optLeicht")));
+            for (int i = 0; i < levelSteps; ++i)
+                ::press(dialog, QKeySequence(Qt::Key_Down));
+            // Tab reaches the pair of mode buttons, an arrow key goes from one to the other.
+            QVERIFY(tabTo(dialog, option("optEinzel")));
+            if (!single)
+                ::press(dialog, QKeySequence(Qt::Key_Right));
+            QCOMPARE(dialog->focusWidget(), option(single ? "optEinzel" : "optDoppel"));
+            ::press(dialog, QKeySequence(Qt::Key_Space));
+            type(dialog, name1);
+            if (single) {
+                ::press(dialog, QKeySequence(Qt::Key_Return));
+                return;
+            }
+            ::press(dialog, QKeySequence(Qt::Key_Tab));
+            type(dialog, name2);
+            QVERIFY(tabTo(dialog, option("optStart1")));
+            ::press(dialog, QKeySequence(Qt::Key_Space));
+            QVERIFY(tabTo(dialog, option("cmdOK")));
+            ::press(dialog, QKeySequence(Qt::Key_Space));
+        });
+        if (!tabTo(&window, window.cmdStart))
+            qFatal("START cannot be reached with Tab");
+        press(QKeySequence(Qt::Key_Space));
+        activate();
+    }
+
+    // The cursor moved to a card with the arrow keys, and Space pressed there.
+    void goTo(int target)
+    {
+        for (int i = 0; i < boardColumns && cardColumn(board().cursor()) != cardColumn(target); ++i)
+            press(QKeySequence(Qt::Key_Right));
+        for (int i = 0; i < boardRows && cardRow(board().cursor()) != cardRow(target); ++i)
+            press(QKeySequence(Qt::Key_Down));
+    }
+    void turn(int target)
+    {
+        goTo(target);
+        press(QKeySequence(Qt::Key_Space));
+    }
+
+    // Everything a player sees or hears change when a card is turned.
+    QStringList snapshot() const
+    {
+        QStringList faces;
+        for (int i = 0; i < 84; ++i)
+            faces << QString::number(window.game().shownFace(i));
+        return {faces.join(u' '),
+                doubles.sound.played.join(u' '),
+                window.lblZüge->text(),
+                window.lblGefunden->text(),
+                window.lblZüge1->text() + u'/' + window.lblGef1->text(),
+                window.lblZüge2->text() + u'/' + window.lblGef2->text(),
+                window.cmdUmdreh->isVisible() ? u"Umdrehen"_qs : u"-"_qs,
+                window.picS1->isVisible() ? u"Smiley 1"_qs : u"Smiley 2"_qs};
+    }
+};
+
+// Every visible part of a window that a screen reader would name, without a name.
+void collectUnnamed(QAccessibleInterface* iface, const QString& path, QStringList& unnamed)
+{
+    if (!iface || iface->state().invisible)
+        return;
+    static const QList<QAccessible::Role> named = {
+        QAccessible::Button,   QAccessible::CheckBox, QAccessible::RadioButton,
+        QAccessible::Graphic,  QAccessible::List,     QAccessible::EditableText,
+        QAccessible::Grouping, QAccessible::MenuItem, QAccessible::StaticText,
+        QAccessible::Dialog,   QAccessible::Window};
+    // Items of a list have no object of their own.
+    const QString here =
+        path + u'/'
+        + (iface->object() ? iface->object()->objectName() : QString::number(iface->role(), 16));
+    if (named.contains(iface->role()) && iface->text(QAccessible::Name).trimmed().isEmpty())
+        unnamed << here;
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectUnnamed(iface->child(i), here, unnamed);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        style::registerEmbeddedFonts();
+        QAccessible::installUpdateHandler(record);
+        // As a screen reader would: without one, Qt tells nobody anything.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+
+    void tabChainJoinsBoardAndSwitch();
+    void startPutsTheFocusOnTheBoard_data();
+    void startPutsTheFocusOnTheBoard();
+    void cursorMovesOverTheCardsInPlay_data();
+    void cursorMovesOverTheCardsInPlay();
+    void spaceTurnsCardsLikeAClick_data();
+    void spaceTurnsCardsLikeAClick();
+    void wholeGamesByKeysAlone_data();
+    void wholeGamesByKeysAlone();
+    void soundSwitchByKeysAndScreenReader();
+    void boardAndCountersAsAScreenReaderSeesThem();
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void changesAreAnnounced();
+    void focusRingStandsOut_data();
+    void focusRingStandsOut();
+};
+
+void TestAccessibility::tabChainJoinsBoardAndSwitch()
+{
+    Fixture f;
+    QWidget* const board = f.window.keyboardBoard;
+    QCOMPARE(f.window.focusWidget(), f.window.cmdStart);
+    QList<QWidget*> chain;
+    for (int i = 0; i < 4; ++i) {
+        f.press(QKeySequence(Qt::Key_Tab));
+        chain << f.window.focusWidget();
+    }
+    QCOMPARE(chain, (QList<QWidget*>{f.window.cmdEnde, board, f.window.imgTon, f.window.cmdStart}));
+
+    // With a miss on show the turn-back button takes its place between ENDE and the board.
+    f.deal(Level::easy(), true);
+    f.click(f.cardsOf(0).first);
+    f.click(f.cardsOf(1).first);
+    f.window.cmdStart->setFocus();
+    chain.clear();
+    for (int i = 0; i < 3; ++i) {
+        f.press(QKeySequence(Qt::Key_Tab));
+        chain << f.window.focusWidget();
+    }
+    QCOMPARE(chain, (QList<QWidget*>{f.window.cmdEnde, f.window.cmdUmdreh, board}));
+    f.press(QKeySequence(Qt::Key_Backtab));
+    QCOMPARE(f.window.focusWidget(), f.window.cmdUmdreh);
+}
+
+void TestAccessibility::startPutsTheFocusOnTheBoard_data()
+{
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("START pressed with Space") << true;
+    QTest::newRow("START clicked") << false;
+}
+
+void TestAccessibility::startPutsTheFocusOnTheBoard()
+{
+    QFETCH(bool, byKeys);
+    Fixture f;
+    if (byKeys) {
+        f.startByKeys(true, 1, u"Anna"_qs);
+    } else {
+        whenModal([](QWidget* dialog) {
+            child<QAbstractButton>(dialog, u"optEinzel"_qs)->click();
+            child<QAbstractButton>(dialog, u"optMittel"_qs)->click();
+            child<QLineEdit>(dialog, u"txtname"_qs)->setText(u"Anna"_qs);
+            child<QAbstractButton>(dialog, u"cmdOK"_qs)->click();
+        });
+        QTest::mouseClick(f.window.cmdStart, Qt::LeftButton);
+        f.activate();
+    }
+    QCOMPARE(f.state.cardCount, 60);
+    // No Tab needed: the board has the focus, its cursor on the first card of the level.
+    QCOMPARE(QApplication::focusWidget(), f.window.keyboardBoard);
+    QCOMPARE(f.board().cursor(), 12);
+    QCOMPARE(f.boardRing()->isVisible(), byKeys);
+    if (byKeys)
+        return;
+
+    // A mouse player sees nothing of it: the board looks the same with and without the focus.
+    const QRect area = f.board().playArea().adjusted(-8, -8, 8, 8);
+    const QImage focused = f.window.centralWidget()->grab(area).toImage();
+    f.window.cmdEnde->setFocus();
+    QCOMPARE(f.window.centralWidget()->grab(area).toImage(), focused);
+    // A key in the window shows the cursor, a click puts it away again.
+    f.window.keyboardBoard->setFocus();
+    f.press(QKeySequence(Qt::Key_Right));
+    QVERIFY(f.boardRing()->isVisible());
+    QCOMPARE(f.board().cursor(), 18);
+    f.click(40);
+    QVERIFY(!f.boardRing()->isVisible());
+    QCOMPARE(f.board().cursor(), 40); // the clicked card takes the cursor
+}
+
+void TestAccessibility::cursorMovesOverTheCardsInPlay_data()
+{
+    QTest::addColumn<int>("cardCount");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("there and back") << 36 << u"Right, Left"_qs << 1 << 1;
+    QTest::newRow("right") << 36 << u"Right, Right"_qs << 1 << 3;
+    QTest::newRow("left wraps to the last column in play") << 36 << u"Left"_qs << 1 << 6;
+    QTest::newRow("right wraps over the columns outside the level")
+        << 36 << u"End, Right"_qs << 1 << 1;
+    QTest::newRow("up wraps to the bottom row") << 36 << u"Up"_qs << 6 << 1;
+    QTest::newRow("down wraps to the top row") << 60 << u"Up, Down"_qs << 1 << 1;
+    QTest::newRow("home and end stay in the row") << 60 << u"Down, End"_qs << 2 << 10;
+    QTest::newRow("home") << 60 << u"Down, End, Left, Home"_qs << 2 << 1;
+    QTest::newRow("ctrl+end: the last card") << 84 << u"Ctrl+End"_qs << 6 << 14;
+    QTest::newRow("ctrl+home: the first card") << 84 << u"Down, Right, Ctrl+Home"_qs << 1 << 1;
+    QTest::newRow("all fourteen columns") << 84 << u"Left, Left"_qs << 1 << 13;
+}
+
+void TestAccessibility::cursorMovesOverTheCardsInPlay()
+{
+    QFETCH(int, cardCount);
+    QFETCH(QString, keys);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    Fixture f;
+    f.deal(*Level::forCardCount(cardCount), true);
+    QCOMPARE(f.window.focusWidget(), f.window.keyboardBoard);
+    for (const QString& key : keys.split(u", "_qs, Qt::SkipEmptyParts))
+        f.press(QKeySequence(key));
+
+    const int index = (levelOffset(cardCount) / boardRows + column - 1) * boardRows + row - 1;
+    QCOMPARE(f.board().cursor(), index);
+    QAccessibleInterface* focused = a11y(f.window.keyboardBoard)->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->object(), f.card(index));
+    QVERIFY(focused->state().focused);
+    QCOMPARE(focused->text(QAccessible::Name),
+             u"Karte Reihe %1, Spalte %2: verdeckt"_qs.arg(row).arg(column));
+    // The frame lies around the card under the cursor.
+    QCOMPARE(f.boardRing()->geometry(),
+             f.card(index)->geometry().adjusted(-FocusRing::width, -FocusRing::width,
+                                                FocusRing::width, FocusRing::width));
+    QVERIFY(f.boardRing()->isVisible());
+    // A screen reader follows the cursor: the card is the last to be told it has the focus.
+    auto lastFocus = [] {
+        for (auto t = told.crbegin(); t != told.crend(); ++t)
+            if (t->type == QAccessible::Focus)
+                return t->object;
+        return static_cast<QObject*>(nullptr);
+    };
+    QTRY_COMPARE(lastFocus(), f.card(index));
+}
+
+void TestAccessibility::spaceTurnsCardsLikeAClick_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::addColumn<QString>("counters"); // moves, pairs; player 1 and player 2 moves/pairs
+    QTest::newRow("single player") << true << u"3 1 0/0 0/0"_qs;
+    QTest::newRow("two players") << false << u"0 0 1/0 2/1"_qs;
+}
+
+void TestAccessibility::spaceTurnsCardsLikeAClick()
+{
+    QFETCH(bool, single);
+    QFETCH(QString, counters);
+    // Pairs 0 to 3, first or second card: the same card twice, a miss, a face-down card while
+    // the miss is on show, a face-up card that turns it back, a pair, a found card, another miss
+    // turned back by a found card.
+    const QList<std::pair<int, bool>> steps = {{0, true}, {0, true}, {1, true},  {2, true},
+                                               {1, true}, {0, true}, {0, false}, {0, false},
+                                               {2, true}, {3, true}, {0, true},  {3, true}};
+    auto play = [&](bool byKeys) {
+        Fixture f;
+        f.deal(Level::medium(), single);
+        QList<QStringList> seen{f.snapshot()};
+        for (auto [pair, first] : steps) {
+            const auto cards = f.cardsOf(pair);
+            const int target = first ? cards.first : cards.second;
+            if (byKeys)
+                f.turn(target);
+            else
+                f.click(target);
+            seen << f.snapshot();
+        }
+        return seen;
+    };
+    const QList<QStringList> byKeys = play(true);
+    QCOMPARE(byKeys, play(false));
+    // And the keys did play: three moves, one pair.
+    QCOMPARE(byKeys.last().mid(2, 4).join(u' '), counters);
+}
+
+void TestAccessibility::wholeGamesByKeysAlone_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::newRow("single player") << true;
+    QTest::newRow("two players") << false;
+}
+
+void TestAccessibility::wholeGamesByKeysAlone()
+{
+    QFETCH(bool, single);
+    Fixture f;
+    f.startByKeys(single, 0, u"Rot"_qs, u"Blau"_qs);
+    QCOMPARE(f.state.cardCount, 36);
+    QCOMPARE(f.state.singleMode, single);
+    QCOMPARE(f.window.focusWidget(), f.window.keyboardBoard);
+
+    // A miss, turned back with Space on one of its cards.
+    f.turn(f.cardsOf(0).first);
+    f.turn(f.cardsOf(1).first);
+    QVERIFY(f.window.cmdUmdreh->isVisible());
+    f.press(QKeySequence(Qt::Key_Space));
+    QVERIFY(!f.window.cmdUmdreh->isVisible());
+
+    QString result;
+    whenModal([&](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        result = w->objectName();
+        // The TOP TEN list closes with Escape, the two-player result with Return.
+        ::press(w, QKeySequence(single ? Qt::Key_Escape : Qt::Key_Return));
+    });
+    for (int p = 0; p < 18; ++p) {
+        f.turn(f.cardsOf(p).first);
+        f.turn(f.cardsOf(p).second);
+    }
+    QCOMPARE(result, single ? u"frmHSC"_qs : u"frmSieger"_qs);
+    QVERIFY(f.window.game().gameOver());
+    if (single) {
+        QCOMPARE(f.window.lblZüge->text(), u"19"_qs);
+        QCOMPARE(f.window.lblGefunden->text(), u"18"_qs);
+        QVERIFY(readBytes(f.dir.filePath(u"HSCLeicht.HSC"_qs)).startsWith("019/"));
+    } else {
+        // Rot began and missed; Blau found every pair.
+        QCOMPARE(f.window.lblZüge1->text(), u"1"_qs);
+        QCOMPARE(f.window.lblGef2->text(), u"18"_qs);
+        QCOMPARE(f.state.winsPlayer2, 1);
+    }
+    // Back from the window of the end, the keyboard is where it was.
+    f.activate();
+    QCOMPARE(QApplication::focusWidget(), f.window.keyboardBoard);
+    QVERIFY(f.boardRing()->isVisible());
+}
+
+void TestAccessibility::soundSwitchByKeysAndScreenReader()
+{
+    Fixture f;
+    SoundSwitch* const sound = f.window.imgTon;
+    QVERIFY(tabTo(&f.window, sound));
+    QAccessibleInterface* iface = a11y(sound);
+    QCOMPARE(iface->role(), QAccessible::CheckBox); // as Qt's own toggle buttons
+    QVERIFY(iface->state().checkable && iface->state().checked);
+    QCOMPARE(iface->text(QAccessible::Name), u"Ton an"_qs);
+    QCOMPARE(iface->text(QAccessible::Description), u"Ton ausschalten"_qs);
+
+    f.press(QKeySequence(Qt::Key_Space));
+    QVERIFY(!f.state.soundOn);
+    QCOMPARE(sound->pixmap().cacheKey(), f.pictures.imgTonaus.cacheKey());
+    QCOMPARE(sound->toolTip(), u"Ton einschalten"_qs);
+    QVERIFY(!iface->state().checked);
+    QCOMPARE(iface->text(QAccessible::Name), u"Ton aus"_qs);
+    QVERIFY(std::any_of(told.cbegin(), told.cend(), [&](const Told& t) {
+        return t.object == sound && t.type == QAccessible::StateChanged && t.changed.checked;
+    }));
+    QVERIFY(std::any_of(told.cbegin(), told.cend(), [&](const Told& t) {
+        return t.object == sound && t.type == QAccessible::NameChanged && t.name == u"Ton aus";
+    }));
+
+    // A screen reader's toggle and a click take the same way back.
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(f.state.soundOn);
+    QTest::mouseClick(sound, Qt::LeftButton);
+    QVERIFY(!f.state.soundOn);
+    QCOMPARE(f.window.focusWidget(), sound);
+    auto* ring = sound->parentWidget()->findChild<FocusRing*>({}, Qt::FindDirectChildrenOnly);
+    QVERIFY(!ring->isVisible()); // the click put it away
+}
+
+void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
+{
+    Fixture f;
+    QAccessibleInterface* board = a11y(f.window.keyboardBoard);
+    QCOMPARE(board->role(), QAccessible::Grouping);
+    QCOMPARE(board->text(QAccessible::Name), u"Spielfeld"_qs);
+    QCOMPARE(board->childCount(), 84); // the mosaic: every card, face up
+    const int face0 = f.state.slotPair[0];
+    QCOMPARE(board->child(0)->text(QAccessible::Name),
+             u"Karte Reihe 1, Spalte 1: "_qs + faceName(face0));
+    QVERIFY(board->child(83)->text(QAccessible::Name).startsWith(u"Karte Reihe 6, Spalte 14: "_qs));
+
+    f.deal(Level::easy(), false);
+    // Only the cards in play, row by row; the cards outside the level are left out.
+    QCOMPARE(board->childCount(), 36);
+    QCOMPARE(board->child(1)->object(), f.card(30));
+    QCOMPARE(board->indexOfChild(a11y(f.card(0))), -1);
+    QCOMPARE(board->indexOfChild(a11y(f.card(59))), 35);
+    QCOMPARE(board->rect().size(), f.board().playArea().size());
+    QAccessibleInterface* card = a11y(f.card(31)); // row 2, column 2
+    QCOMPARE(card->role(), QAccessible::Button);
+    QCOMPARE(card->parent()->object(), f.window.keyboardBoard);
+    QCOMPARE(card->text(QAccessible::Name), u"Karte Reihe 2, Spalte 2: verdeckt"_qs);
+
+    // Turned by the screen reader's press action, as Space would.
+    card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    const QString face = faceName(f.window.game().shownFace(31));
+    QCOMPARE(card->text(QAccessible::Name), u"Karte Reihe 2, Spalte 2: "_qs + face);
+    QCOMPARE(f.board().cursor(), 31);
+    const auto pair = f.cardsOf(f.window.game().shownFace(31));
+    f.turn(pair.first == 31 ? pair.second : pair.first);
+    QCOMPARE(card->text(QAccessible::Name),
+             u"Karte Reihe 2, Spalte 2: "_qs + face + u", gefunden"_qs);
+
+    // The panel reads as label and value, with whose counter it is.
+    QCOMPARE(a11y(f.window.lblZüge1)->text(QAccessible::Name), u"Rot, Züge: 1"_qs);
+    QCOMPARE(a11y(f.window.lblGef1)->text(QAccessible::Name), u"Rot, Gefunden: 1"_qs);
+    QCOMPARE(a11y(f.window.lblGef2)->text(QAccessible::Name), u"Blau, Gefunden: 0"_qs);
+    QCOMPARE(a11y(f.window.lblName2)->text(QAccessible::Name), u"Spieler 2: Blau"_qs);
+    QCOMPARE(a11y(f.window.picS1)->role(), QAccessible::Graphic);
+    QCOMPARE(a11y(f.window.picS1)->text(QAccessible::Name), u"Rot ist am Zug"_qs);
+    QCOMPARE(board->text(QAccessible::Description), u"Rot ist am Zug"_qs);
+
+    f.deal(Level::easy(), true);
+    for (int i = 0; i < 12; ++i)
+        f.window.tmrZeit_Timer();
+    QCOMPARE(a11y(f.window.lblZüge)->text(QAccessible::Name), u"Züge: 0"_qs);
+    QCOMPARE(a11y(f.window.lblGefunden)->text(QAccessible::Name), u"Paare gefunden: 0"_qs);
+    QCOMPARE(a11y(f.window.lblZeit)->text(QAccessible::Name), u"Zeit: 00:01:2"_qs);
+    QCOMPARE(board->text(QAccessible::Description), QString());
+}
+
+void TestAccessibility::everyControlHasAName_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window, start-up") << u"mosaic"_qs;
+    QTest::newRow("main window, single player") << u"single"_qs;
+    QTest::newRow("main window, two players") << u"two"_qs;
+    QTest::newRow("setup dialog, single player") << u"setup single"_qs;
+    QTest::newRow("setup dialog, two players") << u"setup two"_qs;
+    QTest::newRow("TOP TEN list") << u"topten"_qs;
+    QTest::newRow("two-player result") << u"result"_qs;
+    QTest::newRow("About") << u"about"_qs;
+    QTest::newRow("farewell") << u"farewell"_qs;
+}
+
+void TestAccessibility::everyControlHasAName()
+{
+    QFETCH(QString, window);
+    Fixture f;
+    QStringList unnamed;
+    bool swept = false;
+    auto sweep = [&](QWidget* w) {
+        collectUnnamed(a11y(w), {}, unnamed);
+        swept = true;
+    };
+    if (window == u"mosaic") {
+        sweep(&f.window);
+    } else if (window == u"single" || window == u"two") {
+        f.deal(Level::medium(), window == u"single");
+        f.click(f.cardsOf(0).first);
+        f.click(f.cardsOf(1).first); // with the turn-back button on show
+        sweep(&f.window);
+    } else if (window.startsWith(u"setup")) {
+        const bool single = window == u"setup single";
+        whenModal([&](QWidget* dialog) {
+            child<QAbstractButton>(dialog, single ? u"optEinzel"_qs : u"optDoppel"_qs)->click();
+            sweep(dialog);
+            if (!single) {
+                // The box of a name is named by its own label; a starter option by its player
+                // until the name is typed, then by the name.
+                auto* name1 = child<QLineEdit>(dialog, u"txtName1"_qs);
+                QCOMPARE(a11y(name1)->text(QAccessible::Name), u"Name Spieler 1:"_qs);
+                auto* starter = child<QRadioButton>(dialog, u"optStart1"_qs);
+                QCOMPARE(a11y(starter)->text(QAccessible::Name), u"Spieler 1"_qs);
+                name1->setText(u"R&B"_qs);
+                QCOMPARE(a11y(starter)->text(QAccessible::Name), u"R&B"_qs);
+            } else {
+                QCOMPARE(a11y(child<QLineEdit>(dialog, u"txtname"_qs))->text(QAccessible::Name),
+                         u"Name :"_qs);
+            }
+            child<QAbstractButton>(dialog, u"cmdEnde"_qs)->click();
+        });
+        f.window.cmdStart->click();
+    } else if (window == u"topten") {
+        writeBytes(f.dir.filePath(u"HSCSchwer.HSC"_qs), "045/02:13:7/05.03.07/Spieler/\r\n");
+        whenModal([&](QWidget* w) {
+            sweep(w);
+            w->close();
+        });
+        f.window.ShowLevelTopTen(u"S"_qs);
+    } else if (window == u"result") {
+        f.state.playerName1 = u"Rot"_qs;
+        f.state.playerName2 = u"Blau"_qs;
+        whenModal([&](QWidget* w) {
+            sweep(w);
+            QCOMPARE(a11y(child<QLabel>(w, u"lblP1"_qs))->text(QAccessible::Name),
+                     u"Siege von Rot: 1"_qs);
+            w->close();
+        });
+        f.state.foundPlayer1 = 10; // Rot wins this award
+        f.window.Siegerehrung();
+    } else if (window == u"about") {
+        whenModal([&](QWidget* w) {
+            sweep(w);
+            w->close();
+        });
+        f.window.mnuAbout_Click();
+    } else {
+        whenModal([&](QWidget* w) {
+            sweep(w);
+            w->close();
+        });
+        f.window.cmdEnde_Click();
+    }
+    QVERIFY(swept);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_qs)));
+}
+
+void TestAccessibility::changesAreAnnounced()
+{
+    Fixture f;
+    f.deal(Level::easy(), false);
+    QObject* const board = f.window.keyboardBoard;
+    auto toldOf = [](QObject* object, QAccessible::Event type) {
+        QStringList texts;
+        for (const Told& t : told)
+            if (t.object == object && t.type == type)
+                texts << (type == QAccessible::DescriptionChanged ? t.description : t.name);
+        return texts;
+    };
+    QCOMPARE(toldOf(board, QAccessible::DescriptionChanged), QStringList{u"Rot ist am Zug"_qs});
+
+    // A card turned, then its partner: the pair is found.
+    const auto [a, b] = f.cardsOf(0);
+    const QString face = faceName(0);
+    told.clear();
+    f.turn(a);
+    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).value(0).section(u": "_qs, 1), face);
+    QVERIFY(toldOf(f.card(a), QAccessible::Focus).size() <= 1); // Space does not move the cursor
+    f.turn(b);
+    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_qs, 1),
+             face + u", gefunden"_qs);
+    QCOMPARE(toldOf(f.card(b), QAccessible::NameChanged).last().section(u": "_qs, 1),
+             face + u", gefunden"_qs);
+    QCOMPARE(toldOf(f.window.lblGef1, QAccessible::NameChanged).last(), u"Rot, Gefunden: 1"_qs);
+
+    // A miss, turned back: the turn passes to Blau, and the cards are face down again.
+    const int miss = f.cardsOf(1).first;
+    f.turn(miss);
+    f.turn(f.cardsOf(2).first);
+    told.clear();
+    f.press(QKeySequence(Qt::Key_Space));
+    QCOMPARE(toldOf(board, QAccessible::DescriptionChanged), QStringList{u"Blau ist am Zug"_qs});
+    QVERIFY(toldOf(f.card(miss), QAccessible::NameChanged).last().endsWith(u": verdeckt"_qs));
+
+    // The end of the game is told before the result window opens.
+    told.clear();
+    QStringList toldBeforeResult;
+    whenModal([&](QWidget* w) {
+        toldBeforeResult = toldOf(board, QAccessible::DescriptionChanged);
+        w->close();
+    });
+    for (int p = 1; p < 18; ++p) {
+        f.turn(f.cardsOf(p).first);
+        f.turn(f.cardsOf(p).second);
+    }
+    QCOMPARE(toldBeforeResult, QStringList{u"Spiel beendet"_qs});
+
+    // A new deal renames every card, and the first card is heard again.
+    f.activate();
+    told.clear();
+    f.deal(Level::easy(), false);
+    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_qs, 1),
+             u"verdeckt"_qs);
+    QCOMPARE(toldOf(f.card(24), QAccessible::Focus).size(), 1);
+}
+
+void TestAccessibility::focusRingStandsOut_data()
+{
+    QTest::addColumn<int>("cardCount"); // 0: the start-up mosaic
+    QTest::addColumn<int>("target");    // a card index, or -1 for the sound switch
+    QTest::newRow("face-down card among others") << 60 << 33;
+    QTest::newRow("face at the top left corner of the mosaic") << 0 << 0;
+    QTest::newRow("face at the bottom right corner of the mosaic") << 0 << 83;
+    QTest::newRow("sound switch") << 0 << -1;
+}
+
+void TestAccessibility::focusRingStandsOut()
+{
+    QFETCH(int, cardCount);
+    QFETCH(int, target);
+    Fixture f;
+    if (cardCount)
+        f.deal(*Level::forCardCount(cardCount), true);
+    QWidget* const client = f.window.centralWidget();
+    QWidget* const framed = target < 0 ? static_cast<QWidget*>(f.window.imgTon) : f.card(target);
+    QVERIFY(tabTo(&f.window,
+                  target < 0 ? static_cast<QWidget*>(f.window.imgTon) : f.window.keyboardBoard));
+    if (target >= 0)
+        f.goTo(target);
+    QVERIFY(
+        framed->parentWidget()->findChild<FocusRing*>({}, Qt::FindDirectChildrenOnly)->isVisible());
+    const QImage focused = client->grab().toImage();
+    f.window.cmdEnde->setFocus();
+    const QImage plain = client->grab().toImage();
+    const qreal dpr = focused.devicePixelRatio();
+
+    // The device pixels that lie wholly within [from, to) of a logical coordinate.
+    auto span = [dpr](int from, int to) {
+        return std::pair{int(std::ceil(from * dpr)), int(std::floor(to * dpr)) - 1};
+    };
+    auto inside = [&](const QRect& r) {
+        const auto [left, right] = span(r.left(), r.right() + 1);
+        const auto [top, bottom] = span(r.top(), r.bottom() + 1);
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    };
+    // Nothing of any card or of the switch is covered.
+    QList<QWidget*> pictures{f.window.imgTon};
+    for (CardImage* card : f.window.imgB)
+        if (card->isVisible())
+            pictures << card;
+    for (QWidget* picture : pictures) {
+        const QRect r = inside(picture->geometry());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                QVERIFY2(focused.pixel(x, y) == plain.pixel(x, y),
+                         qPrintable(picture->objectName()));
+    }
+
+    // Across the middle of each side, the band stands out from the framed picture's edge and from
+    // the background it lies on.
+    const QRect place = framed->geometry();
+    const QRect r = inside(place);
+    const int w = FocusRing::width;
+    const int left = place.left(), right = place.right() + 1;
+    const int top = place.top(), bottom = place.bottom() + 1;
+    struct Side {
+        const char* name;
+        QPoint edge;              // the picture's outermost whole pixel
+        std::pair<int, int> band; // the band's whole pixels, across the side
+        bool horizontal;
+    };
+    const Side sides[] = {
+        {"left", {r.left(), r.center().y()}, span(left - w, left), true},
+        {"right", {r.right(), r.center().y()}, span(right, right + w), true},
+        {"top", {r.center().x(), r.top()}, span(top - w, top), false},
+        {"bottom", {r.center().x(), r.bottom()}, span(bottom, bottom + w), false}};
+    for (const Side& side : sides) {
+        QVERIFY2(side.band.second - side.band.first >= 1, side.name);
+        double againstEdge = 0, againstBackground = 0;
+        for (int i = side.band.first; i <= side.band.second; ++i) {
+            const QPoint p = side.horizontal ? QPoint(i, side.edge.y()) : QPoint(side.edge.x(), i);
+            againstEdge = std::max(againstEdge, contrast(focused.pixel(p), plain.pixel(side.edge)));
+            againstBackground =
+                std::max(againstBackground, contrast(focused.pixel(p), plain.pixel(p)));
+        }
+        // The switch's picture has no edge of its own: it is drawn straight on the tiles.
+        if (target >= 0)
+            QVERIFY2(againstEdge >= 3.0, side.name);
+        QVERIFY2(againstBackground >= 3.0, side.name);
+    }
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
