@@ -12,9 +12,12 @@ packages=(
     qt6-translations-l10n                      # Qt's own buttons and menus in German
     qt6-qpa-plugins                            # screen and offscreen platforms
 )
-if [ "${1:-}" = "--bench" ]; then
-    packages+=(xvfb x11-utils hyperfine valgrind)
-fi
+for option in "$@"; do
+    case "$option" in
+        --bench) packages+=(xvfb x11-utils hyperfine valgrind) ;;
+        --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;  # libFuzzer and clang's sanitizers
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
