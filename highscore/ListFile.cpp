@@ -52,14 +52,14 @@ QString kindReason(unsigned mode)
     if (S_ISDIR(mode))
         what = u"ein Ordner"_qs;
     else if (S_ISLNK(mode))
-        what = u"ein symbolischer Link (Links werden nicht verfolgt)"_qs;
+        what = u"ein symbolischer Link"_qs;
     else if (S_ISFIFO(mode))
         what = u"eine benannte Pipe (FIFO)"_qs;
     else if (S_ISCHR(mode) || S_ISBLK(mode))
         what = u"eine Gerätedatei"_qs;
     else if (S_ISSOCK(mode))
         what = u"ein Socket"_qs;
-    return u"An ihrer Stelle steht %1, keine gewöhnliche Datei. Nichts daran wird verändert."_qs
+    return u"An ihrer Stelle steht %1, keine gewöhnliche Datei.\nNichts daran wird verändert."_qs
         .arg(what);
 }
 
