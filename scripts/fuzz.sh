@@ -18,8 +18,9 @@ mkdir -p build/fuzz/corpus
 scratch=/dev/shm
 [ -d "$scratch" ] && [ -w "$scratch" ] || scratch=${TMPDIR:-/tmp}
 # AddressSanitizer's defaults (a 256 MB quarantine of freed memory, 30 frames kept of every
-# allocation) let memory grow by about 1 MB per thousand inputs until libFuzzer's 2 GB limit ends a
-# long run; these keep it near 100 MB and still catch a use after free of recent inputs.
+# allocation) let memory grow by about 1.4 MB per thousand inputs, so that libFuzzer's 2 GB limit
+# would end a long run; with these a minute stays near 150 MB and a million inputs under 600 MB,
+# and a use after free within recent inputs is still caught.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32:malloc_context_size=8}
 TMPDIR=$scratch build/fuzz/hsc_fuzz -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix=build/fuzz/ build/fuzz/corpus tests/fuzz/corpus
