@@ -5,10 +5,10 @@
 
 #include "highscore/Ranking.h"
 
+#include "highscore/ListFile.h"
+#include "highscore/ListLock.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -17,46 +17,55 @@ const QString emptyMarker = u"LEER"_qs;
 const QString lineEnd = u"\r\n"_qs;
 constexpr const char* codePage = "windows-1252";
 
-// Qt's own error strings are English; the player gets the gist in German.
-QString reasonText(QFileDevice::FileError error)
-{
-    switch (error) {
-    case QFileDevice::PermissionsError: return u"Es fehlt die Berechtigung dazu."_qs;
-    case QFileDevice::ReadError: return u"Die Datei ließ sich nicht lesen."_qs;
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-        return u"Die Datei ließ sich nicht schreiben (Datenträger voll oder schreibgeschützt?)."_qs;
-    case QFileDevice::OpenError: return u"Die Datei oder ihr Ordner ließ sich nicht öffnen."_qs;
-    case QFileDevice::RenameError: return u"Die alte Datei ließ sich nicht ersetzen."_qs;
-    default: return u"Das Dateisystem meldet einen Fehler."_qs;
-    }
-}
-
 QString failureText(const QString& hscPath, const QString& failedAction, const QString& reason)
 {
     return u"Die TOP TEN-Datei\n%1\nkonnte nicht %2 werden.\n%3"_qs.arg(
         QDir::toNativeSeparators(hscPath), failedAction, reason);
 }
+
+// A stateless encoder reports a high surrogate at the end of the text at once; a stateful one
+// would keep it back for the next call and report nothing.
+QByteArray encode(const QString& text, bool& failed)
+{
+    QStringEncoder encoder(codePage, QStringConverter::Flag::Stateless);
+    const QByteArray bytes = encoder.encode(text);
+    failed = encoder.hasError();
+    return bytes;
+}
 } // namespace
 
 bool isStorableName(const QString& name)
 {
+    // No surrogate, paired or lone, has a place in Windows-1252; a lone one is refused here
+    // explicitly, whatever the encoder makes of it.
     for (const QChar c : name)
-        if (c == u'/' || c.category() == QChar::Other_Control)
+        if (c == u'/' || c.category() == QChar::Other_Control || c.isSurrogate())
             return false;
-    QStringEncoder encoder(codePage);
-    const QByteArray bytes = encoder.encode(name);
-    return !encoder.hasError();
+    bool failed = false;
+    encode(name, failed);
+    return !failed;
 }
 
 bool HscModule::EnsureHscFile(const QString& hscPath)
 {
     hscJustCreated = false;
-    if (QFileInfo::exists(hscPath))
-        return true;
-    if (!writeText(hscPath, emptyMarker, u"angelegt"_qs))
+    QString why;
+    switch (listfile::lookAt(hscPath, why)) {
+    case listfile::Found::RegularFile:
+    case listfile::Found::SomethingElse: return true; // reading it tells what it is
+    case listfile::Found::Unknown:
+        errorText = failureText(hscPath, u"gelesen"_qs, why);
         return false;
-    hscJustCreated = true;
+    case listfile::Found::Nothing: break;
+    }
+    bool created = false;
+    const QByteArray bytes = (emptyMarker + lineEnd).toLatin1();
+    if (const QString whyNot = listfile::createRegular(hscPath, bytes, created);
+        !whyNot.isEmpty()) {
+        errorText = failureText(hscPath, u"angelegt"_qs, whyNot);
+        return false;
+    }
+    hscJustCreated = created;
     return true;
 }
 
@@ -64,21 +73,11 @@ bool HscModule::ReadHscFile(const QString& hscPath)
 {
     hscListEmpty = false;
     hscText.clear();
-    QFile file(hscPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errorText = failureText(hscPath, u"gelesen"_qs, reasonText(file.error()));
-        return false;
-    }
-    // No list the program writes comes near this size. A larger file was put there by other
+    // No list the program writes comes near maxReadBytes. A larger file was put there by other
     // means: it is refused whole, so that it is never cut short by writing back a part of it.
-    if (file.size() > maxReadBytes) {
-        errorText =
-            failureText(hscPath, u"gelesen"_qs, u"Sie ist zu groß für eine TOP TEN-Liste."_qs);
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        errorText = failureText(hscPath, u"gelesen"_qs, reasonText(file.error()));
+    QByteArray bytes;
+    if (const QString why = listfile::readRegular(hscPath, maxReadBytes, bytes); !why.isEmpty()) {
+        errorText = failureText(hscPath, u"gelesen"_qs, why);
         return false;
     }
     // Every byte has a character in Qt's Windows-1252 (the five unassigned ones map to the C1
@@ -93,37 +92,29 @@ bool HscModule::ReadHscFile(const QString& hscPath)
 
 bool HscModule::WriteHscFile(const QString& hscPath)
 {
-    return writeText(hscPath, hscText, u"gespeichert"_qs);
-}
-
-bool HscModule::writeText(const QString& hscPath, const QString& text, const QString& failedAction)
-{
-    QStringEncoder encoder(codePage);
-    const QByteArray bytes = encoder.encode(text + lineEnd);
-    if (encoder.hasError()) {
+    bool failed = false;
+    const QByteArray bytes = encode(hscText + lineEnd, failed);
+    if (failed) {
         errorText = failureText(
-            hscPath, failedAction,
+            hscPath, u"gespeichert"_qs,
             u"Der Text enthält Zeichen, die in der Datei nicht gespeichert werden können."_qs);
         return false;
     }
-    // Written beside the old file and then put in its place: a crash or a full disk leaves
-    // the old list whole.
-    // Unbuffered, so that a short write (the disk filling up) shows in write()'s count: a
-    // buffered QSaveFile can take it for success and commit a cut file.
-    QSaveFile file(hscPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        errorText = failureText(hscPath, failedAction, reasonText(file.error()));
+    if (const QString why = listfile::replaceRegular(hscPath, bytes); !why.isEmpty()) {
+        errorText = failureText(hscPath, u"gespeichert"_qs, why);
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        errorText = failureText(hscPath, failedAction, reasonText(QFileDevice::WriteError));
-        file.cancelWriting();
+    return true;
+}
+
+bool HscModule::lockList(ListLock& lock, const QString& hscPath)
+{
+    if (!lock.acquire(lockTimeout)) {
+        errorText = failureText(hscPath, u"gespeichert"_qs, lock.reason());
         return false;
     }
-    if (!file.commit()) {
-        errorText = failureText(hscPath, failedAction, reasonText(file.error()));
-        return false;
-    }
+    // No save of this list is under way now: a temporary file of it is a leftover.
+    listfile::removeStaleTemporaries(hscPath);
     return true;
 }
 
@@ -138,6 +129,10 @@ bool HscModule::LoadList(const QString& hscPath)
 HscModule::Entry HscModule::EnterResult(const QString& hscPath, const HscEntry& fresh,
                                         const QString& playerName, const QString& levelTitle)
 {
+    // Locked from reading to writing, so that a result another game saves meanwhile is not lost.
+    ListLock lock(hscPath);
+    if (!lockList(lock, hscPath))
+        return Entry::Failed;
     // A list that cannot be read is never written: that would replace it by the new entry alone.
     if (!LoadList(hscPath))
         return Entry::Failed;
@@ -157,6 +152,20 @@ HscModule::Entry HscModule::EnterResult(const QString& hscPath, const HscEntry& 
     bannerText = ::bannerText(playerName, rankText, levelTitle);
     bannerLength = static_cast<std::int16_t>(bannerText.size());
     return WriteHscFile(hscPath) ? Entry::Entered : Entry::Failed;
+}
+
+bool HscModule::ClearList(const QString& hscPath)
+{
+    ListLock lock(hscPath);
+    if (!lockList(lock, hscPath))
+        return false;
+    const QString previous = hscText;
+    hscText = emptyMarker;
+    if (!WriteHscFile(hscPath)) {
+        hscText = previous;
+        return false;
+    }
+    return true;
 }
 
 void HscModule::DropWorstEntry()

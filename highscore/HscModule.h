@@ -6,11 +6,15 @@
 #include "highscore/Ranking.h"
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 
+class ListLock;
+
 // True when a single player's name can be stored in a TOP TEN file: it holds no "/" (the field
-// separator), no control character (a line end would break the one-line file) and only
-// characters that Windows-1252 can store.
+// separator), no control character (a line end would break the one-line file), no surrogate (half
+// of a character cut off, or a character beyond the basic plane) and only characters that
+// Windows-1252 can store.
 bool isStorableName(const QString& name);
 
 // The TOP TEN file of one level: a single line, CR LF, one byte per character in Windows-1252,
@@ -44,6 +48,13 @@ public:
     // leave the list as it was; on Failed errorText says why.
     Entry EnterResult(const QString& hscPath, const HscEntry& fresh, const QString& playerName,
                       const QString& levelTitle);
+    // Delete-all: writes the empty marker. On failure hscText is kept and errorText says why.
+    bool ClearList(const QString& hscPath);
+
+    // EnterResult and ClearList hold the list's lock (see ListLock) from start to end, so that
+    // copies of the game that save to one list at once take turns. They wait this long for
+    // another copy to finish and then fail with a message.
+    std::chrono::milliseconds lockTimeout{1500};
 
     // Leaves out the entry with the greatest ranking key (the first of several).
     void DropWorstEntry();
@@ -53,7 +64,8 @@ public:
     // Each returns false when the file system failed; errorText then says why, in German, for a
     // message box. A write replaces the file atomically: a failed write leaves the previous file
     // whole. A file larger than maxReadBytes, far more than any list the program writes, is not
-    // read: it is reported and left alone.
+    // read: it is reported and left alone. So is anything but a regular file in a list's place
+    // (see ListFile.h). These take no lock of their own.
     bool EnsureHscFile(const QString& hscPath);
     bool ReadHscFile(const QString& hscPath);
     bool WriteHscFile(const QString& hscPath);
@@ -62,5 +74,7 @@ public:
     static constexpr qint64 maxReadBytes = 64 * 1024;
 
 private:
-    bool writeText(const QString& hscPath, const QString& text, const QString& failedAction);
+    // Takes the list's lock and clears away what a killed save left; false with errorText when
+    // the lock cannot be had.
+    bool lockList(ListLock& lock, const QString& hscPath);
 };

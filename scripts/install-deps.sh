@@ -14,12 +14,13 @@ packages=(
     qt6-qpa-plugins                            # screen and offscreen platforms
     qt6-base-private-dev                       # tests switch Qt's accessibility on offscreen
 )
-if [ "${1:-}" = "--bench" ]; then
-    packages+=(xvfb x11-utils hyperfine valgrind)
-fi
-if [ "${1:-}" = "--package" ]; then
-    packages+=(dpkg-dev file git lintian appstream desktop-file-utils) # scripts/package.sh
-fi
+for option in "$@"; do
+    case "$option" in
+        --bench) packages+=(xvfb x11-utils hyperfine valgrind) ;;
+        --package) packages+=(dpkg-dev file git lintian appstream desktop-file-utils) ;; # scripts/package.sh
+        --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;  # libFuzzer and clang's sanitizers
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

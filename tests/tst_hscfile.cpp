@@ -6,21 +6,40 @@
 #include "TestFiles.h"
 
 #include "highscore/HscModule.h"
+#include "highscore/ListFile.h"
+#include "highscore/ListLock.h"
 #include "highscore/Ranking.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
+#include <grp.h>
+#include <latch>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(HscModule::Entry)
 
 namespace {
 
 const QString level = u"Leicht (18 Bildpaare)"_qs;
+
+QByteArray fixture(const QString& name)
+{
+    return readBytes(QFINDTESTDATA("data/hsc") + u'/' + name);
+}
 
 // Lets writes to regular files fail beyond a size, as a full disk does (root is bound by it too).
 class FileSizeLimit {
@@ -39,6 +58,106 @@ public:
 private:
     rlimit previous_{};
 };
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Puts something other than a regular file at path; false when this machine cannot make it.
+bool makeObstacle(const QString& kind, const QString& path)
+{
+    const QByteArray at = native(path);
+    if (kind == u"named pipe")
+        return ::mkfifo(at.constData(), 0644) == 0;
+    if (kind == u"link to /dev/zero")
+        return ::symlink("/dev/zero", at.constData()) == 0;
+    if (kind == u"link to a file outside")
+        return ::symlink("../notes.txt", at.constData()) == 0;
+    if (kind == u"dangling link")
+        return ::symlink("../fehlt.txt", at.constData()) == 0;
+    if (kind == u"device node")
+        return ::mknod(at.constData(), S_IFCHR | 0644, makedev(1, 3)) == 0;
+    if (kind == u"folder")
+        return ::mkdir(at.constData(), 0755) == 0;
+    if (kind == u"socket") {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(at.size()) >= sizeof address.sun_path)
+            return false;
+        std::copy(at.begin(), at.end(), address.sun_path);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound =
+            fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound;
+    }
+    return false;
+}
+
+// What stands at a path, without following a link: kind, identity and a link's target.
+QString identityOf(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(native(path).constData(), &status) != 0)
+        return u"(nothing)"_qs;
+    char target[256] = {};
+    const ssize_t length = ::readlink(native(path).constData(), target, sizeof target - 1);
+    return u"mode %1 inode %2 device %3 target %4"_qs.arg(status.st_mode)
+        .arg(status.st_ino)
+        .arg(status.st_rdev)
+        .arg(length > 0 ? QString::fromLocal8Bit(target) : QString());
+}
+
+// Every name below folder, links not followed: shows anything created, removed or left behind.
+QStringList treeOf(const QString& folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.append(QDir(folder).relativeFilePath(it.next()));
+    names.sort();
+    return names;
+}
+
+// Runs work in a child process as the user nobody and returns the text it hands back. The tests
+// run as root, whom permission bits do not stop; run as another user, the child stays that user,
+// who is bound by them as well.
+QString asOrdinaryUser(const std::function<QString()>& work)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() == 0 && !nobody)
+        return u"(no user nobody)"_qs;
+    const uid_t uid = nobody ? nobody->pw_uid : 0;
+    const gid_t gid = nobody ? nobody->pw_gid : 0;
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return u"(no pipe)"_qs;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            ::_exit(1);
+        const QByteArray text = work().toUtf8();
+        ::_exit(::write(channel[1], text.constData(), size_t(text.size())) == text.size() ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) != 0;)
+        if (n > 0)
+            text.append(buffer, n);
+        else if (errno != EINTR)
+            break;
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return u"(child failed)"_qs;
+    return QString::fromUtf8(text);
+}
 
 } // namespace
 
@@ -60,12 +179,35 @@ private slots:
     void hugeFileIsRefusedAndKept();
     void storableNames_data();
     void storableNames();
+    void specialFilesAreRefusedAndKept_data();
+    void specialFilesAreRefusedAndKept();
+    void claimedSizeIsNotTrusted();
+    void permissionsOfAnOrdinaryUser_data();
+    void permissionsOfAnOrdinaryUser();
+    void staleTemporariesAreRemoved();
+    void busyListFailsWithAMessage();
+    void lockOfAKilledGameIsTakenOver();
+    void lockFileInPlaceOfSomethingElse_data();
+    void lockFileInPlaceOfSomethingElse();
+    void concurrentGamesLoseNoResult();
 
 private:
+    // Lists in the folder "spiel" of the temporary folder, so that a link can point beside it.
+    QString useGameFolder();
+
     std::unique_ptr<QTemporaryDir> dir;
     QString path;
     HscModule hsc;
 };
+
+QString TestHscFile::useGameFolder()
+{
+    const QString folder = dir->filePath(u"spiel"_qs);
+    if (!QDir().mkdir(folder))
+        qFatal("cannot make %s", qPrintable(folder));
+    path = folder + u"/HSCLeicht.HSC"_qs;
+    return folder;
+}
 
 void TestHscFile::init()
 {
@@ -195,6 +337,9 @@ void TestHscFile::enterResult_data()
     QTest::newRow("name Windows-1252 cannot store")
         << u"leer.in"_qs << 45 << u"02:13:7"_qs << day << u"Zoë✓"_qs << failed << QString()
         << QString();
+    QTest::newRow("name ending in half an emoji")
+        << u"nine.in"_qs << 45 << u"02:13:7"_qs << day << u"Neunerlei"_qs + QChar(0xD83D) << failed
+        << QString() << QString();
 }
 
 void TestHscFile::enterResult()
@@ -333,6 +478,12 @@ void TestHscFile::storableNames_data()
     QTest::newRow("line feed") << u"a\nb"_qs << false;
     QTest::newRow("tab") << u"a\tb"_qs << false;
     QTest::newRow("unassigned 0x81") << QString(QChar(0x81)) << false;
+    QTest::newRow("emoji") << u"Neun😀"_qs << false;
+    QTest::newRow("nine letters and half an emoji") << u"Neunerlei"_qs + QChar(0xD83D) << false;
+    QTest::newRow("lone high surrogate inside") << u"ab"_qs + QChar(0xD83D) + u"cd"_qs << false;
+    QTest::newRow("lone low surrogate first") << QChar(0xDE00) + u"abc"_qs << false;
+    QTest::newRow("surrogates the wrong way round")
+        << QString(QChar(0xDE00)) + QChar(0xD83D) << false;
 }
 
 void TestHscFile::storableNames()
@@ -340,6 +491,292 @@ void TestHscFile::storableNames()
     QFETCH(QString, name);
     QFETCH(bool, storable);
     QCOMPARE(isStorableName(name), storable);
+}
+
+void TestHscFile::specialFilesAreRefusedAndKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named"); // what the message calls it
+    QTest::newRow("named pipe") << u"named pipe"_qs << u"eine benannte Pipe (FIFO)"_qs;
+    QTest::newRow("link to /dev/zero") << u"link to /dev/zero"_qs << u"ein symbolischer Link"_qs;
+    QTest::newRow("link to a file outside")
+        << u"link to a file outside"_qs << u"ein symbolischer Link"_qs;
+    QTest::newRow("dangling link") << u"dangling link"_qs << u"ein symbolischer Link"_qs;
+    QTest::newRow("device node") << u"device node"_qs << u"eine Gerätedatei"_qs;
+    QTest::newRow("socket") << u"socket"_qs << u"ein Socket"_qs;
+    QTest::newRow("folder") << u"folder"_qs << u"ein Ordner"_qs;
+}
+
+// Every way to the file (menu, result, delete-all, a plain write) reports what stands there and
+// changes nothing: no hang on the pipe, no endless read of the device, nothing written through a
+// link or created at its target, no temporary or lock file left.
+void TestHscFile::specialFilesAreRefusedAndKept()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    useGameFolder();
+    const QString notes = dir->filePath(u"notes.txt"_qs);
+    writeBytes(notes, "Notizen\n");
+    if (!makeObstacle(kind, path))
+        QSKIP("this machine cannot make it here");
+    const QString before = identityOf(path);
+    const QStringList tree = treeOf(dir->path());
+
+    const auto refused = [&](const QString& action) {
+        const bool right =
+            hsc.errorText.startsWith(u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path))
+            && hsc.errorText.contains(action) && hsc.errorText.contains(named);
+        if (!right)
+            qWarning("%s", qPrintable(hsc.errorText));
+        hsc.errorText.clear();
+        return right;
+    };
+    QVERIFY(!hsc.LoadList(path));
+    QVERIFY(refused(u"gelesen"_qs));
+    const HscEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
+    QCOMPARE(hsc.EnterResult(path, fresh, u"Spieler"_qs, level), HscModule::Entry::Failed);
+    QVERIFY(refused(u"gelesen"_qs));
+    QVERIFY(!hsc.ClearList(path));
+    QVERIFY(refused(u"gespeichert"_qs));
+    hsc.hscText = fresh.text();
+    QVERIFY(!hsc.WriteHscFile(path));
+    QVERIFY(refused(u"gespeichert"_qs));
+
+    QCOMPARE(identityOf(path), before);
+    QCOMPARE(treeOf(dir->path()), tree);
+    QCOMPARE(readBytes(notes), QByteArray("Notizen\n"));
+}
+
+// Files of the kernel claim a size of 0 whatever they hold; the read stops at the limit anyway.
+void TestHscFile::claimedSizeIsNotTrusted()
+{
+    const QString kernelFile = u"/proc/kallsyms"_qs;
+    if (QFileInfo(kernelFile).size() != 0 || readBytes(kernelFile).size() <= hsc.maxReadBytes)
+        QSKIP("no kernel file of size 0 that holds more than a list here");
+    QVERIFY(!hsc.ReadHscFile(kernelFile));
+    QVERIFY(hsc.errorText.contains(u"zu groß"_qs));
+    QVERIFY(hsc.hscText.isEmpty());
+}
+
+void TestHscFile::permissionsOfAnOrdinaryUser_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("listMode"); // -1: no list
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("message"); // after the path
+    const QString cannotRead = u"gelesen werden.\nEs fehlt die Berechtigung, sie zu lesen."_qs;
+    const QString cannotLock =
+        u"gespeichert werden.\nSperrdatei „HSCLeicht.HSC.lock“: Es fehlt die Berechtigung, in "
+        u"ihrem Ordner zu schreiben."_qs;
+    QTest::newRow("unreadable list, menu") << 0777 << 0000 << u"menu"_qs << cannotRead;
+    QTest::newRow("unreadable list, result") << 0777 << 0000 << u"result"_qs << cannotRead;
+    QTest::newRow("read-only folder, result") << 0555 << 0644 << u"result"_qs << cannotLock;
+    QTest::newRow("read-only folder, delete-all") << 0555 << 0644 << u"delete-all"_qs << cannotLock;
+    QTest::newRow("read-only folder without a list, menu")
+        << 0555 << -1 << u"menu"_qs
+        << u"angelegt werden.\nEs fehlt die Berechtigung, in ihrem Ordner zu schreiben."_qs;
+    QTest::newRow("closed folder, menu")
+        << 0000 << 0644 << u"menu"_qs
+        << u"gelesen werden.\nEs fehlt die Berechtigung für ihren Ordner."_qs;
+}
+
+// Each message names the permission that is missing, and nothing changes.
+void TestHscFile::permissionsOfAnOrdinaryUser()
+{
+    QFETCH(int, folderMode);
+    QFETCH(int, listMode);
+    QFETCH(QString, operation);
+    QFETCH(QString, message);
+    const QString folder = useGameFolder();
+    const QByteArray list = "045/02:13:7/05.03.07/Spieler/\r\n";
+    if (listMode >= 0) {
+        writeBytes(path, list);
+        ::chmod(native(path).constData(), mode_t(listMode));
+    }
+    ::chmod(native(dir->path()).constData(), 0755);
+    ::chmod(native(folder).constData(), mode_t(folderMode));
+    const QString text = asOrdinaryUser([&] {
+        if (::access(native(dir->path()).constData(), X_OK) != 0)
+            return u"(temporary folder closed to this user)"_qs;
+        const HscEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+        const bool done = operation == u"menu"     ? hsc.LoadList(path)
+                          : operation == u"result" ? hsc.EnterResult(path, fresh, u"Gast"_qs, level)
+                                                         != HscModule::Entry::Failed
+                                                   : hsc.ClearList(path);
+        return done ? u"(no failure)"_qs : hsc.errorText;
+    });
+    ::chmod(native(folder).constData(), 0755);
+    if (text == u"(temporary folder closed to this user)")
+        QSKIP("the temporary folder cannot be reached by an ordinary user");
+    QCOMPARE(text, u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path)
+                       + u"\nkonnte nicht "_qs + message);
+    ::chmod(native(path).constData(), 0644);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                    | QDir::NoDotAndDotDot),
+             listMode >= 0 ? QStringList{u"HSCLeicht.HSC"_qs} : QStringList());
+    if (listMode >= 0)
+        QCOMPARE(readBytes(path), list);
+}
+
+// A save killed at the wrong moment leaves its temporary file. The next save of that list removes
+// what is surely such a leftover, and nothing else.
+void TestHscFile::staleTemporariesAreRemoved()
+{
+    const QString folder = useGameFolder();
+    const QString outside = dir->filePath(u"ziel.txt"_qs);
+    for (const QString& operation : {u"result"_qs, u"delete-all"_qs}) {
+        writeBytes(outside, "Ziel\n");
+        const QStringList removed{u"HSCLeicht.HSC.aB3xYz"_qs, u"HSCLeicht.HSC.QSAVEF"_qs,
+                                  u"HSCLeicht.HSC.Link00"_qs};
+        const QStringList kept{u"HSCLeicht.HSC"_qs,         u"HSCLeicht.HSC.abcde"_qs,
+                               u"HSCLeicht.HSC.abcdefg"_qs, u"HSCLeicht.HSC.ab-def"_qs,
+                               u"HSCLeicht.HSC.Ordner"_qs,  u"HSCLeicht.HSC.Pipe00"_qs,
+                               u"HSCSchwer.HSC.aB3xYz"_qs,  u"xHSCLeicht.HSC.aB3xYz"_qs};
+        for (const QString& name : removed.mid(0, 2) + kept.mid(0, 4) + kept.mid(6))
+            writeBytes(folder + u'/' + name, fixture(u"nine.in"_qs));
+        QVERIFY(QFile::link(outside, folder + u"/HSCLeicht.HSC.Link00"_qs));
+        QVERIFY(QDir(folder).mkdir(u"HSCLeicht.HSC.Ordner"_qs));
+        QVERIFY(makeObstacle(u"named pipe"_qs, folder + u"/HSCLeicht.HSC.Pipe00"_qs));
+
+        if (operation == u"result") {
+            const HscEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+            QCOMPARE(hsc.EnterResult(path, fresh, u"Gast"_qs, level), HscModule::Entry::Entered);
+        } else {
+            QVERIFY(hsc.ClearList(path));
+        }
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                            | QDir::NoDotAndDotDot,
+                                        QDir::Name),
+                 expected);
+        QCOMPARE(readBytes(outside), QByteArray("Ziel\n"));
+        QVERIFY(QDir(folder).removeRecursively() && QDir().mkdir(folder));
+    }
+}
+
+void TestHscFile::busyListFailsWithAMessage()
+{
+    const QByteArray old = fixture(u"ten.in"_qs);
+    writeBytes(path, old);
+    hsc.lockTimeout = std::chrono::milliseconds(50);
+    const HscEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    {
+        ListLock otherGame(path);
+        QVERIFY(otherGame.acquire(std::chrono::milliseconds(0)));
+        QCOMPARE(hsc.EnterResult(path, fresh, u"Gast"_qs, level), HscModule::Entry::Failed);
+        QVERIFY(hsc.errorText.startsWith(u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path)
+                                         + u"\nkonnte nicht gespeichert werden.\n"_qs));
+        QVERIFY(
+            hsc.errorText.contains(u"Ein anderes laufendes Spiel ändert gerade diese Liste."_qs));
+        hsc.hscText = u"unchanged"_qs;
+        QVERIFY(!hsc.ClearList(path));
+        QCOMPARE(hsc.hscText, u"unchanged"_qs);
+        QCOMPARE(readBytes(path), old);
+    }
+    // Once the other game is done, the result goes in, and the lock file goes with the lock.
+    QCOMPARE(hsc.EnterResult(path, fresh, u"Gast"_qs, level), HscModule::Entry::Entered);
+    QVERIFY(!QFileInfo::exists(path + u".lock"_qs));
+}
+
+void TestHscFile::lockOfAKilledGameIsTakenOver()
+{
+    writeBytes(path, fixture(u"nine.in"_qs));
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t otherGame = ::fork();
+    if (otherGame == 0) {
+        ListLock lock(path);
+        const char done = lock.acquire(std::chrono::milliseconds(0)) ? 1 : 0;
+        if (::write(ready[1], &done, 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    char taken = 0;
+    QCOMPARE(::read(ready[0], &taken, 1), ssize_t(1));
+    ::close(ready[0]);
+    ::close(ready[1]);
+    QCOMPARE(taken, char(1));
+    ::kill(otherGame, SIGKILL);
+    ::waitpid(otherGame, nullptr, 0);
+    QVERIFY(QFileInfo::exists(path + u".lock"_qs)); // left behind by the killed game
+
+    hsc.lockTimeout = std::chrono::milliseconds(50);
+    const HscEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    QCOMPARE(hsc.EnterResult(path, fresh, u"Gast"_qs, level), HscModule::Entry::Entered);
+    QVERIFY(!QFileInfo::exists(path + u".lock"_qs));
+}
+
+void TestHscFile::lockFileInPlaceOfSomethingElse_data()
+{
+    specialFilesAreRefusedAndKept_data();
+}
+
+void TestHscFile::lockFileInPlaceOfSomethingElse()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    useGameFolder();
+    const QByteArray old = fixture(u"nine.in"_qs);
+    writeBytes(path, old);
+    const QString lockPath = path + u".lock"_qs;
+    if (!makeObstacle(kind, lockPath))
+        QSKIP("this machine cannot make it here");
+    const QString before = identityOf(lockPath);
+    const QStringList tree = treeOf(dir->path());
+
+    const HscEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    QCOMPARE(hsc.EnterResult(path, fresh, u"Gast"_qs, level), HscModule::Entry::Failed);
+    QVERIFY(hsc.errorText.contains(
+        u"konnte nicht gespeichert werden.\nSperrdatei „HSCLeicht.HSC.lock“: "
+        u"An ihrer Stelle steht "_qs
+        + named));
+    QCOMPARE(identityOf(lockPath), before);
+    QCOMPARE(treeOf(dir->path()), tree);
+    QCOMPARE(readBytes(path), old);
+}
+
+// Two games save to one list at the same moment, round after round, each with its own module
+// object as in its own process. Every result of every round must be in the list afterwards.
+void TestHscFile::concurrentGamesLoseNoResult()
+{
+    constexpr int rounds = 20;
+    constexpr int resultsPerGame = 5; // two games fill the ten places, nothing is dropped
+    for (int round = 0; round < rounds; ++round) {
+        QFile::remove(path);
+        std::latch start(2);
+        QList<HscModule::Entry> outcomes[2];
+        QStringList names[2];
+        const auto play = [&](int game) {
+            HscModule module;
+            // Generous: only a hung game may make another wait, and this machine may be busy.
+            module.lockTimeout = std::chrono::seconds(30);
+            start.arrive_and_wait();
+            for (int i = 0; i < resultsPerGame; ++i) {
+                const QString name = u"G%1R%2N%3"_qs.arg(game).arg(round).arg(i);
+                names[game].append(name);
+                const HscEntry fresh =
+                    freshEntry(20 + 2 * i + game, u"01:00:0"_qs, QDate(2007, 3, 5), name);
+                outcomes[game].append(module.EnterResult(path, fresh, name, level));
+            }
+        };
+        std::thread first(play, 0);
+        std::thread second(play, 1);
+        first.join();
+        second.join();
+
+        for (const auto& gameOutcomes : outcomes)
+            QCOMPARE(gameOutcomes,
+                     QList<HscModule::Entry>(resultsPerGame, HscModule::Entry::Entered));
+        QStringList stored;
+        for (const HscEntry& entry : readHscEntries(QString::fromLatin1(readBytes(path))).entries)
+            stored.append(entry.name);
+        stored.sort();
+        QStringList all = names[0] + names[1];
+        all.sort();
+        QCOMPARE(stored, all);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHscFile)

@@ -151,11 +151,8 @@ void TopTenWindow::cmdlöschen_Click()
                                 MsgIcon::Question, MsgButtons::YesNo)
         != MsgResult::Yes)
         return;
-    const QString previous = hsc_.hscText;
-    hsc_.hscText = u"LEER"_qs;
     // The list is emptied only once the file is: a failed write must not look like success.
-    if (!hsc_.WriteHscFile(hscPath_)) {
-        hsc_.hscText = previous;
+    if (!hsc_.ClearList(hscPath_)) {
         platform_.messages.show(this, hsc_.errorText + u"\nDie Einträge bleiben erhalten."_qs,
                                 failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);
         return;

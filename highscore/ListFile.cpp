@@ -1,0 +1,329 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "highscore/ListFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace listfile {
+namespace {
+
+constexpr int temporarySuffixLength = 6;
+
+QByteArray nativePath(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Closes the descriptor when it goes out of scope, unless close() was called before.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {}
+    ~Descriptor() { close(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    // errno of a failed close (a delayed write error shows there on some file systems), else 0.
+    int close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd >= 0 && ::close(fd) != 0 ? errno : 0;
+    }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+QString kindReason(unsigned mode)
+{
+    QString what = u"etwas anderes"_qs;
+    if (S_ISDIR(mode))
+        what = u"ein Ordner"_qs;
+    else if (S_ISLNK(mode))
+        what = u"ein symbolischer Link"_qs;
+    else if (S_ISFIFO(mode))
+        what = u"eine benannte Pipe (FIFO)"_qs;
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        what = u"eine Gerätedatei"_qs;
+    else if (S_ISSOCK(mode))
+        what = u"ein Socket"_qs;
+    return u"An ihrer Stelle steht %1, keine gewöhnliche Datei.\nNichts daran wird verändert."_qs
+        .arg(what);
+}
+
+namespace {
+
+Found lookAt(const QString& path, QString& reason, struct stat& status)
+{
+    reason.clear();
+    if (::lstat(nativePath(path).constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return Found::Nothing;
+        reason = systemReason(errno, Access::Folder);
+        return Found::Unknown;
+    }
+    if (S_ISREG(status.st_mode))
+        return Found::RegularFile;
+    reason = kindReason(status.st_mode);
+    return Found::SomethingElse;
+}
+
+// An open with O_NOFOLLOW fails with ELOOP on a link: that is named as what stands there.
+QString openFailure(const QString& path, int error, Access attempted)
+{
+    struct stat status {};
+    if (error == ELOOP && ::lstat(nativePath(path).constData(), &status) == 0
+        && S_ISLNK(status.st_mode))
+        return kindReason(status.st_mode);
+    return systemReason(error, attempted);
+}
+
+// errno of the first failed write, else 0. A short write is followed by another, which then
+// reports why the rest did not fit.
+int writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        done += n;
+    }
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+bool isSameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the file at path if it is still the one open as fd (not something put there since).
+void removeIfStillOurs(const QString& path, int fd)
+{
+    struct stat opened {};
+    struct stat there {};
+    const QByteArray native = nativePath(path);
+    if (::fstat(fd, &opened) == 0 && ::lstat(native.constData(), &there) == 0
+        && isSameFile(opened, there))
+        ::unlink(native.constData());
+}
+
+QString randomSuffix()
+{
+    static constexpr char alphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < temporarySuffixLength; ++i)
+        suffix += QChar::fromLatin1(
+            alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet) - 1)]);
+    return suffix;
+}
+
+bool isAsciiLetterOrDigit(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+
+// The rename is on the disk only once the folder is: best effort, as a failure here cannot be
+// undone and the file itself is already safe.
+void syncFolderOf(const QString& path)
+{
+    const int fd =
+        ::open(nativePath(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+QString systemReason(int error, Access attempted)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        switch (attempted) {
+        case Access::Folder: return u"Es fehlt die Berechtigung für ihren Ordner."_qs;
+        case Access::ReadFile: return u"Es fehlt die Berechtigung, sie zu lesen."_qs;
+        case Access::WriteFolder:
+            return u"Es fehlt die Berechtigung, in ihrem Ordner zu schreiben."_qs;
+        }
+        break;
+    case ENOENT:
+        return attempted == Access::ReadFile ? u"Sie ist nicht vorhanden."_qs
+                                             : u"Ihr Ordner ist nicht vorhanden."_qs;
+    case ENOTDIR: return u"Ein Teil ihres Pfades ist kein Ordner."_qs;
+    case EISDIR: return kindReason(S_IFDIR);
+    case ENOSPC:
+    case EDQUOT: return u"Der Datenträger ist voll."_qs;
+    case EFBIG: return u"Das System erlaubt keine so große Datei."_qs;
+    case EROFS: return u"Der Datenträger ist schreibgeschützt."_qs;
+    case EIO: return u"Der Datenträger meldet einen Lese- oder Schreibfehler."_qs;
+    case ELOOP: return u"Ihr Pfad führt über zu viele symbolische Links."_qs;
+    case ENAMETOOLONG: return u"Ihr Pfad ist zu lang."_qs;
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM: return u"Dem System fehlen gerade die Mittel dazu (Speicher, offene Dateien)."_qs;
+    case EBUSY:
+    case ETXTBSY: return u"Sie ist gerade belegt."_qs;
+    default: break;
+    }
+    return u"Das Dateisystem meldet einen Fehler (Nummer %1)."_qs.arg(error);
+}
+
+Found lookAt(const QString& path, QString& reason)
+{
+    struct stat status {};
+    return lookAt(path, reason, status);
+}
+
+QString readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes)
+{
+    bytes.clear();
+    // Looked at first, so that a device is never even opened (an open can have effects of its
+    // own); opened without following a link and without waiting, and checked again once open, in
+    // case the path was changed in between.
+    QString why;
+    switch (lookAt(path, why)) {
+    case Found::RegularFile: break;
+    case Found::Nothing: return systemReason(ENOENT, Access::ReadFile);
+    case Found::SomethingElse:
+    case Found::Unknown: return why;
+    }
+    const int fd =
+        ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return openFailure(path, errno, Access::ReadFile);
+    Descriptor file(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return systemReason(errno, Access::ReadFile);
+    if (!S_ISREG(status.st_mode))
+        return kindReason(status.st_mode);
+
+    // The size the file claims is not trusted (files of the kernel claim none): one byte more than
+    // allowed is read to tell a file that is too large.
+    QByteArray buffer(maxBytes + 1, Qt::Uninitialized);
+    qsizetype total = 0;
+    while (total < buffer.size()) {
+        const ssize_t n = ::read(fd, buffer.data() + total, size_t(buffer.size() - total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return systemReason(errno, Access::ReadFile);
+        if (n == 0)
+            break;
+        total += n;
+    }
+    if (total > maxBytes)
+        return u"Sie ist zu groß für eine TOP TEN-Liste."_qs;
+    buffer.truncate(total);
+    bytes = buffer;
+    return {};
+}
+
+QString createRegular(const QString& path, const QByteArray& bytes, bool& created)
+{
+    created = false;
+    // O_EXCL creates nothing through a link, not even a dangling one, and loses no race with
+    // another copy of the game creating the same list.
+    const int fd = ::open(nativePath(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno == EEXIST ? QString() : systemReason(errno, Access::WriteFolder);
+    Descriptor file(fd);
+    if (const int error = writeAll(fd, bytes)) {
+        // A cut file would be read as a list of its own.
+        removeIfStillOurs(path, fd);
+        return systemReason(error, Access::WriteFolder);
+    }
+    if (const int error = file.close())
+        return systemReason(error, Access::WriteFolder);
+    created = true;
+    return {};
+}
+
+QString replaceRegular(const QString& path, const QByteArray& bytes)
+{
+    QString why;
+    struct stat old {};
+    const Found found = lookAt(path, why, old);
+    if (found == Found::SomethingElse || found == Found::Unknown)
+        return why;
+
+    QString temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = path + u'.' + randomSuffix();
+        fd = ::open(nativePath(temporary).constData(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && (errno != EEXIST || attempt == 100))
+            return systemReason(errno, Access::WriteFolder);
+    }
+    Descriptor file(fd);
+    // The old file's permissions stay; a new list gets 0644 under the umask. Best effort: some
+    // file systems have no permissions to set.
+    if (found == Found::RegularFile)
+        ::fchmod(fd, old.st_mode & 0777);
+    int error = writeAll(fd, bytes);
+    if (!error)
+        error = file.close();
+    // rename replaces whatever stands at path by the temporary file, a link that was put there
+    // meanwhile included, and never writes through it.
+    if (!error && ::rename(nativePath(temporary).constData(), nativePath(path).constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(nativePath(temporary).constData());
+        return systemReason(error, Access::WriteFolder);
+    }
+    syncFolderOf(path);
+    return {};
+}
+
+bool isTemporaryOf(const QString& listName, const QString& name)
+{
+    if (name.size() != listName.size() + 1 + temporarySuffixLength
+        || !name.startsWith(listName + u'.'))
+        return false;
+    for (qsizetype i = listName.size() + 1; i < name.size(); ++i)
+        if (!isAsciiLetterOrDigit(name.at(i)))
+            return false;
+    return true;
+}
+
+void removeStaleTemporaries(const QString& path)
+{
+    const QFileInfo list(path);
+    DIR* folder = ::opendir(nativePath(list.path()).constData());
+    if (!folder)
+        return;
+    // Looked at and removed relative to the open folder, so that nothing outside it is touched
+    // even if its path changes meanwhile; unlinkat removes a link, never what it points to.
+    const int folderFd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!isTemporaryOf(list.fileName(), QFile::decodeName(entry->d_name)))
+            continue;
+        struct stat status {};
+        if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
+} // namespace listfile

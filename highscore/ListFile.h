@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The TOP TEN lists on disk, handled only as regular files. Anyone who can write to the lists'
+// folder can put something else in a list's place: a named pipe (an open would wait for a writer
+// for ever), a link to a device (a read would never end), a link to another file (a write would
+// overwrite it). Whatever stands at a list's path is looked at without following a link, and
+// anything but a regular file is reported and left exactly as it is. Reads are bounded whatever
+// size a file claims; a list is replaced whole by renaming a finished temporary file over it.
+//
+// Each operation returns an empty string on success, otherwise the reason in German, one sentence
+// for a message box.
+namespace listfile {
+
+// Reads the whole file at path into bytes. A file of more than maxBytes is refused unread (only
+// maxBytes + 1 bytes are ever read to tell).
+QString readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes);
+
+// Creates the file with bytes unless something stands at path already (a dangling link included);
+// created tells whether it did. Whatever is there is left alone and is no failure.
+QString createRegular(const QString& path, const QByteArray& bytes, bool& created);
+
+// Replaces the regular file at path by bytes, or creates it: a temporary file beside it is written,
+// flushed to the disk and renamed over it, so the list is always either the old one or the new
+// one. The old file's permissions are kept. A link or any other thing at path is refused.
+QString replaceRegular(const QString& path, const QByteArray& bytes);
+
+// True when name is a temporary file of the list listName: the list's name, a dot and six letters
+// or digits. Saving names its temporary files so, and so did earlier versions of the game.
+bool isTemporaryOf(const QString& listName, const QString& name);
+
+// Removes temporary files of the list at path that a killed save left behind: regular files and
+// links (the link itself, never its target) in the list's own folder whose name passes
+// isTemporaryOf. Only to be called while holding the list's lock, when no save of this list can be
+// under way.
+void removeStaleTemporaries(const QString& path);
+
+// What was attempted when a system call failed: a missing permission is named by it.
+enum class Access { Folder, ReadFile, WriteFolder };
+// The German reason for a failed system call; error is its errno.
+QString systemReason(int error, Access attempted);
+
+// Why a file of the given mode (st_mode) is not used: what it is instead of a regular file.
+QString kindReason(unsigned mode);
+
+enum class Found { Nothing, RegularFile, SomethingElse, Unknown };
+// Looks at what stands at path without following a link. For SomethingElse, reason says what it
+// is; for Unknown (the path cannot be looked at), why not.
+Found lookAt(const QString& path, QString& reason);
+
+} // namespace listfile

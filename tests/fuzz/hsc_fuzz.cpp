@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Arbitrary bytes as a TOP TEN list, and one operation of the game on it: a result entered, the
+// list read from the menu (and written back), or delete-all. Whatever the file holds, the
+// outcome must keep the list's rules; a broken rule aborts with the rule's text.
+//
+// Input: byte 0 chooses the operation (see Operation), bytes 1-2 the moves, bytes 3-5 minutes,
+// seconds and tenths of the time, byte 6 the length of the name in UTF-16 units (at most 11),
+// then the name (two bytes a unit, so halves of characters and the separator come up too), and
+// the rest is the file. A short input counts as padded with zeros.
+#include "highscore/HscModule.h"
+#include "highscore/Ranking.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+enum class Operation { EnterResult, ShowFromMenu, DeleteAll, EnterResultWithoutFile };
+
+#define CHECK(condition)                                                                           \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "broken rule (line %d): %s\n", __LINE__, #condition);             \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (false)
+
+const QString level = u"Leicht (18 Bildpaare)"_qs;
+const QByteArray emptyList = "LEER\r\n";
+
+struct Input {
+    Operation operation = Operation::EnterResult;
+    int moves = 0;
+    QString time;
+    QString name;
+    QByteArray file;
+};
+
+Input decodeInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto byte = [&](std::size_t i) { return i < size ? data[i] : std::uint8_t{0}; };
+    Input input;
+    input.operation = static_cast<Operation>(byte(0) % 4);
+    input.moves = (byte(1) | byte(2) << 8) % 1200;
+    input.time = u"%1:%2:%3"_qs.arg(byte(3) % 60, 2, 10, QChar(u'0'))
+                     .arg(byte(4) % 60, 2, 10, QChar(u'0'))
+                     .arg(byte(5) % 10);
+    const std::size_t nameLength = byte(6) % 12;
+    std::size_t at = 7;
+    for (std::size_t i = 0; i < nameLength; ++i, at += 2)
+        input.name += QChar(char16_t(byte(at) | byte(at + 1) << 8));
+    if (at < size)
+        input.file = QByteArray(reinterpret_cast<const char*>(data + at), qsizetype(size - at));
+    return input;
+}
+
+// One folder for the whole run, emptied before every input and removed at exit. The name is never
+// destroyed, so that the exit handler can still use it.
+const QString& folder()
+{
+    static const QString* const path = [] {
+        QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/hsc_fuzz.XXXXXX";
+        CHECK(mkdtemp(pattern.data()) != nullptr);
+        std::atexit([] { QDir(folder()).removeRecursively(); });
+        return new QString(QFile::decodeName(pattern));
+    }();
+    return *path;
+}
+
+QStringList folderEntries()
+{
+    return QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                    | QDir::NoDotAndDotDot);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    CHECK(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+QString decoded(const QByteArray& bytes)
+{
+    return QStringDecoder("windows-1252").decode(bytes);
+}
+
+// The entries of a file's text; none for the empty marker.
+QList<HscEntry> entriesOf(const QByteArray& bytes)
+{
+    const QString text = decoded(bytes);
+    return text.startsWith(u"LEER"_qs) ? QList<HscEntry>() : readHscEntries(text).entries;
+}
+
+bool sameEntry(const HscEntry& a, const HscEntry& b)
+{
+    return a.text() == b.text();
+}
+
+bool sameEntries(const QList<HscEntry>& a, const QList<HscEntry>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameEntry);
+}
+
+void checkEnterResult(HscModule& hsc, const QString& path, const Input& input,
+                      const QByteArray& old)
+{
+    const HscEntry fresh = freshEntry(input.moves, input.time, QDate(2007, 3, 5), input.name);
+    const HscModule::Entry outcome = hsc.EnterResult(path, fresh, input.name, level);
+    const QByteArray after = fileBytes(path);
+    const QList<HscEntry> oldEntries = entriesOf(old);
+    const QList<TopTenLine> oldLines = topTenLines(decoded(old));
+
+    switch (outcome) {
+    case HscModule::Entry::Failed:
+        // Refused: only for a file too large or a name that cannot be stored, and untouched.
+        CHECK(old.size() > HscModule::maxReadBytes || !isStorableName(fresh.name));
+        CHECK(!hsc.errorText.isEmpty());
+        CHECK(after == old);
+        return;
+    case HscModule::Entry::TooWeak:
+        CHECK(oldEntries.size() >= topTenPlaces);
+        CHECK(!reachesTopTen(oldLines, fresh.key()));
+        CHECK(after == old);
+        return;
+    case HscModule::Entry::Entered: break;
+    }
+
+    // Well-formed: complete entries and the line end, nothing else.
+    CHECK(after.endsWith("\r\n"));
+    const QString text = decoded(after.chopped(2));
+    CHECK(readHscEntries(text).end == text.size());
+    const QList<HscEntry> entries = readHscEntries(text).entries;
+
+    // At most ten entries, or the old count: in a full list the first entry of the greatest key
+    // makes room. The others stay as they were, in their order, and the fresh one follows them.
+    CHECK(entries.size() <= std::max<qsizetype>(topTenPlaces, oldEntries.size()));
+    QList<HscEntry> kept = oldEntries;
+    if (kept.size() >= topTenPlaces)
+        kept.erase(std::max_element(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+            return a.key() < b.key();
+        }));
+    CHECK(entries.size() == kept.size() + 1);
+    CHECK(sameEntries(kept, entries.mid(0, kept.size())));
+    CHECK(sameEntry(entries.last(), fresh));
+
+    // The place announced is a line of the fresh result.
+    const QList<TopTenLine> lines = topTenLines(text);
+    bool isNumber = false;
+    const int rank = hsc.rankText.toInt(&isNumber);
+    CHECK(isNumber && rank >= 1 && rank <= lines.size());
+    const HscEntry& announced = lines.at(rank - 1).entry;
+    CHECK(announced.moves.toInt() == fresh.moves.toInt() && announced.time == fresh.time
+          && trimBlanks(announced.name) == fresh.name);
+    CHECK(hsc.bannerText == bannerText(input.name, hsc.rankText, level));
+}
+
+void checkShowFromMenu(HscModule& hsc, const QString& path, const QByteArray& old)
+{
+    const bool loaded = hsc.LoadList(path);
+    CHECK(fileBytes(path) == old);
+    CHECK(loaded == (old.size() <= HscModule::maxReadBytes));
+    if (!loaded || hsc.listIsEmpty()) {
+        CHECK(hsc.hscText.isEmpty());
+        return;
+    }
+    // Every byte comes back as it was.
+    CHECK(hsc.hscText == decoded(old));
+    CHECK(hsc.WriteHscFile(path));
+    CHECK(fileBytes(path) == old + "\r\n");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const Input input = decodeInput(data, size);
+    QDir dir(folder());
+    for (const QString& name : folderEntries())
+        CHECK(dir.remove(name));
+    const QString path = dir.filePath(u"HSCLeicht.HSC"_qs);
+
+    QByteArray old = emptyList;
+    if (input.operation != Operation::EnterResultWithoutFile) {
+        old = input.file;
+        QFile file(path);
+        CHECK(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+
+    HscModule hsc;
+    switch (input.operation) {
+    case Operation::EnterResult:
+    case Operation::EnterResultWithoutFile: checkEnterResult(hsc, path, input, old); break;
+    case Operation::ShowFromMenu: checkShowFromMenu(hsc, path, old); break;
+    case Operation::DeleteAll:
+        CHECK(hsc.ClearList(path));
+        CHECK(fileBytes(path) == emptyList);
+        break;
+    }
+    // No temporary file and no lock file stays behind.
+    CHECK(folderEntries() == QStringList{u"HSCLeicht.HSC"_qs});
+    return 0;
+}
