@@ -60,11 +60,14 @@ message(STATUS "The tree holds the ${count} expected files; ${BINDIR}/ only the 
 set(prefix ${WORK_DIR}/moved)
 file(RENAME ${staged} ${prefix})
 set(data_home ${WORK_DIR}/data)
+# The preloaded driver comes before the sanitizer's runtime in a sanitizer build; that is harmless
+# here, since the program itself links the runtime.
+set(asan_options "$ENV{ASAN_OPTIONS}:verify_asan_link_order=0")
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env
         QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${RUNTIME_DIR} HOME=${WORK_DIR}/home
         XDG_DATA_HOME=${data_home} QT_LOGGING_RULES=parilo.paths.debug=true
-        LD_PRELOAD=${DRIVER}
+        LD_PRELOAD=${DRIVER} ASAN_OPTIONS=${asan_options}
         ${prefix}/${BINDIR}/parilo
     RESULT_VARIABLE result ERROR_VARIABLE log OUTPUT_QUIET TIMEOUT 60)
 message(STATUS "The installed program said:\n${log}")
