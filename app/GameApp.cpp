@@ -26,7 +26,6 @@
 
 #include <fontconfig/fontconfig.h>
 #include <future>
-#include <thread>
 
 namespace {
 // Runs an action once, right after the watched widget's first paint.
@@ -75,17 +74,14 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     if (const std::optional<int> answered = commandline::answerInfoOptions(argc, argv))
         return *answered;
     // A second thread reads the font configuration while the application connects to the screen
-    // (fontconfig needs nothing of Qt), then decodes the pictures while this thread sets up the
-    // translations and fonts. Image decoding must wait for the application object.
-    std::promise<void> appReady;
-    std::future<PictureStore::Images> decoding =
-        std::async(std::launch::async, [ready = appReady.get_future()] {
-            FcInit();
-            ready.wait();
-            return PictureStore::decodeAll();
-        });
+    // (fontconfig needs nothing of Qt).
+    std::future<void> fontconfig = std::async(std::launch::async, [] { FcInit(); });
     QApplication app(argc, argv);
-    appReady.set_value();
+    // The pictures come ready-made with the program. Only on screens of higher density are the
+    // files decoded, on a second thread while this one builds the window.
+    std::future<PictureStore::Images> decoding;
+    if (!PictureStore::preparedSuit(app.devicePixelRatio()))
+        decoding = std::async(std::launch::async, decodePictureFiles);
     QApplication::setStyle(u"Fusion"_qs);
 
     installGermanTranslations(app);
@@ -94,6 +90,8 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     style::registerEmbeddedFonts();
 
     PictureStore pictures{PictureStore::Later{}};
+    if (!decoding.valid())
+        pictures.adopt(PictureStore::prepared());
 
     const AppPaths paths = AppPaths::forApplication();
     QtMessageBoxService messages;
@@ -107,8 +105,10 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     MainWindow frmSondrel(state, platform, pictures);
     // The icon is the main window's own, not the application's: the result, About and farewell
     // windows have none.
-    pictures.adopt(decoding.get());
-    frmSondrel.showPictures();
+    if (decoding.valid()) {
+        pictures.adopt(decoding.get());
+        frmSondrel.showPictures();
+    }
     frmSondrel.adjustSize();
     const QRect screen = frmSondrel.screen()->availableGeometry();
     frmSondrel.move(screen.center() - frmSondrel.rect().center());

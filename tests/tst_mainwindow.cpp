@@ -104,6 +104,7 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase() { style::registerEmbeddedFonts(); }
     void startUpShowsMosaicAndWelcome();
+    void preparedPicturesLookLikeTheFiles();
     void layoutFollowsTheTwipsGrid_data();
     void layoutFollowsTheTwipsGrid();
     void menuCaptionsAndShortcuts();
@@ -168,6 +169,29 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     QTest::mouseClick(f.window.imgTon, Qt::LeftButton);
     QVERIFY(f.state.soundOn);
     QCOMPARE(f.window.imgTon->pixmap().cacheKey(), f.pictures.imgTonan.cacheKey());
+}
+
+// The board with the pictures that the build prepared looks, to the pixel, as it looks with the
+// picture files decoded at their own size and stretched by every card: the same mosaic of all 42
+// faces over the tiled background, transparent corners included.
+void TestMainWindow::preparedPicturesLookLikeTheFiles()
+{
+    if (!PictureStore::preparedSuit(qGuiApp->devicePixelRatio()))
+        QSKIP("the prepared pictures are for screens of ordinary density");
+    auto board = [](PictureStore::Images images) {
+        QTemporaryDir dir;
+        TestPlatform doubles(dir.path(), 11);
+        Platform platform = doubles.platform();
+        PictureStore pictures(std::move(images));
+        GameState state;
+        MainWindow window(state, platform, pictures);
+        window.show();
+        return window.centralWidget()->grab().toImage();
+    };
+    const QImage fromFiles = board(decodePictureFiles());
+    const QImage prepared = board(PictureStore::prepared());
+    QCOMPARE(prepared.size(), QSize(794, 554));
+    QCOMPARE(prepared, fromFiles);
 }
 
 void TestMainWindow::layoutFollowsTheTwipsGrid_data()
