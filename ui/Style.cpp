@@ -19,11 +19,22 @@
 namespace style {
 
 namespace {
+// The preferred face first where it is installed. Where it is not, the embedded face alone: Qt
+// would otherwise look for the missing face among the system's fonts, and ask fontconfig for its
+// substitutes, for every size and weight, only to end with the embedded face anyway.
+QStringList families(const QString& preferred, const QString& embedded)
+{
+    static const QStringList installed = QFontDatabase::families();
+    if (installed.contains(preferred, Qt::CaseInsensitive))
+        return {preferred, embedded};
+    return {embedded};
+}
+
 QFont makeFont(const QString& preferred, const QString& embedded, double pointSize, bool bold,
                bool italic)
 {
     QFont font;
-    font.setFamilies({preferred, embedded});
+    font.setFamilies(families(preferred, embedded));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);
