@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 #include "TestFiles.h"
 
+#include "game/Clock.h"
 #include "game/Dealing.h"
 #include "game/GameState.h"
 #include "pictures/PictureStore.h"
@@ -116,6 +117,7 @@ private slots:
     void quickSecondPress_data();
     void quickSecondPress();
     void clockTicksOnWhileAModalWindowIsOpen();
+    void clockTickRedrawsTheClockAlone();
     void menuTopTenLeavesTheGameAlone();
     void menuTopTenBeforeAnyGame();
     void endButtonAndTitleBarShowFarewell_data();
@@ -486,6 +488,49 @@ void TestMainWindow::clockTicksOnWhileAModalWindowIsOpen()
     f.window.findChild<QAction*>(u"mnuAbout"_qs)->trigger();
     QVERIFY(ticked);
     QCOMPARE(text(f.window.fraEinzel, "lblZeit"), f.state.elapsedText);
+}
+
+// The clock changes ten times a second, so a tick redraws its label alone: the label's box holds
+// every time it can show, and it fills the box in exactly the colour of the panel beneath.
+void TestMainWindow::clockTickRedrawsTheClockAlone()
+{
+    Fixture f;
+    f.confirmSetup(true, u"S"_qs, u"Uhr"_qs);
+    f.window.cmdStart->click();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QLabel* clock = f.window.lblZeit;
+    QWidget* panel = f.window.fraEinzel;
+
+    struct PaintCounter : QObject {
+        QHash<QObject*, int> paints;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            paints[watched] += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    for (QWidget* w : {static_cast<QWidget*>(clock), panel, f.window.centralWidget()})
+        w->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints.clear();
+    f.window.tmrZeit_Timer();
+    QTRY_COMPARE(counter.paints.value(clock), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints.value(panel), 0);
+    QCOMPARE(counter.paints.value(f.window.centralWidget()), 0);
+
+    const QImage filled = panel->grab().toImage();
+    clock->setAutoFillBackground(false);
+    QCOMPARE(panel->grab().toImage(), filled);
+
+    QStringList times{clockStartText};
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        times << u"%1%1:%1%1:%1"_qs.arg(QChar(digit));
+    for (const QString& time : times) {
+        clock->setText(time);
+        QVERIFY2(clock->sizeHint().width() <= clock->width(), qPrintable(time));
+        QCOMPARE(clock->sizeHint().height(), clock->height());
+    }
 }
 
 void TestMainWindow::menuTopTenLeavesTheGameAlone()

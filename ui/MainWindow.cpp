@@ -71,6 +71,7 @@ public:
     {
         setObjectName(QString::fromUtf8(name));
         setGeometry(geometry);
+        setAttribute(Qt::WA_OpaquePaintEvent); // it paints every pixel of its box
         hide();
     }
 
@@ -95,6 +96,17 @@ QLabel* makeCounter(QWidget* parent, const char* name, const QString& text, QRec
     else if (geometry.height() < textHeight)
         label->resize(geometry.width(), textHeight);
     return label;
+}
+
+// Wide enough for every time the clock shows, in any face: the start text "00:00:00", the longest,
+// written with the face's widest digit.
+int clockWidth(const QFontMetrics& metrics)
+{
+    QChar widest = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    return metrics.horizontalAdvance(QString(clockStartText).replace(u'0', widest));
 }
 
 } // namespace
@@ -136,6 +148,7 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     connect(&game_, &Game::cardChanged, this, &MainWindow::showCard);
     connect(&game_, &Game::boardChanged, this, &MainWindow::showBoard);
     connect(&game_, &Game::countersChanged, this, &MainWindow::showCounters);
+    connect(&game_, &Game::clockChanged, this, &MainWindow::showClock);
     connect(&game_, &Game::smileysChanged, this, &MainWindow::showSmileys);
     connect(&game_, &Game::turnBackChanged, cmdUmdreh, &QWidget::setVisible);
     connect(&game_, &Game::clockRunningChanged, this, [this](bool running) {
@@ -189,6 +202,11 @@ void MainWindow::buildSinglePanel(QWidget* client)
                 true);
     lblZeit = makeCounter(fraEinzel, "lblZeit", u"00:00:0"_qs, twipsRect(8400, 240, 1005, 270),
                           font, Qt::black, true);
+    // The clock changes ten times a second. Its box holds the widest time once and for all, and
+    // it fills the box in the panel's colour itself, so that a tick redraws the clock alone: no
+    // new size, nothing of the panel or the board beneath.
+    lblZeit->resize(clockWidth(lblZeit->fontMetrics()), lblZeit->height());
+    style::setBackground(lblZeit, style::buttonFace);
 }
 
 void MainWindow::buildTwoPlayerPanel(QWidget* client)
@@ -339,7 +357,6 @@ void MainWindow::cmdStart_Click()
     game_.start();
     setWindowTitle(gameCaption(state_));
     lblZeit->setText(clockStartText);
-    lblZeit->adjustSize();
     if (game_.playSingle()) {
         cmdUmdreh->setText(u"Umdrehen"_qs);
         fraDoppel->hide();
@@ -464,16 +481,19 @@ void MainWindow::showCounters()
     if (game_.playSingle()) {
         show(lblZüge, state_.movesSingle);
         show(lblGefunden, game_.foundSingle());
-        if (tmrZeit->isActive() || game_.gameOver()) {
-            lblZeit->setText(state_.elapsedText);
-            lblZeit->adjustSize();
-        }
+        showClock();
     } else {
         lblZüge1->setText(QString::number(state_.movesPlayer1));
         lblZüge2->setText(QString::number(state_.movesPlayer2));
         lblGef1->setText(QString::number(state_.foundPlayer1));
         lblGef2->setText(QString::number(state_.foundPlayer2));
     }
+}
+
+void MainWindow::showClock()
+{
+    if (tmrZeit->isActive() || game_.gameOver())
+        lblZeit->setText(state_.elapsedText);
 }
 
 void MainWindow::showSmileys()

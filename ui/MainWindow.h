@@ -91,6 +91,7 @@ private:
     void showCard(int index);
     void showBoard();
     void showCounters();
+    void showClock();
     void showSmileys();
     void showIcons();
     void showSoundSwitch();
