@@ -76,13 +76,16 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     // A second thread reads the font configuration while the application connects to the screen
     // (fontconfig needs nothing of Qt).
     std::future<void> fontconfig = std::async(std::launch::async, [] { FcInit(); });
+    // The menu stays in the window, whose layout is fixed, on desktops with a global menu bar too;
+    // this also spares start-up a question to the session bus.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     // The pictures come ready-made with the program. Only on screens of higher density are the
     // files decoded, on a second thread while this one builds the window.
     std::future<PictureStore::Images> decoding;
     if (!PictureStore::preparedSuit(app.devicePixelRatio()))
         decoding = std::async(std::launch::async, decodePictureFiles);
-    QApplication::setStyle(u"Fusion"_qs);
+    style::installApplicationStyle();
 
     installGermanTranslations(app);
     if (const std::optional<int> refused = commandline::refuseUnknownArguments(app.arguments()))
@@ -102,14 +105,9 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     Platform platform{messages, sound, browser, date, random, paths};
 
     GameState state;
-    MainWindow frmSondrel(state, platform, pictures);
-    // The icon is the main window's own, not the application's: the result, About and farewell
-    // windows have none.
-    if (decoding.valid()) {
-        pictures.adopt(decoding.get());
-        frmSondrel.showPictures();
-    }
-    frmSondrel.adjustSize();
+    // The frame goes on the screen first; its controls are made while the window system maps it,
+    // and the first paint shows the window whole.
+    MainWindow frmSondrel(state, platform, pictures, MainWindow::FrameFirst{});
     const QRect screen = frmSondrel.screen()->availableGeometry();
     frmSondrel.move(screen.center() - frmSondrel.rect().center());
     // The audio system is woken only once the board is on screen, so it never delays the start.
@@ -119,6 +117,13 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     if (beforeShow)
         beforeShow(frmSondrel);
     frmSondrel.show();
+    frmSondrel.buildContent();
+    // The icon is the main window's own, not the application's: the result, About and farewell
+    // windows have none.
+    if (decoding.valid()) {
+        pictures.adopt(decoding.get());
+        frmSondrel.showPictures();
+    }
 
     return app.exec();
 }

@@ -15,7 +15,7 @@ packages=(
     qt6-base-private-dev                       # tests switch Qt's accessibility on offscreen
 )
 if [ "${1:-}" = "--bench" ]; then
-    packages+=(xvfb x11-utils hyperfine valgrind)
+    packages+=(xvfb x11-utils hyperfine valgrind libx11-dev lmemory)
 fi
 if [ "${1:-}" = "--package" ]; then
     packages+=(dpkg-dev file git lintian appstream desktop-file-utils) # scripts/package.sh

@@ -106,6 +106,7 @@ private slots:
     void initTestCase() { style::registerEmbeddedFonts(); }
     void startUpShowsMosaicAndWelcome();
     void preparedPicturesLookLikeTheFiles();
+    void frameShownFirstEndsTheSame();
     void layoutFollowsTheTwipsGrid_data();
     void layoutFollowsTheTwipsGrid();
     void menuCaptionsAndShortcuts();
@@ -194,6 +195,52 @@ void TestMainWindow::preparedPicturesLookLikeTheFiles()
     const QImage prepared = board(PictureStore::prepared());
     QCOMPARE(prepared.size(), QSize(794, 554));
     QCOMPARE(prepared, fromFiles);
+}
+
+// The program shows the frame before it makes the controls. The window has its final size from
+// the start and ends exactly as one built whole: the same pixels, controls shown and hidden, and
+// order on Tab.
+void TestMainWindow::frameShownFirstEndsTheSame()
+{
+    QTemporaryDir dir;
+    PictureStore pictures;
+    TestPlatform wholeDoubles(dir.path(), 11); // the same deal for both
+    Platform wholePlatform = wholeDoubles.platform();
+    GameState wholeState;
+    MainWindow whole(wholeState, wholePlatform, pictures);
+    whole.show();
+    TestPlatform frameDoubles(dir.path(), 11);
+    Platform framePlatform = frameDoubles.platform();
+    GameState frameState;
+    MainWindow frame(frameState, framePlatform, pictures, MainWindow::FrameFirst{});
+    QCOMPARE(frame.size(), whole.size());
+    frame.show();
+    QVERIFY(!frame.centralWidget()->isVisible());
+    QCOMPARE(frame.size(), whole.size());
+    frame.buildContent();
+    QCOMPARE(frame.size(), whole.size());
+
+    auto controls = [](const MainWindow& window) {
+        QStringList shown;
+        for (const QWidget* w : window.findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"_qs))
+                shown << w->objectName() + (w->isVisibleTo(&window) ? u" shown"_qs : u" hidden"_qs);
+        shown.sort();
+        return shown;
+    };
+    QCOMPARE(controls(frame), controls(whole));
+    auto tabOrder = [](MainWindow& window) {
+        QStringList order;
+        QWidget* w = window.cmdStart;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(&window))
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != window.cmdStart);
+        return order;
+    };
+    QCOMPARE(tabOrder(frame), tabOrder(whole));
+    QCOMPARE(frame.grab().toImage(), whole.grab().toImage());
 }
 
 void TestMainWindow::layoutFollowsTheTwipsGrid_data()

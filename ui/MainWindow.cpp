@@ -113,6 +113,27 @@ int clockWidth(const QFontMetrics& metrics)
 
 MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
                        QWidget* parent)
+    : MainWindow(state, platform, pictures, parent, FrameFirst{})
+{
+    buildContent();
+}
+
+MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+                       FrameFirst)
+    : MainWindow(state, platform, pictures, nullptr, FrameFirst{})
+{
+    // The window keeps its final size while its menu and board wait hidden: shown now, they
+    // would announce themselves to screen readers, and the first announcement connects to the
+    // session bus, which is better paid once the window is on the screen.
+    const QSize final = size();
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    menuBar()->hide();
+    centralWidget()->hide();
+    setFixedSize(final);
+}
+
+MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+                       QWidget* parent, FrameFirst)
     : QMainWindow(parent)
     , state_(state)
     , platform_(platform)
@@ -126,9 +147,16 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    setWindowIcon(pictures_.appIcon); // from the start, for the window list
+    setCentralWidget(new BoardArea(pictures_, this));
+    buildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+}
 
-    auto* client = new BoardArea(pictures, this);
-    setCentralWidget(client);
+void MainWindow::buildContent()
+{
+    QWidget* client = centralWidget();
     lblStart = style::makeLabel(client, "lblStart", {}, twipsRect(960, 6240, 9975, 1935),
                                 style::verdana(12), welcomeColour);
     lblStart->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -137,8 +165,6 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     buildTwoPlayerPanel(client);
     buildButtons(client);
     buildBoard(client); // after the buttons: the board and the sound switch follow them on Tab
-    buildMenu();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     tmrZeit = new QTimer(this);
     tmrZeit->setObjectName(u"tmrZeit"_qs);
@@ -163,6 +189,12 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
 
     Form_Load();
     new CounterNames(*this, game_, state_);
+
+    if (centralWidget()->isHidden()) { // the frame went on the screen first
+        menuBar()->show();
+        centralWidget()->show();
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
 }
 
 MainWindow::~MainWindow() = default;
