@@ -26,7 +26,6 @@
 
 #include <fontconfig/fontconfig.h>
 #include <future>
-#include <thread>
 
 namespace {
 // Runs an action once, right after the watched widget's first paint.
@@ -75,18 +74,18 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     if (const std::optional<int> answered = commandline::answerInfoOptions(argc, argv))
         return *answered;
     // A second thread reads the font configuration while the application connects to the screen
-    // (fontconfig needs nothing of Qt), then decodes the pictures while this thread sets up the
-    // translations and fonts. Image decoding must wait for the application object.
-    std::promise<void> appReady;
-    std::future<PictureStore::Images> decoding =
-        std::async(std::launch::async, [ready = appReady.get_future()] {
-            FcInit();
-            ready.wait();
-            return PictureStore::decodeAll();
-        });
+    // (fontconfig needs nothing of Qt).
+    std::future<void> fontconfig = std::async(std::launch::async, [] { FcInit(); });
+    // The menu stays in the window, whose layout is fixed, on desktops with a global menu bar too;
+    // this also spares start-up a question to the session bus.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
-    appReady.set_value();
-    QApplication::setStyle(u"Fusion"_qs);
+    // The pictures come ready-made with the program. Only on screens of higher density are the
+    // files decoded, on a second thread while this one builds the window.
+    std::future<PictureStore::Images> decoding;
+    if (!PictureStore::preparedSuit(app.devicePixelRatio()))
+        decoding = std::async(std::launch::async, decodePictureFiles);
+    style::installApplicationStyle();
 
     installGermanTranslations(app);
     if (const std::optional<int> refused = commandline::refuseUnknownArguments(app.arguments()))
@@ -94,6 +93,8 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     style::registerEmbeddedFonts();
 
     PictureStore pictures{PictureStore::Later{}};
+    if (!decoding.valid())
+        pictures.adopt(PictureStore::prepared());
 
     const AppPaths paths = AppPaths::forApplication();
     QtMessageBoxService messages;
@@ -104,12 +105,9 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     Platform platform{messages, sound, browser, date, random, paths};
 
     GameState state;
-    MainWindow frmSondrel(state, platform, pictures);
-    // The icon is the main window's own, not the application's: the result, About and farewell
-    // windows have none.
-    pictures.adopt(decoding.get());
-    frmSondrel.showPictures();
-    frmSondrel.adjustSize();
+    // The frame goes on the screen first; its controls are made while the window system maps it,
+    // and the first paint shows the window whole.
+    MainWindow frmSondrel(state, platform, pictures, MainWindow::FrameFirst{});
     const QRect screen = frmSondrel.screen()->availableGeometry();
     frmSondrel.move(screen.center() - frmSondrel.rect().center());
     // The audio system is woken only once the board is on screen, so it never delays the start.
@@ -119,6 +117,13 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     if (beforeShow)
         beforeShow(frmSondrel);
     frmSondrel.show();
+    frmSondrel.buildContent();
+    // The icon is the main window's own, not the application's: the result, About and farewell
+    // windows have none.
+    if (decoding.valid()) {
+        pictures.adopt(decoding.get());
+        frmSondrel.showPictures();
+    }
 
     return app.exec();
 }

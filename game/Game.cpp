@@ -164,7 +164,7 @@ bool Game::tmrZeit_Timer()
         return false;
     const bool changed = tickClock(state_);
     if (changed)
-        emit countersChanged();
+        emit clockChanged();
     return changed;
 }
 

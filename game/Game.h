@@ -65,7 +65,8 @@ signals:
     void cardChanged(int cardIndex);
     void boardChanged(); // every card may have changed (deal)
     void pairFound(int firstCard, int secondCard);
-    void countersChanged(); // moves, pairs or clock text
+    void countersChanged(); // moves or pairs; every counter at a start
+    void clockChanged();    // the clock's time text, on a tick
     void turnBackChanged(bool visible);
     void smileysChanged();
     void clockRunningChanged(bool running);

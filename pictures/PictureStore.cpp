@@ -3,49 +3,10 @@
 
 #include "pictures/PictureStore.h"
 
-#include <QDir>
-#include <QString>
-
-using namespace Qt::StringLiterals;
-
-namespace {
-
-// A picture that does not decode is a fault of the build (a file missing from the resources or a
-// lost image plugin), not of the user's machine: stop at once instead of dealing blank cards.
-QImage decode(const QString& path)
-{
-    QImage image(path);
-    if (image.isNull())
-        qFatal("picture %s did not decode", qPrintable(path));
-    return image;
-}
-
-} // namespace
-
-PictureStore::Images PictureStore::decodeAll()
-{
-    Images images;
-    // The faces are named "NN-subject.ext", so the name order is the pair order.
-    const QStringList faces = QDir(u":/faces"_s).entryList(QDir::Files, QDir::Name);
-    if (faces.size() != faceCount)
-        qFatal("expected %d face pictures, found %d", faceCount, int(faces.size()));
-    for (int k = 0; k < faceCount; ++k)
-        images.faces[std::size_t(k)] = decode(u":/faces/"_s + faces[k]);
-
-    images.back = decode(u":/back.gif"_s);
-    images.tile = decode(u":/tile.jpg"_s);
-    images.soundOn = decode(u":/sound-on.ico"_s);
-    images.soundOff = decode(u":/sound-off.ico"_s);
-    images.smiley = decode(u":/smiley.ico"_s);
-    images.about = decode(u":/about.jpg"_s);
-    images.appIcon.append(decode(u":/app.ico"_s));
-    images.appIcon.append(decode(u":/app-64.png"_s)); // for screens of higher density
-    images.dialogIcon = decode(u":/dialog.ico"_s);
-    return images;
-}
+#include <QGuiApplication>
 
 PictureStore::PictureStore()
-    : PictureStore(decodeAll())
+    : PictureStore(preparedSuit(qGuiApp->devicePixelRatio()) ? prepared() : decodePictureFiles())
 {}
 
 PictureStore::PictureStore(Images images)

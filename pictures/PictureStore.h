@@ -3,30 +3,29 @@
 
 #pragma once
 
+#include "pictures/PictureFiles.h"
+
 #include <QIcon>
-#include <QImage>
-#include <QList>
 #include <QPixmap>
 #include <array>
 
-// The game's own pictures, decoded once when the store is created and shared from then on.
-// Readers get the store's pixmap objects themselves (implicitly shared, same cacheKey), so a card
-// showing the back shows the very picture of picFZ and identity tells face-down from face-up.
+// The game's own pictures, ready once the store is created and shared from then on. Readers get
+// the store's pixmap objects themselves (implicitly shared, same cacheKey), so a card showing the
+// back shows the very picture of picFZ and identity tells face-down from face-up.
 class PictureStore {
 public:
-    static constexpr int faceCount = 42;
+    static constexpr int faceCount = PictureImages::faceCount;
+    using Images = PictureImages;
 
-    // The pictures decoded into plain images. Decoding needs no GUI and may run on any thread,
-    // even before the application object exists, so start-up can overlap it with other work.
-    struct Images {
-        std::array<QImage, faceCount> faces;
-        QImage back, tile, soundOn, soundOff, smiley, about, dialogIcon;
-        QList<QImage> appIcon;
-    };
-    static Images decodeAll();
+    // The pictures that the build made card-ready (see cardReadyPictures): nothing is decoded.
+    static Images prepared();
+    // Whether the prepared pictures suit screens whose highest device pixel ratio is this. On
+    // denser screens a card has more pixels than a prepared face, so the files are decoded at
+    // their own size instead and the cards stay sharp.
+    static bool preparedSuit(qreal devicePixelRatio) { return devicePixelRatio == 1.0; }
 
-    PictureStore();                       // decodes every picture from the program's resources
-    explicit PictureStore(Images images); // takes pictures decoded beforehand (GUI thread)
+    PictureStore();                       // the pictures for the application's screens
+    explicit PictureStore(Images images); // takes pictures made beforehand (GUI thread)
 
     // A store whose pictures arrive later through adopt(): start-up builds its windows while a
     // second thread decodes, and shows the pictures once they are there.

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -133,6 +134,7 @@ private slots:
     void windowIcons_data();
     void windowIcons();
     void levelColonsLineUp();
+    void menuOverflowPictureDrawnWhenAsked();
 };
 
 void TestLook::buttonFaces_data()
@@ -342,4 +344,23 @@ void TestLook::levelColonsLineUp()
 }
 
 QTEST_MAIN(TestLook)
+// The application's style leaves the menu bar's overflow picture unread until it is drawn; then it
+// is Fusion's own.
+void TestLook::menuOverflowPictureDrawnWhenAsked()
+{
+    const std::unique_ptr<QStyle> game(style::makeApplicationStyle());
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_qs));
+    for (const auto which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon deferred = game->standardIcon(which);
+        const QIcon own = fusion->standardIcon(which);
+        QCOMPARE(deferred.availableSizes(), own.availableSizes());
+        QCOMPARE(deferred.pixmap(16).toImage(), own.pixmap(16).toImage());
+        QCOMPARE(deferred.pixmap(32, QIcon::Disabled).toImage(),
+                 own.pixmap(32, QIcon::Disabled).toImage());
+    }
+    QCOMPARE(game->standardIcon(QStyle::SP_TitleBarCloseButton).pixmap(16).toImage(),
+             fusion->standardIcon(QStyle::SP_TitleBarCloseButton).pixmap(16).toImage());
+}
+
 #include "tst_look.moc"

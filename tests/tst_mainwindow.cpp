@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 #include "TestFiles.h"
 
+#include "game/Clock.h"
 #include "game/Dealing.h"
 #include "game/GameState.h"
 #include "pictures/PictureStore.h"
@@ -104,6 +105,8 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase() { style::registerEmbeddedFonts(); }
     void startUpShowsMosaicAndWelcome();
+    void preparedPicturesLookLikeTheFiles();
+    void frameShownFirstEndsTheSame();
     void layoutFollowsTheTwipsGrid_data();
     void layoutFollowsTheTwipsGrid();
     void menuCaptionsAndShortcuts();
@@ -115,6 +118,7 @@ private slots:
     void quickSecondPress_data();
     void quickSecondPress();
     void clockTicksOnWhileAModalWindowIsOpen();
+    void clockTickRedrawsTheClockAlone();
     void menuTopTenLeavesTheGameAlone();
     void menuTopTenBeforeAnyGame();
     void endButtonAndTitleBarShowFarewell_data();
@@ -168,6 +172,75 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     QTest::mouseClick(f.window.imgTon, Qt::LeftButton);
     QVERIFY(f.state.soundOn);
     QCOMPARE(f.window.imgTon->pixmap().cacheKey(), f.pictures.imgTonan.cacheKey());
+}
+
+// The board with the pictures that the build prepared looks, to the pixel, as it looks with the
+// picture files decoded at their own size and stretched by every card: the same mosaic of all 42
+// faces over the tiled background, transparent corners included.
+void TestMainWindow::preparedPicturesLookLikeTheFiles()
+{
+    if (!PictureStore::preparedSuit(qGuiApp->devicePixelRatio()))
+        QSKIP("the prepared pictures are for screens of ordinary density");
+    auto board = [](PictureStore::Images images) {
+        QTemporaryDir dir;
+        TestPlatform doubles(dir.path(), 11);
+        Platform platform = doubles.platform();
+        PictureStore pictures(std::move(images));
+        GameState state;
+        MainWindow window(state, platform, pictures);
+        window.show();
+        return window.centralWidget()->grab().toImage();
+    };
+    const QImage fromFiles = board(decodePictureFiles());
+    const QImage prepared = board(PictureStore::prepared());
+    QCOMPARE(prepared.size(), QSize(794, 554));
+    QCOMPARE(prepared, fromFiles);
+}
+
+// The program shows the frame before it makes the controls. The window has its final size from
+// the start and ends exactly as one built whole: the same pixels, controls shown and hidden, and
+// order on Tab.
+void TestMainWindow::frameShownFirstEndsTheSame()
+{
+    QTemporaryDir dir;
+    PictureStore pictures;
+    TestPlatform wholeDoubles(dir.path(), 11); // the same deal for both
+    Platform wholePlatform = wholeDoubles.platform();
+    GameState wholeState;
+    MainWindow whole(wholeState, wholePlatform, pictures);
+    whole.show();
+    TestPlatform frameDoubles(dir.path(), 11);
+    Platform framePlatform = frameDoubles.platform();
+    GameState frameState;
+    MainWindow frame(frameState, framePlatform, pictures, MainWindow::FrameFirst{});
+    QCOMPARE(frame.size(), whole.size());
+    frame.show();
+    QVERIFY(!frame.centralWidget()->isVisible());
+    QCOMPARE(frame.size(), whole.size());
+    frame.buildContent();
+    QCOMPARE(frame.size(), whole.size());
+
+    auto controls = [](const MainWindow& window) {
+        QStringList shown;
+        for (const QWidget* w : window.findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"_qs))
+                shown << w->objectName() + (w->isVisibleTo(&window) ? u" shown"_qs : u" hidden"_qs);
+        shown.sort();
+        return shown;
+    };
+    QCOMPARE(controls(frame), controls(whole));
+    auto tabOrder = [](MainWindow& window) {
+        QStringList order;
+        QWidget* w = window.cmdStart;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(&window))
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != window.cmdStart);
+        return order;
+    };
+    QCOMPARE(tabOrder(frame), tabOrder(whole));
+    QCOMPARE(frame.grab().toImage(), whole.grab().toImage());
 }
 
 void TestMainWindow::layoutFollowsTheTwipsGrid_data()
@@ -462,6 +535,49 @@ void TestMainWindow::clockTicksOnWhileAModalWindowIsOpen()
     f.window.findChild<QAction*>(u"mnuAbout"_qs)->trigger();
     QVERIFY(ticked);
     QCOMPARE(text(f.window.fraEinzel, "lblZeit"), f.state.elapsedText);
+}
+
+// The clock changes ten times a second, so a tick redraws its label alone: the label's box holds
+// every time it can show, and it fills the box in exactly the colour of the panel beneath.
+void TestMainWindow::clockTickRedrawsTheClockAlone()
+{
+    Fixture f;
+    f.confirmSetup(true, u"S"_qs, u"Uhr"_qs);
+    f.window.cmdStart->click();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QLabel* clock = f.window.lblZeit;
+    QWidget* panel = f.window.fraEinzel;
+
+    struct PaintCounter : QObject {
+        QHash<QObject*, int> paints;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            paints[watched] += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    for (QWidget* w : {static_cast<QWidget*>(clock), panel, f.window.centralWidget()})
+        w->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints.clear();
+    f.window.tmrZeit_Timer();
+    QTRY_COMPARE(counter.paints.value(clock), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints.value(panel), 0);
+    QCOMPARE(counter.paints.value(f.window.centralWidget()), 0);
+
+    const QImage filled = panel->grab().toImage();
+    clock->setAutoFillBackground(false);
+    QCOMPARE(panel->grab().toImage(), filled);
+
+    QStringList times{clockStartText};
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        times << u"%1%1:%1%1:%1"_qs.arg(QChar(digit));
+    for (const QString& time : times) {
+        clock->setText(time);
+        QVERIFY2(clock->sizeHint().width() <= clock->width(), qPrintable(time));
+        QCOMPARE(clock->sizeHint().height(), clock->height());
+    }
 }
 
 void TestMainWindow::menuTopTenLeavesTheGameAlone()

@@ -163,7 +163,8 @@ private slots:
         QList<QImage> cards;
         for (const QPixmap& face : store->imgB) {
             QVERIFY(!face.isNull());
-            cards << face.toImage().scaled(45, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QCOMPARE(face.size(), cardSize);
+            cards << face.toImage();
         }
         for (int a = 0; a < cards.size(); ++a)
             for (int b = a + 1; b < cards.size(); ++b)
@@ -215,11 +216,14 @@ private slots:
 
     void storeShowsEachFaceFileFirstFrame()
     {
-        // Face k is file k in name order, and only ever its first frame.
+        // Face k is file k in name order, and only ever its first frame: decoded at its own size
+        // for screens of higher density, and as a card shows it in the prepared store.
         const QStringList paths = facePaths();
+        const PictureImages decoded = decodePictureFiles();
         for (int k = 0; k < PictureStore::faceCount; ++k) {
-            QImageReader reader(paths[k]);
-            QCOMPARE(comparable(store->imgB[std::size_t(k)].toImage()), comparable(reader.read()));
+            const QImage first = QImageReader(paths[k]).read();
+            QCOMPARE(comparable(decoded.faces[std::size_t(k)]), comparable(first));
+            QCOMPARE(store->imgB[std::size_t(k)].toImage(), cardFace(first));
         }
     }
 
@@ -232,14 +236,41 @@ private slots:
             if (reader.imageCount() < 2)
                 continue;
             ++multiFrame;
-            const QImage first = reader.read();
-            const QImage second = reader.read();
-            QVERIFY(!second.isNull());
+            const QImage first = cardFace(reader.read());
+            const QImage second = cardFace(reader.read());
             QVERIFY2(meanDifference(first, second) > 8.0, qPrintable(paths[k]));
-            const QImage shown = store->imgB[std::size_t(k)].toImage();
-            QCOMPARE(comparable(shown), comparable(first));
+            QCOMPARE(store->imgB[std::size_t(k)].toImage(), first);
         }
         QVERIFY(multiFrame > 0);
+    }
+
+    // The build's pictures are the files as the game shows them, to the bit: no stale or
+    // mangled copy is compiled in. The store shares them without copying a pixel.
+    void preparedPicturesAreTheFilesAsShown()
+    {
+        const PictureImages expected = cardReadyPictures(decodePictureFiles());
+        const PictureImages prepared = PictureStore::prepared();
+        QList<std::pair<QImage, QImage>> pairs;
+        for (int k = 0; k < PictureStore::faceCount; ++k)
+            pairs.append({prepared.faces[std::size_t(k)], expected.faces[std::size_t(k)]});
+        pairs.append({prepared.back, expected.back});
+        pairs.append({prepared.tile, expected.tile});
+        pairs.append({prepared.soundOn, expected.soundOn});
+        pairs.append({prepared.soundOff, expected.soundOff});
+        pairs.append({prepared.smiley, expected.smiley});
+        pairs.append({prepared.about, expected.about});
+        pairs.append({prepared.dialogIcon, expected.dialogIcon});
+        QCOMPARE(prepared.appIcon.size(), expected.appIcon.size());
+        for (qsizetype i = 0; i < prepared.appIcon.size(); ++i)
+            pairs.append({prepared.appIcon[i], expected.appIcon[i]});
+        for (const auto& [got, want] : pairs) {
+            QCOMPARE(got.format(), want.format());
+            QCOMPARE(got, want);
+        }
+        for (int k = 0; k < PictureStore::faceCount; ++k)
+            QCOMPARE(store->imgB[std::size_t(k)].toImage().constBits(),
+                     prepared.faces[std::size_t(k)].constBits());
+        QCOMPARE(store->picKachel.toImage().constBits(), prepared.tile.constBits());
     }
 
     // A screen reader names face k from the table: it must stay in step with the picture files,

@@ -176,6 +176,7 @@ CounterNames::CounterNames(MainWindow& window, const Game& game, const GameState
                  {window.lblGef2, caption(window.fraDoppel, "Label7"), 2}}}
 {
     connect(&game, &Game::countersChanged, this, &CounterNames::refresh);
+    connect(&game, &Game::clockChanged, this, &CounterNames::refreshClock);
     connect(&game, &Game::boardChanged, this, &CounterNames::refresh);
     refresh();
 }
@@ -184,15 +185,26 @@ void CounterNames::refresh()
 {
     const QString& name1 = state_.playerName1;
     const QString& name2 = state_.playerName2;
-    for (const Counter& counter : counters_) {
-        const QString whose = counter.player == 1   ? name1 + u", "_qs
-                              : counter.player == 2 ? name2 + u", "_qs
-                                                    : QString();
-        setName(counter.value, whose + counter.caption->text() + u' ' + counter.value->text());
-    }
+    for (const Counter& counter : counters_)
+        name(counter);
     MainWindow& w = window_;
     setName(w.lblName1, u"Spieler 1: "_qs + name1);
     setName(w.lblName2, u"Spieler 2: "_qs + name2);
     setName(w.picS1, name1 + u" ist am Zug"_qs);
     setName(w.picS2, name2 + u" ist am Zug"_qs);
+}
+
+void CounterNames::refreshClock()
+{
+    for (const Counter& counter : counters_)
+        if (counter.value == window_.lblZeit)
+            name(counter);
+}
+
+void CounterNames::name(const Counter& counter)
+{
+    const QString whose = counter.player == 1   ? state_.playerName1 + u", "_qs
+                          : counter.player == 2 ? state_.playerName2 + u", "_qs
+                                                : QString();
+    setName(counter.value, whose + counter.caption->text() + u' ' + counter.value->text());
 }

@@ -25,6 +25,8 @@ public:
     CounterNames(MainWindow& window, const Game& game, const GameState& state);
 
     void refresh();
+    // A tick of the clock changes its name only.
+    void refreshClock();
 
 private:
     struct Counter {
@@ -32,6 +34,7 @@ private:
         const QLabel* caption;
         int player; // 1 or 2 in the two-player panel, 0 in the single player's
     };
+    void name(const Counter& counter);
 
     MainWindow& window_;
     const GameState& state_;

@@ -71,6 +71,7 @@ public:
     {
         setObjectName(QString::fromUtf8(name));
         setGeometry(geometry);
+        setAttribute(Qt::WA_OpaquePaintEvent); // it paints every pixel of its box
         hide();
     }
 
@@ -97,10 +98,42 @@ QLabel* makeCounter(QWidget* parent, const char* name, const QString& text, QRec
     return label;
 }
 
+// Wide enough for every time the clock shows, in any face: the start text "00:00:00", the longest,
+// written with the face's widest digit.
+int clockWidth(const QFontMetrics& metrics)
+{
+    QChar widest = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    return metrics.horizontalAdvance(QString(clockStartText).replace(u'0', widest));
+}
+
 } // namespace
 
 MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
                        QWidget* parent)
+    : MainWindow(state, platform, pictures, parent, FrameFirst{})
+{
+    buildContent();
+}
+
+MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+                       FrameFirst)
+    : MainWindow(state, platform, pictures, nullptr, FrameFirst{})
+{
+    // The window keeps its final size while its menu and board wait hidden: shown now, they
+    // would announce themselves to screen readers, and the first announcement connects to the
+    // session bus, which is better paid once the window is on the screen.
+    const QSize final = size();
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    menuBar()->hide();
+    centralWidget()->hide();
+    setFixedSize(final);
+}
+
+MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+                       QWidget* parent, FrameFirst)
     : QMainWindow(parent)
     , state_(state)
     , platform_(platform)
@@ -114,9 +147,16 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    setWindowIcon(pictures_.appIcon); // from the start, for the window list
+    setCentralWidget(new BoardArea(pictures_, this));
+    buildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+}
 
-    auto* client = new BoardArea(pictures, this);
-    setCentralWidget(client);
+void MainWindow::buildContent()
+{
+    QWidget* client = centralWidget();
     lblStart = style::makeLabel(client, "lblStart", {}, twipsRect(960, 6240, 9975, 1935),
                                 style::verdana(12), welcomeColour);
     lblStart->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -125,8 +165,6 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     buildTwoPlayerPanel(client);
     buildButtons(client);
     buildBoard(client); // after the buttons: the board and the sound switch follow them on Tab
-    buildMenu();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     tmrZeit = new QTimer(this);
     tmrZeit->setObjectName(u"tmrZeit"_qs);
@@ -136,6 +174,7 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     connect(&game_, &Game::cardChanged, this, &MainWindow::showCard);
     connect(&game_, &Game::boardChanged, this, &MainWindow::showBoard);
     connect(&game_, &Game::countersChanged, this, &MainWindow::showCounters);
+    connect(&game_, &Game::clockChanged, this, &MainWindow::showClock);
     connect(&game_, &Game::smileysChanged, this, &MainWindow::showSmileys);
     connect(&game_, &Game::turnBackChanged, cmdUmdreh, &QWidget::setVisible);
     connect(&game_, &Game::clockRunningChanged, this, [this](bool running) {
@@ -150,6 +189,12 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
 
     Form_Load();
     new CounterNames(*this, game_, state_);
+
+    if (centralWidget()->isHidden()) { // the frame went on the screen first
+        menuBar()->show();
+        centralWidget()->show();
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -189,6 +234,11 @@ void MainWindow::buildSinglePanel(QWidget* client)
                 true);
     lblZeit = makeCounter(fraEinzel, "lblZeit", u"00:00:0"_qs, twipsRect(8400, 240, 1005, 270),
                           font, Qt::black, true);
+    // The clock changes ten times a second. Its box holds the widest time once and for all, and
+    // it fills the box in the panel's colour itself, so that a tick redraws the clock alone: no
+    // new size, nothing of the panel or the board beneath.
+    lblZeit->resize(clockWidth(lblZeit->fontMetrics()), lblZeit->height());
+    style::setBackground(lblZeit, style::buttonFace);
 }
 
 void MainWindow::buildTwoPlayerPanel(QWidget* client)
@@ -339,7 +389,6 @@ void MainWindow::cmdStart_Click()
     game_.start();
     setWindowTitle(gameCaption(state_));
     lblZeit->setText(clockStartText);
-    lblZeit->adjustSize();
     if (game_.playSingle()) {
         cmdUmdreh->setText(u"Umdrehen"_qs);
         fraDoppel->hide();
@@ -464,16 +513,19 @@ void MainWindow::showCounters()
     if (game_.playSingle()) {
         show(lblZüge, state_.movesSingle);
         show(lblGefunden, game_.foundSingle());
-        if (tmrZeit->isActive() || game_.gameOver()) {
-            lblZeit->setText(state_.elapsedText);
-            lblZeit->adjustSize();
-        }
+        showClock();
     } else {
         lblZüge1->setText(QString::number(state_.movesPlayer1));
         lblZüge2->setText(QString::number(state_.movesPlayer2));
         lblGef1->setText(QString::number(state_.foundPlayer1));
         lblGef2->setText(QString::number(state_.foundPlayer2));
     }
+}
+
+void MainWindow::showClock()
+{
+    if (tmrZeit->isActive() || game_.gameOver())
+        lblZeit->setText(state_.elapsedText);
 }
 
 void MainWindow::showSmileys()

@@ -30,6 +30,12 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
                QWidget* parent = nullptr);
+    // Builds only the frame, in its final size, with the menu and the board area hidden. The
+    // caller shows it and then calls buildContent() before the event loop paints: the window
+    // appears on the screen while its controls are made, and is painted whole the first time.
+    struct FrameFirst {};
+    MainWindow(GameState& state, Platform& platform, const PictureStore& pictures, FrameFirst);
+    void buildContent();
     ~MainWindow() override;
 
     // What happens once the farewell window has closed; quits the application unless replaced.
@@ -85,12 +91,15 @@ private:
     void buildSinglePanel(QWidget* client);
     void buildTwoPlayerPanel(QWidget* client);
     void buildButtons(QWidget* client);
+    MainWindow(GameState& state, Platform& platform, const PictureStore& pictures, QWidget* parent,
+               FrameFirst);
     void buildMenu();
     void Form_Load();
 
     void showCard(int index);
     void showBoard();
     void showCounters();
+    void showClock();
     void showSmileys();
     void showIcons();
     void showSoundSwitch();

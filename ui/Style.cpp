@@ -7,28 +7,118 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 namespace style {
 
 namespace {
+// The preferred face first where it is installed. Where it is not, the embedded face alone: Qt
+// would otherwise look for the missing face among the system's fonts, and ask fontconfig for its
+// substitutes, for every size and weight, only to end with the embedded face anyway.
+QStringList families(const QString& preferred, const QString& embedded)
+{
+    static const QStringList installed = QFontDatabase::families();
+    if (installed.contains(preferred, Qt::CaseInsensitive))
+        return {preferred, embedded};
+    return {embedded};
+}
+
 QFont makeFont(const QString& preferred, const QString& embedded, double pointSize, bool bold,
                bool italic)
 {
     QFont font;
-    font.setFamilies({preferred, embedded});
+    font.setFamilies(families(preferred, embedded));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
 }
+
+// The name of the style beneath the application's own proxy.
+QString applicationStyleName()
+{
+    const QStyle* style = QApplication::style();
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style->name();
+}
+
+// A standard icon of a style, read from its picture file only when it is first drawn.
+class DeferredStandardIcon final : public QIconEngine {
+public:
+    DeferredStandardIcon(const QStyle* style, QStyle::StandardPixmap which)
+        : style_(style)
+        , which_(which)
+    {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    // Asked in device pixels; the icon answers in logical ones.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredStandardIcon(style_, which_); }
+
+private:
+    QIcon& icon()
+    {
+        if (!loaded_) {
+            loaded_ = true;
+            const QStyle* style = style_ ? style_.data() : QApplication::style();
+            icon_ = style->standardIcon(which_);
+        }
+        return icon_;
+    }
+
+    QPointer<const QStyle> style_;
+    QStyle::StandardPixmap which_;
+    bool loaded_ = false;
+    QIcon icon_;
+};
+
+// The application's style: Fusion, except that every menu bar's overflow button, which this
+// game's menu bar never needs, gets its picture only if it is ever shown. Reading it at once
+// would load every image format plugin before the first paint.
+class GameStyle final : public QProxyStyle {
+public:
+    GameStyle()
+        : QProxyStyle(QStyleFactory::create(u"Fusion"_qs))
+    {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton ||
+            which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredStandardIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
 
 // Buttons with a face of their own colour. The application's style draws a button's colour as a
 // lightened gradient; this one draws it flat, in exactly that colour, with a darker border, a
@@ -37,7 +127,7 @@ QFont makeFont(const QString& preferred, const QString& embedded, double pointSi
 class FaceStyle final : public QProxyStyle {
 public:
     FaceStyle()
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+        : QProxyStyle(QStyleFactory::create(applicationStyleName()))
     {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -98,6 +188,16 @@ QStyle* faceStyle()
 }
 } // namespace
 
+QStyle* makeApplicationStyle()
+{
+    return new GameStyle;
+}
+
+void installApplicationStyle()
+{
+    QApplication::setStyle(makeApplicationStyle());
+}
+
 QFont verdana(double pointSize, bool bold)
 {
     return makeFont(u"Verdana"_qs, u"Parilo Wide"_qs, pointSize, bold, false);
@@ -111,8 +211,16 @@ QFont msSansSerif(double pointSize, bool bold, bool italic)
 void registerEmbeddedFonts()
 {
     for (const char* file : {":/fonts/PariloWide-Bold.ttf", ":/fonts/PariloSans-Regular.ttf",
-                             ":/fonts/PariloSans-Bold.ttf", ":/fonts/PariloSans-BoldItalic.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+                             ":/fonts/PariloSans-Bold.ttf", ":/fonts/PariloSans-BoldItalic.ttf"}) {
+        // The faces are stored uncompressed: they are read where they lie in the program instead
+        // of being copied onto the heap.
+        const QResource face(QString::fromLatin1(file));
+        if (face.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char*>(face.data()), qsizetype(face.size())));
+        else
+            QFontDatabase::addApplicationFont(face.fileName());
+    }
 }
 
 void setButtonFace(QAbstractButton* button, const QColor& face)

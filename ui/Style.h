@@ -12,6 +12,7 @@ class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QStyle;
 
 // Positions and sizes of the windows are laid out in twips: 15 twips make one pixel at 96 dpi.
 constexpr int twipsToPixels(int twips)
@@ -31,6 +32,11 @@ namespace style {
 // the layout the same everywhere.
 QFont verdana(double pointSize, bool bold = true);
 QFont msSansSerif(double pointSize, bool bold = true, bool italic = false);
+
+// Makes Fusion, with the game's few changes, the style of every window; call once after the
+// QApplication exists.
+void installApplicationStyle();
+QStyle* makeApplicationStyle();
 
 // Registers the embedded faces; call once after the QApplication exists.
 void registerEmbeddedFonts();

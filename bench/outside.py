@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Start-up and idle cost as a player sees them, measured from outside the programs.
+
+Start-up: the bare window, the game and (where installed) lmemory are started in turn on a
+private Xvfb, the order rotating each round; round 0 is a warm-up. The watcher reports the time
+to the first map of the top-level window, the time to its last pixel change before a quiet second
+(settled) and the peak resident memory of the whole process group, sound module included.
+Clock: the game is driven into a single player's game and its CPU time is read from /proc over
+a span, once with the clock running and once idle on the start-up mosaic.
+
+Usage: outside.py BIN_DIR [RUNS] [CLOCK_SECONDS]"""
+import os, statistics, subprocess, sys, tempfile, time
+
+
+def xvfb(display):
+    server = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten",
+                               "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1)
+    return server
+
+
+def startup(bindir, runs, env):
+    programs = [("bare Qt window (floor)", [os.path.join(bindir, "bare_window")]),
+                ("this game", [os.path.join(bindir, "parilo")])]
+    if os.path.exists("/usr/games/lmemory"):
+        programs.append(("lmemory", ["/usr/games/lmemory"]))
+    watch = os.path.join(bindir, "launchwatch")
+    rows = {name: [] for name, _ in programs}
+    for r in range(runs + 1):
+        k = r % len(programs)
+        for name, cmd in programs[k:] + programs[:k]:
+            out = subprocess.run([watch, "-q", "1000", "-t", "20000", "--"] + cmd, env=env,
+                                 capture_output=True, text=True).stdout.split()
+            if len(out) >= 3 and r:
+                rows[name].append((float(out[0]), float(out[1]), int(out[2]) / 1024))
+    floor = [statistics.median(x[i] for x in rows[programs[0][0]]) for i in range(3)]
+    print(f"{'program':24} {'runs':>4} {'mapped ms':>9} {'settled ms':>10} {'RSS MB':>7} "
+          f"{'mapped/floor':>12} {'settled/floor':>13} {'RSS-floor':>9}")
+    for name, _ in programs:
+        m, s, rss = (statistics.median(x[i] for x in rows[name]) for i in range(3))
+        print(f"{name:24} {len(rows[name]):>4} {m:9.1f} {s:10.1f} {rss:7.1f} {m / floor[0]:12.2f} "
+              f"{s / floor[1]:13.2f} {rss - floor[2]:9.1f}")
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def clock(bindir, seconds, env):
+    hz = os.sysconf("SC_CLK_TCK")
+    for mode, label in (("clock", "clock running"), ("mosaic", "idle on the mosaic")):
+        game = subprocess.Popen([os.path.join(bindir, "clock_running"), mode], env=env,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        game.stdout.readline()  # "running" or "idle"
+        time.sleep(1)
+        before, start = cpu_ticks(game.pid), time.monotonic()
+        time.sleep(seconds)
+        used, span = cpu_ticks(game.pid) - before, time.monotonic() - start
+        game.terminate()
+        game.wait()
+        print(f"{label:24} {100 * used / hz / span:6.2f} % of a core over {span:.0f} s")
+
+
+def main():
+    bindir = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 30
+    display = 90 + os.getpid() % 9
+    home = tempfile.mkdtemp(prefix="parilo-bench-")
+    os.makedirs(os.path.join(home, "run"), mode=0o700)
+    env = dict(os.environ, DISPLAY=f":{display}", HOME=home,
+               XDG_RUNTIME_DIR=os.path.join(home, "run"))
+    env.pop("QT_QPA_PLATFORM", None)
+    server = xvfb(display)
+    try:
+        startup(bindir, runs, env)
+        clock(bindir, seconds, env)
+    finally:
+        server.terminate()
+
+
+if __name__ == "__main__":
+    main()
