@@ -3,42 +3,17 @@
 
 // The cost of a card click on the real main window, with the repaint it causes, and of a repaint
 // of the whole board.
-#include "game/Dealing.h"
-#include "game/GameState.h"
-#include "pictures/PictureStore.h"
-#include "platform/doubles/PlatformDoubles.h"
-#include "ui/CardImage.h"
-#include "ui/MainWindow.h"
+#include "MainWindowFixture.h"
 
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-// The main window on screen with its doubles.
-struct Board {
-    Board()
-        : doubles(dir.path())
-        , platform(doubles.platform())
-        , window(state, platform, pictures)
-    {
-        window.show();
-    }
-    QTemporaryDir dir;
-    TestPlatform doubles;
-    Platform platform;
-    PictureStore pictures;
-    GameState state;
-    MainWindow window;
-};
-} // namespace
 
 class BenchWindow : public QObject {
     Q_OBJECT
 private slots:
     void cardClickAndRepaint()
     {
-        Board board;
+        MainWindowFixture board;
         QVERIFY(QTest::qWaitForWindowExposed(&board.window));
         GameState& state = board.state;
         MainWindow& window = board.window;
@@ -66,7 +41,7 @@ private slots:
 
     void wholeBoardRepaint()
     {
-        Board board;
+        MainWindowFixture board;
         QVERIFY(QTest::qWaitForWindowExposed(&board.window));
         QBENCHMARK {
             board.window.centralWidget()->repaint();
