@@ -3,7 +3,9 @@
 
 // The game exactly as it starts, driven into a single player's game through its own controls: it
 // presses START, fills in the setup dialog and confirms. Once the clock runs it prints "running"
-// and plays on by itself no further, so that a watcher outside can read its CPU time from /proc.
+// and plays on by itself no further, so that a watcher outside can read its CPU time from /proc;
+// on the same line follow the screen positions of the cards in play ("x,y"), for a watcher that
+// clicks them.
 // With the argument "mosaic" it stays on the start-up mosaic and prints "idle" instead.
 #include "app/GameApp.h"
 
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -64,7 +67,16 @@ int main(int argc, char* argv[])
             }
             answerSetup();
             child<QAbstractButton>(&window, "cmdStart")->click(); // returns once the dialog closed
-            report("running");
+            // The screen positions of the cards in play, for a watcher that clicks them.
+            QByteArray cards = "running";
+            for (int i = 0; i < 84; ++i) {
+                const auto* card = child<QWidget>(&window, ("imgB_" + std::to_string(i)).c_str());
+                if (!card->isVisible())
+                    continue;
+                const QPoint centre = card->mapToGlobal(card->rect().center());
+                cards += ' ' + QByteArray::number(centre.x()) + ',' + QByteArray::number(centre.y());
+            }
+            report(cards.constData());
         });
     });
 }

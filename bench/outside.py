@@ -9,6 +9,8 @@ to the first map of the top-level window, the time to its last pixel change befo
 (settled) and the peak resident memory of the whole process group, sound module included.
 Clock: the game is driven into a single player's game and its CPU time is read from /proc over
 a span, once with the clock running and once idle on the start-up mosaic.
+Clicks: in such a game, cards are clicked through the XTEST extension and the time until their
+pixels change is taken.
 
 Usage: outside.py BIN_DIR [RUNS] [CLOCK_SECONDS]"""
 import os, statistics, subprocess, sys, tempfile, time
@@ -65,6 +67,27 @@ def clock(bindir, seconds, env):
         print(f"{label:24} {100 * used / hz / span:6.2f} % of a core over {span:.0f} s")
 
 
+def clicks(bindir, env):
+    """Card clicks as a mouse makes them (XTEST), timed until the card's pixels change: each move
+    is first card, second card, and a click that turns both back. Three games of 18 moves."""
+    times = []
+    for _ in range(3):
+        game = subprocess.Popen([os.path.join(bindir, "clock_running"), "clock"], env=env,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        cards = [c.split(",") for c in game.stdout.readline().split()[1:]]
+        points = []
+        for a, b in zip(cards[0::2], cards[1::2]):
+            points += a + b + a
+        out = subprocess.run([os.path.join(bindir, "clickwatch"), "1"] + points, env=env,
+                             capture_output=True, text=True).stdout.split()
+        game.terminate()
+        game.wait()
+        times += sorted(int(us) / 1000 for us in out if int(us) >= 0)  # a found pair stays
+    times.sort()
+    print(f"{'card click to pixels':24} median {statistics.median(times):.2f} ms, "
+          f"95th percentile {times[int(0.95 * (len(times) - 1))]:.2f} ms ({len(times)} clicks)")
+
+
 def main():
     bindir = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
@@ -79,6 +102,7 @@ def main():
     try:
         startup(bindir, runs, env)
         clock(bindir, seconds, env)
+        clicks(bindir, env)
     finally:
         server.terminate()
 

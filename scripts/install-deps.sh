@@ -16,7 +16,7 @@ packages=(
 )
 for option in "$@"; do
     case "$option" in
-        --bench) packages+=(xvfb x11-utils hyperfine valgrind libx11-dev lmemory) ;;
+        --bench) packages+=(xvfb x11-utils hyperfine valgrind libx11-dev libxtst-dev lmemory) ;;
         --package) packages+=(dpkg-dev file git lintian appstream desktop-file-utils) ;; # scripts/package.sh
         --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;  # libFuzzer and clang's sanitizers
     esac
