@@ -82,7 +82,7 @@ def clicks(bindir, env):
                              capture_output=True, text=True).stdout.split()
         game.terminate()
         game.wait()
-        times += sorted(int(us) / 1000 for us in out if int(us) >= 0)  # a found pair stays
+        times += [int(us) / 1000 for us in out if int(us) >= 0]  # -1: a found pair stays
     times.sort()
     print(f"{'card click to pixels':24} median {statistics.median(times):.2f} ms, "
           f"95th percentile {times[int(0.95 * (len(times) - 1))]:.2f} ms ({len(times)} clicks)")

@@ -358,13 +358,13 @@ void MainWindow::Form_Load()
 
 void MainWindow::showPictures()
 {
+    setWindowIcon(pictures_.appIcon);
     showIcons();
     showBoard();
 }
 
 void MainWindow::showIcons()
 {
-    setWindowIcon(pictures_.appIcon);
     picS1->setPixmap(pictures_.smiley);
     picS2->setPixmap(pictures_.smiley);
     showSoundSwitch();
