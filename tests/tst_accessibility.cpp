@@ -61,6 +61,8 @@ struct Told {
     QString name;
     QString description;
     QAccessible::State changed;
+    QAccessible::Id id;   // which interface told it: a new one is a new object to a screen reader
+    bool focused = false; // the object had the focus when it was told
 };
 QList<Told> told;
 
@@ -75,7 +77,8 @@ void record(QAccessibleEvent* event)
     if (type == QAccessible::StateChanged)
         changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
     told.append({type, event->object(), iface ? iface->text(QAccessible::Name) : QString(),
-                 iface ? iface->text(QAccessible::Description) : QString(), changed});
+                 iface ? iface->text(QAccessible::Description) : QString(), changed,
+                 iface ? QAccessible::uniqueId(iface) : 0, iface && iface->state().focused});
 }
 
 QAccessibleInterface* a11y(QObject* object)
@@ -258,6 +261,7 @@ private slots:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void changesAreAnnounced();
+    void nothingChangesUnderTheScreenReader();
     void focusRingStandsOut_data();
     void focusRingStandsOut();
 };
@@ -667,20 +671,46 @@ void TestAccessibility::changesAreAnnounced()
                 texts << (type == QAccessible::DescriptionChanged ? t.description : t.name);
         return texts;
     };
+    // What is heard where the player is: the card under the cursor takes the focus, with its name
+    // and the news of the moment ("name | news").
+    auto heard = [] {
+        QStringList texts;
+        for (const Told& t : told)
+            if (t.type == QAccessible::Focus && qobject_cast<CardImage*>(t.object))
+                texts << (t.description.isEmpty() ? t.name : t.name + u" | "_qs + t.description);
+        return texts;
+    };
+    // A screen reader stays silent on a focus that comes again to the object it is on: each
+    // announcement at the cursor comes from an interface it has not seen before.
+    auto idOf = [&f](int card) { return QAccessible::uniqueId(a11y(f.card(card))); };
+    auto lastFocusId = [] {
+        for (auto t = told.crbegin(); t != told.crend(); ++t)
+            if (t->type == QAccessible::Focus)
+                return t->id;
+        return QAccessible::Id(0);
+    };
     QCOMPARE(toldOf(board, QAccessible::DescriptionChanged), QStringList{u"Rot ist am Zug"_qs});
+    QTRY_COMPARE(heard().value(heard().size() - 1),
+                 u"Karte Reihe 1, Spalte 1: verdeckt | Rot ist am Zug"_qs);
 
     // A card turned, then its partner: the pair is found.
     const auto [a, b] = f.cardsOf(0);
     const QString face = faceName(0);
+    f.goTo(a);
+    QAccessible::Id seen = idOf(a);
     told.clear();
-    f.turn(a);
-    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).value(0).section(u": "_qs, 1), face);
-    QVERIFY(toldOf(f.card(a), QAccessible::Focus).size() <= 1); // Space does not move the cursor
-    f.turn(b);
+    f.press(QKeySequence(Qt::Key_Space));
+    QTRY_COMPARE(heard().size(), 1);
+    QCOMPARE(heard().last().section(u": "_qs, 1), face);
+    QVERIFY(lastFocusId() != seen);
+    QCOMPARE(f.board().cursor(), a); // Space does not move the cursor
+    f.goTo(b);
+    seen = idOf(b);
+    f.press(QKeySequence(Qt::Key_Space));
     QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_qs, 1),
              face + u", gefunden"_qs);
-    QCOMPARE(toldOf(f.card(b), QAccessible::NameChanged).last().section(u": "_qs, 1),
-             face + u", gefunden"_qs);
+    QTRY_COMPARE(heard().last().section(u": "_qs, 1), face + u", gefunden"_qs);
+    QVERIFY(lastFocusId() != seen);
     QCOMPARE(toldOf(f.window.lblGef1, QAccessible::NameChanged).last(), u"Rot, Gefunden: 1"_qs);
 
     // A miss, turned back: the turn passes to Blau, and the cards are face down again.
@@ -691,12 +721,17 @@ void TestAccessibility::changesAreAnnounced()
     f.press(QKeySequence(Qt::Key_Space));
     QCOMPARE(toldOf(board, QAccessible::DescriptionChanged), QStringList{u"Blau ist am Zug"_qs});
     QVERIFY(toldOf(f.card(miss), QAccessible::NameChanged).last().endsWith(u": verdeckt"_qs));
+    QTRY_COMPARE(heard(), QStringList{f.board().cardName(f.cardsOf(2).first)
+                                      + u" | Umgedreht. Blau ist am Zug"_qs});
+    QVERIFY(heard().last().contains(u": verdeckt | "_qs));
 
     // The end of the game is told before the result window opens.
     told.clear();
     QStringList toldBeforeResult;
+    QString heardBeforeResult;
     whenModal([&](QWidget* w) {
         toldBeforeResult = toldOf(board, QAccessible::DescriptionChanged);
+        heardBeforeResult = heard().last();
         w->close();
     });
     for (int p = 1; p < 18; ++p) {
@@ -704,6 +739,8 @@ void TestAccessibility::changesAreAnnounced()
         f.turn(f.cardsOf(p).second);
     }
     QCOMPARE(toldBeforeResult, QStringList{u"Spiel beendet"_qs});
+    QCOMPARE(heardBeforeResult,
+             f.board().cardName(f.cardsOf(17).second) + u" | Spiel beendet"_qs);
 
     // A new deal renames every card, and the first card is heard again.
     f.activate();
@@ -711,7 +748,33 @@ void TestAccessibility::changesAreAnnounced()
     f.deal(Level::easy(), false);
     QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_qs, 1),
              u"verdeckt"_qs);
-    QCOMPARE(toldOf(f.card(24), QAccessible::Focus).size(), 1);
+    QTRY_COMPARE(toldOf(f.card(24), QAccessible::Focus).size(), 1);
+    QCOMPARE(heard(), QStringList{u"Karte Reihe 1, Spalte 1: verdeckt | Rot ist am Zug"_qs});
+}
+
+// A screen reader fails on a changed name or description of the object it is on; the card under
+// the cursor is announced as a new focus instead (changesAreAnnounced), and the running clock
+// tells nothing until it is asked.
+void TestAccessibility::nothingChangesUnderTheScreenReader()
+{
+    Fixture f;
+    f.deal(Level::easy(), true);
+    f.turn(f.cardsOf(0).first);
+    f.turn(f.cardsOf(1).first);
+    f.press(QKeySequence(Qt::Key_Space));
+    f.turn(f.cardsOf(2).first);
+    f.turn(f.cardsOf(2).second);
+    for (int i = 0; i < 12; ++i)
+        f.window.tmrZeit_Timer();
+    QCoreApplication::processEvents();
+    QVERIFY(!told.isEmpty());
+    for (const Told& t : told) {
+        const bool change =
+            t.type == QAccessible::NameChanged || t.type == QAccessible::DescriptionChanged;
+        QVERIFY2(!(change && t.focused), qPrintable(t.name));
+        QVERIFY2(t.object != f.window.lblZeit, qPrintable(t.name));
+    }
+    QCOMPARE(a11y(f.window.lblZeit)->text(QAccessible::Name), u"Zeit: 00:01:2"_qs);
 }
 
 void TestAccessibility::focusRingStandsOut_data()

@@ -62,17 +62,25 @@ public:
     KeyboardBoard* board() const { return qobject_cast<KeyboardBoard*>(widget()->parentWidget()); }
     int index() const { return static_cast<CardImage*>(widget())->index(); }
 
+    bool underCursor() const
+    {
+        return board() && board()->hasFocus() && board()->cursor() == index();
+    }
+
+    // The description is the news of the moment the card was last announced at the cursor.
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && board())
             return board()->cardName(index());
+        if (t == QAccessible::Description && underCursor())
+            return board()->news();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = board() != nullptr;
-        s.focused = board() && board()->hasFocus() && board()->cursor() == index();
+        s.focused = underCursor();
         return s;
     }
     QStringList actionNames() const override { return {pressAction()}; }
@@ -81,12 +89,8 @@ public:
         if (action == pressAction() && board())
             board()->activate(index());
     }
-    QStringList keyBindingsForAction(const QString& action) const override
-    {
-        if (action == pressAction())
-            return {u"Leertaste"_qs, u"Eingabetaste"_qs};
-        return {};
-    }
+    // No key names: a screen reader would read them after every card the cursor reaches.
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
 // The loudspeaker: a toggle, checked while the sound cues are on. Qt gives its own toggle buttons
@@ -126,6 +130,54 @@ public:
     }
 };
 
+// A counter's value, read with its caption and, in the two-player panel, whose counter it is:
+// "Züge: 3", "Rot, Gefunden: 2". The name is made when it is asked for, so it is always the one
+// on the screen.
+class CounterInterface final : public QAccessibleWidget {
+public:
+    CounterInterface(QLabel* value, const QLabel* caption, const QString* owner)
+        : QAccessibleWidget(value, QAccessible::StaticText)
+        , caption_(caption)
+        , owner_(owner)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString whose = owner_ ? *owner_ + u", "_qs : QString();
+        return whose + caption_->text() + u' ' + static_cast<const QLabel*>(widget())->text();
+    }
+
+private:
+    const QLabel* caption_;
+    const QString* owner_;
+};
+
+// A caption that its counter reads out already: left out of what a screen reader shows of the
+// window, so that a review of the screen does not read it twice.
+class CaptionInterface final : public QAccessibleWidget {
+public:
+    explicit CaptionInterface(QLabel* caption)
+        : QAccessibleWidget(caption, QAccessible::StaticText)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
+// Puts iface in the place of whatever interface its object had.
+void replaceInterface(QAccessibleInterface* iface)
+{
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(iface->object()))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessible::registerAccessibleInterface(iface);
+}
+
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (className == u"KeyboardBoard")
@@ -138,9 +190,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 }
 
 // A panel's caption label, such as "Züge:".
-const QLabel* caption(const QWidget* panel, const char* name)
+QLabel* caption(const QWidget* panel, const char* name)
 {
-    const auto* label = panel->findChild<QLabel*>(QString::fromUtf8(name));
+    auto* label = panel->findChild<QLabel*>(QString::fromUtf8(name));
     if (!label)
         qFatal("no caption %s", name);
     return label;
@@ -167,16 +219,28 @@ CounterNames::CounterNames(MainWindow& window, const Game& game, const GameState
     : QObject(&window)
     , window_(window)
     , state_(state)
-    , counters_{{{window.lblZüge, caption(window.fraEinzel, "Label1"), 0},
-                 {window.lblGefunden, caption(window.fraEinzel, "Label2"), 0},
-                 {window.lblZeit, caption(window.fraEinzel, "Label3"), 0},
-                 {window.lblZüge1, caption(window.fraDoppel, "Label4"), 1},
-                 {window.lblGef1, caption(window.fraDoppel, "Label6"), 1},
-                 {window.lblZüge2, caption(window.fraDoppel, "Label5"), 2},
-                 {window.lblGef2, caption(window.fraDoppel, "Label7"), 2}}}
 {
-    connect(&game, &Game::countersChanged, this, &CounterNames::refresh);
-    connect(&game, &Game::clockChanged, this, &CounterNames::refreshClock);
+    const struct {
+        QLabel* value;
+        QWidget* panel;
+        const char* caption;
+        const QString* owner;
+    } counters[] = {{window.lblZüge, window.fraEinzel, "Label1", nullptr},
+                    {window.lblGefunden, window.fraEinzel, "Label2", nullptr},
+                    {window.lblZeit, window.fraEinzel, "Label3", nullptr},
+                    {window.lblZüge1, window.fraDoppel, "Label4", &state.playerName1},
+                    {window.lblGef1, window.fraDoppel, "Label6", &state.playerName1},
+                    {window.lblZüge2, window.fraDoppel, "Label5", &state.playerName2},
+                    {window.lblGef2, window.fraDoppel, "Label7", &state.playerName2}};
+    for (const auto& counter : counters) {
+        QLabel* label = caption(counter.panel, counter.caption);
+        replaceInterface(new CounterInterface(counter.value, label, counter.owner));
+        replaceInterface(new CaptionInterface(label));
+    }
+    // A label without a name of its own tells a screen reader of every new text. The clock's
+    // ten a second would be a stream of events; it is read when asked for.
+    window.lblZeit->setAccessibleName(caption(window.fraEinzel, "Label3")->text());
+
     connect(&game, &Game::boardChanged, this, &CounterNames::refresh);
     refresh();
 }
@@ -185,26 +249,9 @@ void CounterNames::refresh()
 {
     const QString& name1 = state_.playerName1;
     const QString& name2 = state_.playerName2;
-    for (const Counter& counter : counters_)
-        name(counter);
     MainWindow& w = window_;
     setName(w.lblName1, u"Spieler 1: "_qs + name1);
     setName(w.lblName2, u"Spieler 2: "_qs + name2);
     setName(w.picS1, name1 + u" ist am Zug"_qs);
     setName(w.picS2, name2 + u" ist am Zug"_qs);
-}
-
-void CounterNames::refreshClock()
-{
-    for (const Counter& counter : counters_)
-        if (counter.value == window_.lblZeit)
-            name(counter);
-}
-
-void CounterNames::name(const Counter& counter)
-{
-    const QString whose = counter.player == 1   ? state_.playerName1 + u", "_qs
-                          : counter.player == 2 ? state_.playerName2 + u", "_qs
-                                                : QString();
-    setName(counter.value, whose + counter.caption->text() + u' ' + counter.value->text());
 }

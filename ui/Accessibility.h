@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QObject>
-#include <array>
 
 struct GameState;
 class Game;
@@ -17,26 +16,16 @@ class QLabel;
 void installAccessibleInterfaces();
 
 // Names the main window's counters, clock and smileys as label and value ("Züge: 3",
-// "Rot, Gefunden: 2", "Blau ist am Zug") and keeps the names current as the game goes on.
+// "Rot, Gefunden: 2", "Blau ist am Zug"). The counters are named afresh whenever a screen reader
+// asks; the player names follow each deal.
 class CounterNames : public QObject {
     Q_OBJECT
 public:
-    // Connects after the window's own handlers, so it reads the texts they have just shown.
     CounterNames(MainWindow& window, const Game& game, const GameState& state);
 
     void refresh();
-    // A tick of the clock changes its name only.
-    void refreshClock();
 
 private:
-    struct Counter {
-        QLabel* value;
-        const QLabel* caption;
-        int player; // 1 or 2 in the two-player panel, 0 in the single player's
-    };
-    void name(const Counter& counter);
-
     MainWindow& window_;
     const GameState& state_;
-    std::array<Counter, 7> counters_;
 };

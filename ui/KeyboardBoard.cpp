@@ -26,25 +26,42 @@ KeyboardBoard::KeyboardBoard(const Game& game, const GameState& state, QWidget* 
     setFocusPolicy(Qt::TabFocus);
     ring_ = new FocusRing(this, this); // made first, so that every card lies above it
 
-    connect(&game, &Game::cardChanged, this, &KeyboardBoard::announceCard);
+    connect(&game, &Game::cardChanged, this, &KeyboardBoard::cardChanged);
     connect(&game, &Game::pairFound, this, [this](int first, int second) {
-        announceCard(first);
-        announceCard(second);
+        cardChanged(first);
+        cardChanged(second);
     });
     connect(&game, &Game::boardChanged, this, [this] {
+        pendingNews_.clear();
+        resetCursor();
         // A new deal renames every card; a screen reader keeps names until it is told.
         for (int i = 0; i < 84; ++i)
-            announceCard(i);
-        resetCursor();
-        if (game_.gameOver())
+            cardChanged(i);
+        if (game_.gameOver()) {
             setStatus({}); // the start-up mosaic: no game in play
-        else
-            showWhoseTurn();
+            return;
+        }
+        showWhoseTurn();
+        if (!game_.playSingle())
+            tell(whoseTurn());
     });
     connect(&game, &Game::smileysChanged, this, &KeyboardBoard::showWhoseTurn);
+    // The miss is face down again; in a two-player game the turn has passed with it.
+    connect(&game, &Game::turnBackChanged, this, [this](bool visible) {
+        if (visible || game_.gameOver())
+            return;
+        tell(u"Umgedreht"_qs);
+        if (!game_.playSingle())
+            tell(whoseTurn());
+    });
     // Made before the window connects its result windows, so the end is told before they open.
-    connect(&game, &Game::singleGameOver, this, [this] { setStatus(u"Spiel beendet"_qs); });
-    connect(&game, &Game::twoPlayerGameOver, this, [this] { setStatus(u"Spiel beendet"_qs); });
+    auto end = [this] {
+        setStatus(u"Spiel beendet"_qs);
+        tell(u"Spiel beendet"_qs);
+        announce();
+    };
+    connect(&game, &Game::singleGameOver, this, end);
+    connect(&game, &Game::twoPlayerGameOver, this, end);
 }
 
 void KeyboardBoard::addCard(CardImage* card)
@@ -118,10 +135,12 @@ void KeyboardBoard::activate(int index)
 
 void KeyboardBoard::resetCursor()
 {
-    const int first = firstColumn() * boardRows;
-    if (first == cursor_)
-        announceFocus(); // the same place holds another card now
-    moveCursorTo(first);
+    // No announcement of the move: the renamed cards follow, and the card is heard once they are.
+    cursor_ = firstColumn() * boardRows;
+    news_.clear();
+    if (CardImage* target = card(cursor_))
+        ring_->frame(target->geometry());
+    announceSoon();
 }
 
 void KeyboardBoard::moveCursorTo(int index)
@@ -132,8 +151,10 @@ void KeyboardBoard::moveCursorTo(int index)
     const bool moved = index != cursor_;
     cursor_ = index;
     ring_->frame(target->geometry());
-    if (moved)
+    if (moved) {
+        news_.clear();
         announceFocus();
+    }
 }
 
 void KeyboardBoard::announceFocus()
@@ -144,11 +165,55 @@ void KeyboardBoard::announceFocus()
     QAccessible::updateAccessibility(&event);
 }
 
+void KeyboardBoard::cardChanged(int index)
+{
+    if (!inPlay(index))
+        return;
+    if (index == cursor_ && hasFocus()) {
+        announceSoon();
+        return;
+    }
+    QAccessibleEvent event(card(index), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void KeyboardBoard::tell(const QString& news)
+{
+    pendingNews_.append(news);
+    announceSoon();
+}
+
+// A move changes cards, the turn and the turn-back button one after another; they are heard
+// together, once the move is done.
+void KeyboardBoard::announceSoon()
+{
+    if (announcing_)
+        return;
+    announcing_ = true;
+    QMetaObject::invokeMethod(this, &KeyboardBoard::announce, Qt::QueuedConnection);
+}
+
+void KeyboardBoard::announce()
+{
+    if (!announcing_)
+        return;
+    announcing_ = false;
+    news_ = hasFocus() ? pendingNews_.join(u". "_qs) : QString();
+    pendingNews_.clear();
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    // The card under the cursor becomes a new object for the screen reader, which then reads it
+    // as a focus that has moved, with its new name and the news.
+    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(card(cursor_));
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    announceFocus();
+}
+
 void KeyboardBoard::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     // Qt tells a screen reader of the board's focus once this returns; the card follows it.
-    QMetaObject::invokeMethod(this, &KeyboardBoard::announceFocus, Qt::QueuedConnection);
+    announceSoon();
 }
 
 void KeyboardBoard::keyPressEvent(QKeyEvent* event)
@@ -196,14 +261,6 @@ bool KeyboardBoard::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void KeyboardBoard::announceCard(int index)
-{
-    if (!inPlay(index))
-        return;
-    QAccessibleEvent event(card(index), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
 void KeyboardBoard::setStatus(const QString& status)
 {
     if (accessibleDescription() != status)
@@ -212,10 +269,11 @@ void KeyboardBoard::setStatus(const QString& status)
 
 void KeyboardBoard::showWhoseTurn()
 {
-    if (game_.playSingle()) {
-        setStatus({});
-        return;
-    }
+    setStatus(game_.playSingle() ? QString() : whoseTurn());
+}
+
+QString KeyboardBoard::whoseTurn() const
+{
     const QString& name = game_.smiley1Visible() ? state_.playerName1 : state_.playerName2;
-    setStatus(name + u" ist am Zug"_qs);
+    return name + u" ist am Zug"_qs;
 }

@@ -21,8 +21,13 @@ class Game;
 // with Ctrl to the first and the last card. Space or Return turns the card under the cursor exactly
 // as a click on it does: the board only asks for it through cardActivated.
 //
-// It tells a screen reader what happens: a card that turns or joins a found pair changes its
-// name; whose turn it is and the end of a game are the board's description.
+// It tells a screen reader what happens where the player is: the card under the cursor is handed
+// to it afresh, as a new object that takes the focus, whenever the card turns, joins a found pair
+// or is turned back, and then it also carries the news of that moment as its description: whose
+// turn it is, a miss turned back, the end of the game. A screen reader reads a focus that arrives
+// on a new object, while it stays silent on a changed name or description of the object it is on.
+// Other cards that change only tell of their new names. Whose turn it is also stays the board's
+// description.
 class KeyboardBoard : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +51,9 @@ public:
     void takeFocusAfterStart();
     // Moves the cursor to a card and turns it, as Space there would.
     void activate(int index);
+    // What happened at the last change that was announced at the cursor ("Blau ist am Zug",
+    // "Umgedreht", "Spiel beendet"); empty once the cursor moves on.
+    const QString& news() const { return news_; }
 
 signals:
     void cardActivated(int index);
@@ -58,10 +66,14 @@ protected:
 private:
     void moveCursorTo(int index);
     void resetCursor();
-    void announceCard(int index);
+    void cardChanged(int index);
+    void tell(const QString& news);
+    void announceSoon();
+    void announce();
     void announceFocus();
     void setStatus(const QString& status);
     void showWhoseTurn();
+    QString whoseTurn() const;
     bool inPlay(int index) const;
     int firstColumn() const;
     int lastColumn() const;
@@ -71,4 +83,7 @@ private:
     std::array<CardImage*, 84> cards_{};
     FocusRing* ring_;
     int cursor_ = 0;
+    QString news_;
+    QStringList pendingNews_;
+    bool announcing_ = false; // an announcement at the cursor is due
 };
