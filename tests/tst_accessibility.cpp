@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -262,6 +263,7 @@ private slots:
     void everyControlHasAName();
     void changesAreAnnounced();
     void nothingChangesUnderTheScreenReader();
+    void accessKeysLeaveTheMenuAlone();
     void focusRingStandsOut_data();
     void focusRingStandsOut();
 };
@@ -775,6 +777,41 @@ void TestAccessibility::nothingChangesUnderTheScreenReader()
         QVERIFY2(t.object != f.window.lblZeit, qPrintable(t.name));
     }
     QCOMPARE(a11y(f.window.lblZeit)->text(QAccessible::Name), u"Zeit: 00:01:2"_qs);
+}
+
+// While a screen reader listens, Qt delivers the Alt press once more after Alt+S has pressed
+// START; the menu bar must not take it for Alt pressed alone and take the focus. Alt alone still
+// leads into the menu bar.
+void TestAccessibility::accessKeysLeaveTheMenuAlone()
+{
+    Fixture f;
+    QWindow* const window = f.window.windowHandle();
+    QMenuBar* const menu = f.window.menuBar();
+    auto menuFocused = [menu] {
+        return std::any_of(told.cbegin(), told.cend(), [menu](const Told& t) {
+            return t.type == QAccessible::Focus && t.object == menu;
+        });
+    };
+    QString opened;
+    whenModal([&](QWidget* dialog) {
+        opened = dialog->objectName();
+        child<QAbstractButton>(dialog, u"cmdEnde"_qs)->click();
+    });
+    // Alt down, S down, Alt again, Alt up, S up, as a screen reader's Qt delivers them.
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyPress(window, Qt::Key_S, Qt::AltModifier);
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(window, Qt::Key_Alt);
+    QTest::keyRelease(window, Qt::Key_S);
+    QTRY_COMPARE(opened, u"frmName"_qs);
+    QVERIFY(!menuFocused());
+    QCOMPARE(menu->activeAction(), nullptr);
+
+    f.activate();
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(window, Qt::Key_Alt);
+    QVERIFY(menuFocused());
+    QCOMPARE(menu->activeAction()->text(), u"Name u. Schwierigkeitsgrad"_qs);
 }
 
 void TestAccessibility::focusRingStandsOut_data()

@@ -11,7 +11,8 @@
 #include "ui/SoundSwitch.h"
 
 #include <QAccessibleWidget>
-#include <QGroupBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -213,6 +214,34 @@ void installAccessibleInterfaces()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+AccessKeyGuard::AccessKeyGuard(QObject* parent)
+    : QObject(parent)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool AccessKeyGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Shortcut:
+        if (static_cast<QShortcutEvent*>(event)->key()[0].keyboardModifiers() & Qt::AltModifier)
+            accessKeyUsed_ = true;
+        break;
+    case QEvent::ShortcutOverride: // how the menu bar learns of Alt
+        if (accessKeyUsed_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+            event->accept(); // taken here: it goes no further up to the window
+            return true;
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+            accessKeyUsed_ = false;
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 CounterNames::CounterNames(MainWindow& window, const Game& game, const GameState& state)

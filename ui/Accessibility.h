@@ -15,6 +15,23 @@ class QLabel;
 // by its place and what it shows, the switch a toggle. Safe to call more than once.
 void installAccessibleInterfaces();
 
+// Pressing START or ENDE by its access key (Alt+S, Alt+E) leaves the menu bar alone. While a
+// screen reader listens, Qt hands it every key first and delivers the Alt press once more after
+// the access key has worked; the menu bar takes that for Alt pressed alone and moves the focus to
+// its first entry as soon as Alt is released, which the screen reader then announces. Once an
+// access key has worked, the menu bar does not hear of Alt again until Alt is released.
+class AccessKeyGuard : public QObject {
+public:
+    // Watches the whole application.
+    explicit AccessKeyGuard(QObject* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool accessKeyUsed_ = false;
+};
+
 // Names the main window's counters, clock and smileys as label and value ("Züge: 3",
 // "Rot, Gefunden: 2", "Blau ist am Zug"). The counters are named afresh whenever a screen reader
 // asks; the player names follow each deal.

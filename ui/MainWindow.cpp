@@ -189,6 +189,7 @@ void MainWindow::buildContent()
 
     Form_Load();
     new CounterNames(*this, game_, state_);
+    new AccessKeyGuard(this);
 
     if (centralWidget()->isHidden()) { // the frame went on the screen first
         menuBar()->show();
