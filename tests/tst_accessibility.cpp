@@ -70,8 +70,11 @@ QList<Told> told;
 void record(QAccessibleEvent* event)
 {
     const QAccessible::Event type = event->type();
-    if (type != QAccessible::NameChanged && type != QAccessible::DescriptionChanged
-        && type != QAccessible::StateChanged && type != QAccessible::Focus)
+    static const QList<QAccessible::Event> kept = {
+        QAccessible::NameChanged,    QAccessible::DescriptionChanged,
+        QAccessible::StateChanged,   QAccessible::Focus,
+        QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged};
+    if (!kept.contains(type))
         return;
     QAccessibleInterface* iface = event->accessibleInterface();
     QAccessible::State changed;
@@ -264,6 +267,7 @@ private slots:
     void changesAreAnnounced();
     void nothingChangesUnderTheScreenReader();
     void accessKeysLeaveTheMenuAlone();
+    void nameBoxesReadWhole();
     void focusRingStandsOut_data();
     void focusRingStandsOut();
 };
@@ -741,8 +745,7 @@ void TestAccessibility::changesAreAnnounced()
         f.turn(f.cardsOf(p).second);
     }
     QCOMPARE(toldBeforeResult, QStringList{u"Spiel beendet"_qs});
-    QCOMPARE(heardBeforeResult,
-             f.board().cardName(f.cardsOf(17).second) + u" | Spiel beendet"_qs);
+    QCOMPARE(heardBeforeResult, f.board().cardName(f.cardsOf(17).second) + u" | Spiel beendet"_qs);
 
     // A new deal renames every card, and the first card is heard again.
     f.activate();
@@ -812,6 +815,46 @@ void TestAccessibility::accessKeysLeaveTheMenuAlone()
     QTest::keyRelease(window, Qt::Key_Alt);
     QVERIFY(menuFocused());
     QCOMPARE(menu->activeAction()->text(), u"Name u. Schwierigkeitsgrad"_qs);
+}
+
+// A name box is read whole, and Tab into it is heard: its focus is told before the caret and the
+// selection that Tab brings, and its text is one run of text attributes, by which a screen reader
+// splits the line it reads.
+void TestAccessibility::nameBoxesReadWhole()
+{
+    Fixture f;
+    QList<QAccessible::Event> toldOfBox;
+    QString selected;
+    QString line;
+    int runStart = -1;
+    int runEnd = -1;
+    whenModal([&](QWidget* dialog) {
+        QApplication::setActiveWindow(dialog);
+        child<QAbstractButton>(dialog, u"optDoppel"_qs)->click();
+        auto* box = child<QLineEdit>(dialog, u"txtName1"_qs);
+        box->setText(u"Jörg"_qs);
+        ::press(dialog, QKeySequence(Qt::Key_Tab));
+        told.clear();
+        ::press(dialog, QKeySequence(Qt::Key_Backtab));
+        QTest::qWait(20);
+        for (const Told& t : told)
+            if (t.object == box)
+                toldOfBox << t.type;
+        selected = box->selectedText();
+        QAccessibleTextInterface* text = a11y(box)->textInterface();
+        int start = 0;
+        int end = 0;
+        line = text->textAtOffset(3, QAccessible::LineBoundary, &start, &end);
+        text->attributes(3, &runStart, &runEnd);
+        child<QAbstractButton>(dialog, u"cmdEnde"_qs)->click();
+    });
+    f.window.cmdStart->click();
+    QCOMPARE(toldOfBox.value(0), QAccessible::Focus);
+    QVERIFY(toldOfBox.contains(QAccessible::TextSelectionChanged));
+    QCOMPARE(selected, u"Jörg"_qs); // Tab still selects the name, as it does in any box
+    QCOMPARE(line, u"Jörg"_qs);
+    QCOMPARE(runStart, 0);
+    QCOMPARE(runEnd, 4);
 }
 
 void TestAccessibility::focusRingStandsOut_data()

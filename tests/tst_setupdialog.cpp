@@ -11,6 +11,7 @@
 #include "ui/SetupDialog.h"
 #include "ui/Style.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -169,6 +170,9 @@ private slots:
     void strayHalvesOfPairsAreDropped();
     void returnKey_data();
     void returnKey();
+    void optionKeys_data();
+    void optionKeys();
+    void optionsAsAScreenReaderSeesThem();
     void escapeDoesNotCancel();
     void closeRequestCancels();
     void startersReadAsNames_data();
@@ -593,6 +597,93 @@ void TestSetupDialog::returnKey()
         QCOMPARE(s.state.playerName, confirmed ? entry.name : QString());
     else
         QVERIFY(s.state.playerName1.isEmpty());
+}
+
+// Keys on the options: Return presses an option as Space does, and Down and Up go between the
+// starter options, which lie side by side, as Right and Left do.
+void TestSetupDialog::optionKeys_data()
+{
+    QTest::addColumn<QByteArray>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("focusAfter");
+    QTest::addColumn<QByteArray>("checked"); // the option that is chosen afterwards
+
+    auto row = [](const char* name, const char* focus, Qt::Key key, const char* focusAfter,
+                  const char* checked) {
+        QTest::newRow(name) << QByteArray(focus) << int(key) << QByteArray(focusAfter)
+                            << QByteArray(checked);
+    };
+    row("Down to the second starter", "optStart1", Qt::Key_Down, "optStart2", "");
+    row("Up to the first starter", "optStart2", Qt::Key_Up, "optStart1", "");
+    row("Return chooses a starter", "optStart2", Qt::Key_Return, "optStart2", "optStart2");
+    row("Enter chooses a starter", "optStart1", Qt::Key_Enter, "optStart1", "optStart1");
+    row("Return chooses a level", "optSchwer", Qt::Key_Return, "optSchwer", "optSchwer");
+    row("Return chooses the mode", "optEinzel", Qt::Key_Return, "txtname", "optEinzel");
+}
+
+void TestSetupDialog::optionKeys()
+{
+    QFETCH(QByteArray, focus);
+    QFETCH(int, key);
+    QFETCH(QByteArray, focusAfter);
+    QFETCH(QByteArray, checked);
+
+    Setup s;
+    s.open();
+    s.fill(two(u"Anna"_s, u"Bert"_s, 0));
+    s.get(focus.constData())->setFocus();
+    QTest::keyClick(s.get(focus.constData()), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(focusAfter));
+    QStringList chosen;
+    for (const char* option : {"optStart1", "optStart2", "optSchwer", "optEinzel"})
+        if (s.get<QAbstractButton>(option)->isChecked())
+            chosen << QString::fromLatin1(option);
+    QCOMPARE(chosen.join(u' '), QString::fromLatin1(checked));
+    if (checked == "optStart2")
+        QVERIFY(!s.state.player1Turn);
+    if (checked == "optSchwer")
+        QCOMPARE(s.state.cardCount, Level::hard().cardCount);
+    if (checked == "optEinzel")
+        QVERIFY(s.state.singleMode);
+}
+
+// A screen reader hears the options of one choice as radio buttons, the mode buttons too, and
+// hears the starter options under their label rather than under the frame they lie in.
+void TestSetupDialog::optionsAsAScreenReaderSeesThem()
+{
+    Setup s;
+    s.open();
+    s.fill(two(u"Anna"_s, u"R&B"_s, 2));
+    auto firstLabel = [&](const char* name) {
+        const auto labels =
+            QAccessible::queryAccessibleInterface(s.get(name))->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    };
+    const struct {
+        const char* name;
+        QString text;
+        bool checked;
+        QString choice;
+    } options[] = {
+        {"optEinzel", u"Einzelspieler"_s, false, {}},
+        {"optDoppel", u"Zwei Spieler"_s, true, {}},
+        {"optStart1", u"Anna"_s, false, u"Das Spiel soll beginnen:"_s},
+        {"optStart2", u"R&B"_s, true, u"Das Spiel soll beginnen:"_s},
+        {"optLeicht", u"Leicht       :         18 Bildpaare"_s, true, u"Schwierigkeitsgrad"_s}};
+    for (const auto& option : options) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(s.get(option.name));
+        QCOMPARE(iface->role(), QAccessible::RadioButton);
+        QCOMPARE(iface->text(QAccessible::Name), option.text);
+        QVERIFY(iface->state().checkable);
+        QCOMPARE(iface->state().checked, option.checked);
+        QCOMPARE(firstLabel(option.name), option.choice);
+    }
+    // A screen reader's toggle chooses as a click does.
+    QAccessible::queryAccessibleInterface(s.get("optStart1"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(s.get<QRadioButton>("optStart1")->isChecked());
+    QVERIFY(s.state.player1Turn);
 }
 
 void TestSetupDialog::escapeDoesNotCancel()

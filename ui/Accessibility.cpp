@@ -10,10 +10,12 @@
 #include "ui/MainWindow.h"
 #include "ui/SoundSwitch.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -171,6 +173,204 @@ public:
     }
 };
 
+// A button's caption without its access key marks: "R&&B" reads "R&B".
+QString withoutAccessKey(const QString& caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+// An option of one choice: a radio button to a screen reader, whether it is drawn as one or as a
+// push button. Qt names the choice of an option only by the frame it lies in; a label, if given,
+// comes first, and a screen reader takes the first label it finds as the name of the choice.
+class OptionInterface final : public QAccessibleWidget {
+public:
+    OptionInterface(QAbstractButton* option, const QLabel* label)
+        : QAccessibleWidget(option, QAccessible::RadioButton)
+        , label_(label)
+    {}
+
+    QAbstractButton* option() const { return static_cast<QAbstractButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && option()->accessibleName().isEmpty())
+            return withoutAccessKey(option()->text());
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = option()->isChecked();
+        return s;
+    }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if (label_ && (match & QAccessible::Label))
+            related.prepend({QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label_)),
+                             QAccessible::Label});
+        return related;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction())
+            option()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    const QLabel* label_;
+};
+
+// A name box. Qt's own interface gives each character a run of text attributes that ends where
+// it starts, and a screen reader that splits a line by those runs leaves out its last character
+// ("Jör" for "Jörg"). This one reports the whole text as one run and is otherwise the line edit.
+class NameBoxInterface final : public QAccessibleWidget,
+                               public QAccessibleTextInterface,
+                               public QAccessibleEditableTextInterface {
+public:
+    explicit NameBoxInterface(QLineEdit* box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    {}
+
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t == QAccessible::Value)
+            box()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = box()->isReadOnly();
+        s.editable = !s.readOnly;
+        s.selectableText = true;
+        return s;
+    }
+
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return box()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && box()->hasSelectedText()) {
+            *startOffset = box()->selectionStart();
+            *endOffset = *startOffset + box()->selectionLength();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            box()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            box()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    // Measured from the text cursor, which is where the box has drawn it.
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = box()->text();
+        if (offset < 0 || offset >= shown.size())
+            return {};
+        const QFontMetrics metrics(box()->font());
+        const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.x() - metrics.horizontalAdvance(shown.left(box()->cursorPosition()))
+                      + metrics.horizontalAdvance(shown.left(offset));
+        const QRect r(x, cursor.y(), metrics.horizontalAdvance(shown.mid(offset, 1)),
+                      cursor.height());
+        return QRect(box()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int endIndex) override { box()->setCursorPosition(endIndex); }
+
+    void deleteText(int startOffset, int endOffset) override
+    {
+        box()->setText(box()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override
+    {
+        box()->setText(box()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+};
+
+// Has Tab select a name box's text only once Qt has told of the box's focus. Selected at once, as
+// a line edit does it, the text tells a screen reader of its caret and selection first; the screen
+// reader then takes the box for the place it is already on and stays silent on the focus.
+class SelectAfterFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return QObject::eventFilter(watched, event);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+            && reason != Qt::ShortcutFocusReason)
+            return QObject::eventFilter(watched, event);
+        auto* box = static_cast<QLineEdit*>(watched);
+        QFocusEvent withoutSelecting(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(box, &withoutSelecting);
+        if (!box->hasSelectedText())
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        return true;
+    }
+};
+
 // Puts iface in the place of whatever interface its object had.
 void replaceInterface(QAccessibleInterface* iface)
 {
@@ -206,6 +406,18 @@ void setName(QWidget* widget, const QString& name)
 }
 
 } // namespace
+
+void readAsOptions(const QList<QAbstractButton*>& options, const QLabel* label)
+{
+    for (QAbstractButton* option : options)
+        replaceInterface(new OptionInterface(option, label));
+}
+
+void readWhole(QLineEdit* box)
+{
+    replaceInterface(new NameBoxInterface(box));
+    box->installEventFilter(new SelectAfterFocus(box));
+}
 
 void installAccessibleInterfaces()
 {

@@ -3,17 +3,28 @@
 
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 struct GameState;
 class Game;
 class MainWindow;
+class QAbstractButton;
 class QLabel;
+class QLineEdit;
 
 // Makes screen readers see the board, its cards and the sound switch as what they are: the board
 // a group of the cards in play (cards outside the level are left out), each card a button named
 // by its place and what it shows, the switch a toggle. Safe to call more than once.
 void installAccessibleInterfaces();
+
+// Buttons that are the options of one choice, read as radio buttons whatever they look like; a
+// label, if given, names the choice for each of them ("Das Spiel soll beginnen"), in place of the
+// frame that they lie in.
+void readAsOptions(const QList<QAbstractButton*>& options, const QLabel* label = nullptr);
+
+// A name box that a screen reader reads whole, also when Tab brings it there.
+void readWhole(QLineEdit* box);
 
 // Pressing START or ENDE by its access key (Alt+S, Alt+E) leaves the menu bar alone. While a
 // screen reader listens, Qt hands it every key first and delivers the Alt press once more after

@@ -9,6 +9,7 @@
 #include "pictures/PictureStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
+#include "ui/Accessibility.h"
 #include "ui/NameValidator.h"
 #include "ui/Style.h"
 
@@ -198,6 +199,7 @@ void SetupDialog::buildControls()
         style::setTextColour(option, Qt::white);
         modeGroup->addButton(option);
     }
+    readAsOptions({optEinzel, optDoppel});
 
     fraSchwierigkeit = makeFrame(this, "fraSchwierigkeit", u"Schwierigkeitsgrad"_s,
                                  twipsRect(360, 1320, 5895, 1215), style::msSansSerif(9.75));
@@ -271,9 +273,13 @@ void SetupDialog::buildControls()
     starterGroup = new QButtonGroup(this);
     starterGroup->addButton(optStart1);
     starterGroup->addButton(optStart2);
+    readAsOptions({optStart1, optStart2}, starterLabel);
     showStarter(optStart1, {}, u"Spieler 1"_s);
     showStarter(optStart2, {}, u"Spieler 2"_s);
     fraDoppel->hide();
+
+    for (QLineEdit* box : {txtname, txtName1, txtName2})
+        readWhole(box);
 
     cmdOK = makeButton(this, "cmdOK", u"Auf geht's"_s, twipsRect(2640, 4920, 1575, 435),
                        style::msSansSerif(12));
@@ -504,10 +510,22 @@ void SetupDialog::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // No default button either, but a command button with the focus answers Return as usual.
+    // No default button either, but a command button or an option with the focus answers Return
+    // as Space: it is pressed.
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isReturn && (focusWidget() == cmdOK || focusWidget() == cmdEnde)) {
-        static_cast<QPushButton*>(focusWidget())->click();
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    if (isReturn && focused) {
+        focused->click();
+        return;
+    }
+    // The starter options lie side by side: Down and Up go from one to the other as Right and
+    // Left do.
+    const bool upOrDown = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (upOrDown && focused && focused->group() == starterGroup) {
+        QKeyEvent sideways(QEvent::KeyPress,
+                           event->key() == Qt::Key_Down ? Qt::Key_Right : Qt::Key_Left,
+                           event->modifiers());
+        QCoreApplication::sendEvent(focused, &sideways);
         return;
     }
     QDialog::keyPressEvent(event);
