@@ -33,6 +33,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cmath>
 
@@ -266,7 +267,8 @@ private slots:
     void everyControlHasAName();
     void changesAreAnnounced();
     void nothingChangesUnderTheScreenReader();
-    void accessKeysLeaveTheMenuAlone();
+    void altReachesTheMenuOnce_data();
+    void altReachesTheMenuOnce();
     void nameBoxesReadWhole();
     void focusRingStandsOut_data();
     void focusRingStandsOut();
@@ -782,14 +784,34 @@ void TestAccessibility::nothingChangesUnderTheScreenReader()
     QCOMPARE(a11y(f.window.lblZeit)->text(QAccessible::Name), u"Zeit: 00:01:2"_qs);
 }
 
-// While a screen reader listens, Qt delivers the Alt press once more after Alt+S has pressed
-// START; the menu bar must not take it for Alt pressed alone and take the focus. Alt alone still
-// leads into the menu bar.
-void TestAccessibility::accessKeysLeaveTheMenuAlone()
+// While a screen reader listens, Qt hands every key to it first and then delivers the key again:
+// a copy made anew, without the time of the press, sent to the widget that had the focus. The menu
+// bar counts one Alt press all the same: Alt alone leads into the menu and stays there; Alt+S
+// presses START and leaves the menu alone.
+void TestAccessibility::altReachesTheMenuOnce_data()
 {
+    QTest::addColumn<bool>("accessKey");
+    QTest::newRow("Alt alone") << false;
+    QTest::newRow("Alt+S") << true;
+}
+
+void TestAccessibility::altReachesTheMenuOnce()
+{
+    QFETCH(bool, accessKey);
     Fixture f;
     QWindow* const window = f.window.windowHandle();
     QMenuBar* const menu = f.window.menuBar();
+    auto key = [window](QEvent::Type type, int code, Qt::KeyboardModifiers modifiers,
+                        const QString& text, quint64 time) {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, time, type, code, modifiers, text);
+    };
+    // Delivered again to the widget that had the focus when the key came.
+    QWidget* const target = QApplication::focusWidget();
+    auto again = [target](QEvent::Type type, int code, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent copy(type, code, modifiers);
+        QCoreApplication::sendEvent(target, &copy);
+    };
     auto menuFocused = [menu] {
         return std::any_of(told.cbegin(), told.cend(), [menu](const Told& t) {
             return t.type == QAccessible::Focus && t.object == menu;
@@ -800,20 +822,26 @@ void TestAccessibility::accessKeysLeaveTheMenuAlone()
         opened = dialog->objectName();
         child<QAbstractButton>(dialog, u"cmdEnde"_qs)->click();
     });
-    // Alt down, S down, Alt again, Alt up, S up, as a screen reader's Qt delivers them.
-    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyPress(window, Qt::Key_S, Qt::AltModifier);
-    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(window, Qt::Key_Alt);
-    QTest::keyRelease(window, Qt::Key_S);
-    QTRY_COMPARE(opened, u"frmName"_qs);
-    QVERIFY(!menuFocused());
-    QCOMPARE(menu->activeAction(), nullptr);
 
-    f.activate();
-    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(window, Qt::Key_Alt);
+    // Alt down, S down, Alt up, S up, and then each again, as they arrive. For a key of Alt, Qt
+    // reports the modifiers given here with Alt flipped: Alt is on in both presses as reported.
+    key(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, {}, 10);
+    if (accessKey)
+        key(QEvent::KeyPress, Qt::Key_S, Qt::AltModifier, u"s"_qs, 11);
+    key(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, {}, 12);
+    again(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    again(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    if (accessKey) {
+        key(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier, u"s"_qs, 13);
+        again(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier);
+        QTRY_COMPARE(opened, u"frmName"_qs);
+        QVERIFY(!menuFocused());
+        QCOMPARE(menu->activeAction(), nullptr);
+        return;
+    }
+    cancelModalWatches();
     QVERIFY(menuFocused());
+    QVERIFY(menu->activeAction());
     QCOMPARE(menu->activeAction()->text(), u"Name u. Schwierigkeitsgrad"_qs);
 }
 

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFocusFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -371,6 +372,39 @@ protected:
     }
 };
 
+// A container that lists only its parts on show.
+class ShownPartsInterface final : public QAccessibleWidget {
+public:
+    explicit ShownPartsInterface(QWidget* container)
+        : QAccessibleWidget(container, QAccessible::Client)
+    {}
+
+    int childCount() const override { return static_cast<int>(shownParts().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> parts = shownParts();
+        if (index < 0 || index >= parts.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(parts[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(shownParts().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> shownParts() const
+    {
+        QList<QWidget*> parts;
+        for (QWidget* part : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!part->isWindow() && part->isVisible() && !qobject_cast<QFocusFrame*>(part))
+                parts.append(part);
+        return parts;
+    }
+};
+
 // Puts iface in the place of whatever interface its object had.
 void replaceInterface(QAccessibleInterface* iface)
 {
@@ -419,6 +453,11 @@ void readWhole(QLineEdit* box)
     box->installEventFilter(new SelectAfterFocus(box));
 }
 
+void leaveOutHiddenParts(QWidget* container)
+{
+    replaceInterface(new ShownPartsInterface(container));
+}
+
 void installAccessibleInterfaces()
 {
     static const bool installed = [] {
@@ -428,30 +467,22 @@ void installAccessibleInterfaces()
     Q_UNUSED(installed);
 }
 
-AccessKeyGuard::AccessKeyGuard(QObject* parent)
+AltPressGuard::AltPressGuard(QObject* parent)
     : QObject(parent)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-bool AccessKeyGuard::eventFilter(QObject* watched, QEvent* event)
+bool AltPressGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::Shortcut:
-        if (static_cast<QShortcutEvent*>(event)->key()[0].keyboardModifiers() & Qt::AltModifier)
-            accessKeyUsed_ = true;
-        break;
-    case QEvent::ShortcutOverride: // how the menu bar learns of Alt
-        if (accessKeyUsed_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+    // The menu bar learns of an Alt press from its shortcut override. Qt makes the key that it
+    // delivers again anew, without the time it was pressed at: no key from the keyboard has none.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Alt && key->timestamp() == 0) {
             event->accept(); // taken here: it goes no further up to the window
             return true;
         }
-        break;
-    case QEvent::KeyRelease:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
-            accessKeyUsed_ = false;
-        break;
-    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

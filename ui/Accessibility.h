@@ -12,6 +12,7 @@ class MainWindow;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 // Makes screen readers see the board, its cards and the sound switch as what they are: the board
 // a group of the cards in play (cards outside the level are left out), each card a button named
@@ -26,21 +27,23 @@ void readAsOptions(const QList<QAbstractButton*>& options, const QLabel* label =
 // A name box that a screen reader reads whole, also when Tab brings it there.
 void readWhole(QLineEdit* box);
 
-// Pressing START or ENDE by its access key (Alt+S, Alt+E) leaves the menu bar alone. While a
-// screen reader listens, Qt hands it every key first and delivers the Alt press once more after
-// the access key has worked; the menu bar takes that for Alt pressed alone and moves the focus to
-// its first entry as soon as Alt is released, which the screen reader then announces. Once an
-// access key has worked, the menu bar does not hear of Alt again until Alt is released.
-class AccessKeyGuard : public QObject {
+// A container whose hidden parts a screen reader does not see. A screen reader that has once
+// looked at a hidden part keeps it as invisible after it is shown: Qt tells it that the part now
+// shows, not that it is visible, and a review of the screen then leaves the part out.
+void leaveOutHiddenParts(QWidget* container);
+
+// Alt reaches the menu bar once for each press. While a screen reader listens, Qt hands it every
+// key first and then delivers the key again, and the menu bar takes the press delivered again for
+// one more: Alt alone opens the menu and closes it again at once, and Alt+S or Alt+E, having
+// pressed START or ENDE, moves the focus to the menu's first entry, which the screen reader then
+// announces.
+class AltPressGuard : public QObject {
 public:
     // Watches the whole application.
-    explicit AccessKeyGuard(QObject* parent);
+    explicit AltPressGuard(QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool accessKeyUsed_ = false;
 };
 
 // Names the main window's counters, clock and smileys as label and value ("Züge: 3",

@@ -12,7 +12,46 @@
 #include "ui/FocusRing.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+// Hands news to the window that opens next, such as the TOP TEN list, a message or the result
+// at the end of a game: a screen reader presents only that window, not the card announced just
+// before it opened, so the news is told as the first words of the window's name. Gone once the
+// event loop runs again, so that it never reaches a window opened later.
+class NewsForNextWindow final : public QObject {
+public:
+    NewsForNextWindow(const QString& news, QObject* parent)
+        : QObject(parent)
+        , news_(news)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(0, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QDialog*>(watched);
+        if (window && event->type() == QEvent::Show) {
+            const QString name = window->accessibleName().isEmpty()
+                                     ? window->windowTitle().simplified()
+                                     : window->accessibleName();
+            window->setAccessibleName(news_ + u". "_qs + name);
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString news_;
+};
+
+} // namespace
 
 KeyboardBoard::KeyboardBoard(const Game& game, const GameState& state, QWidget* parent)
     : QWidget(parent)
@@ -59,6 +98,7 @@ KeyboardBoard::KeyboardBoard(const Game& game, const GameState& state, QWidget* 
         setStatus(u"Spiel beendet"_qs);
         tell(u"Spiel beendet"_qs);
         announce();
+        new NewsForNextWindow(u"Spiel beendet"_qs, this);
     };
     connect(&game, &Game::singleGameOver, this, end);
     connect(&game, &Game::twoPlayerGameOver, this, end);
@@ -169,10 +209,15 @@ void KeyboardBoard::cardChanged(int index)
 {
     if (!inPlay(index))
         return;
-    if (index == cursor_ && hasFocus()) {
-        announceSoon();
+    if (index == cursor_) {
+        announceSoon(); // told there, once the move is done
         return;
     }
+    tellNewName(index);
+}
+
+void KeyboardBoard::tellNewName(int index)
+{
     QAccessibleEvent event(card(index), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
@@ -200,7 +245,12 @@ void KeyboardBoard::announce()
     announcing_ = false;
     news_ = hasFocus() ? pendingNews_.join(u". "_qs) : QString();
     pendingNews_.clear();
-    if (!hasFocus() || !QAccessible::isActive())
+    if (!hasFocus()) {
+        if (inPlay(cursor_))
+            tellNewName(cursor_);
+        return;
+    }
+    if (!QAccessible::isActive())
         return;
     // The card under the cursor becomes a new object for the screen reader, which then reads it
     // as a focus that has moved, with its new name and the news.

@@ -27,7 +27,8 @@ class Game;
 // turn it is, a miss turned back, the end of the game. A screen reader reads a focus that arrives
 // on a new object, while it stays silent on a changed name or description of the object it is on.
 // Other cards that change only tell of their new names. Whose turn it is also stays the board's
-// description.
+// description. The end of a game opens a window at once, which the screen reader presents in
+// place of the card; that window's name begins with "Spiel beendet".
 class KeyboardBoard : public QWidget {
     Q_OBJECT
 public:
@@ -67,6 +68,7 @@ private:
     void moveCursorTo(int index);
     void resetCursor();
     void cardChanged(int index);
+    void tellNewName(int index);
     void tell(const QString& news);
     void announceSoon();
     void announce();

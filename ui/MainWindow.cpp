@@ -189,7 +189,9 @@ void MainWindow::buildContent()
 
     Form_Load();
     new CounterNames(*this, game_, state_);
-    new AccessKeyGuard(this);
+    new AltPressGuard(this);
+    for (QWidget* container : {client, fraEinzel, fraDoppel})
+        leaveOutHiddenParts(container);
 
     if (centralWidget()->isHidden()) { // the frame went on the screen first
         menuBar()->show();

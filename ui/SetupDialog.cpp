@@ -144,6 +144,7 @@ QLineEdit* makeNameBox(QWidget* parent, const char* objectName, QRect geometry,
                        const QColor& textColour)
 {
     auto* box = place(new QLineEdit(parent), objectName, geometry, style::msSansSerif(12));
+    readWhole(box);
     box->setValidator(new NameValidator(nameLength, box)); // whole characters, not UTF-16
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, boxBackground);
@@ -188,10 +189,15 @@ void SetupDialog::buildControls()
                                      style::msSansSerif(18, true, true), QColor(128, 0, 0));
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    optEinzel = makeButton(this, "optEinzel", u"Einzelspieler"_s, twipsRect(1080, 720, 1695, 495),
-                           style::msSansSerif(12));
-    optDoppel = makeButton(this, "optDoppel", u"Zwei Spieler"_s, twipsRect(3600, 720, 1695, 495),
-                           style::msSansSerif(12));
+    // Options to a screen reader from the start: captioned later, so that it never hears of them
+    // as anything else.
+    optEinzel =
+        makeButton(this, "optEinzel", {}, twipsRect(1080, 720, 1695, 495), style::msSansSerif(12));
+    optDoppel =
+        makeButton(this, "optDoppel", {}, twipsRect(3600, 720, 1695, 495), style::msSansSerif(12));
+    readAsOptions({optEinzel, optDoppel});
+    optEinzel->setText(u"Einzelspieler"_s);
+    optDoppel->setText(u"Zwei Spieler"_s);
     modeGroup = new QButtonGroup(this);
     for (QPushButton* option : {optEinzel, optDoppel}) {
         option->setCheckable(true);
@@ -199,7 +205,6 @@ void SetupDialog::buildControls()
         style::setTextColour(option, Qt::white);
         modeGroup->addButton(option);
     }
-    readAsOptions({optEinzel, optDoppel});
 
     fraSchwierigkeit = makeFrame(this, "fraSchwierigkeit", u"Schwierigkeitsgrad"_s,
                                  twipsRect(360, 1320, 5895, 1215), style::msSansSerif(9.75));
@@ -268,18 +273,15 @@ void SetupDialog::buildControls()
         makeOption(fraDoppel, "optStart1", {}, twipsRect(600, 1680, 2055, 315), starterFont());
     optStart2 =
         makeOption(fraDoppel, "optStart2", {}, twipsRect(2880, 1680, 2295, 315), starterFont());
+    readAsOptions({optStart1, optStart2}, starterLabel);
     style::setTextColour(optStart1, style::player1Colour);
     style::setTextColour(optStart2, style::player2Colour);
     starterGroup = new QButtonGroup(this);
     starterGroup->addButton(optStart1);
     starterGroup->addButton(optStart2);
-    readAsOptions({optStart1, optStart2}, starterLabel);
     showStarter(optStart1, {}, u"Spieler 1"_s);
     showStarter(optStart2, {}, u"Spieler 2"_s);
     fraDoppel->hide();
-
-    for (QLineEdit* box : {txtname, txtName1, txtName2})
-        readWhole(box);
 
     cmdOK = makeButton(this, "cmdOK", u"Auf geht's"_s, twipsRect(2640, 4920, 1575, 435),
                        style::msSansSerif(12));

@@ -12,6 +12,7 @@
 #include "platform/SoundPlayer.h"
 #include "ui/Style.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -116,11 +117,30 @@ TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureSt
     setTabOrder(List1, cmdok);
     setTabOrder(cmdok, cmdlöschen);
     List1->setFocus();
+    List1->installEventFilter(this);
 
     timerhighscore = new QTimer(this);
     timerhighscore->setObjectName(u"timerhighscore"_qs);
     timerhighscore->setInterval(250);
     connect(timerhighscore, &QTimer::timeout, this, [this] { timerhighscore_Timer(); });
+}
+
+bool TopTenWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list takes the focus with the fresh result's line already current; Qt tells a screen
+    // reader of a line only when it becomes current, so the line is told once the list's focus is.
+    if (watched == List1 && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &TopTenWindow::tellCurrentLine, Qt::QueuedConnection);
+    return TiledDialog::eventFilter(watched, event);
+}
+
+void TopTenWindow::tellCurrentLine()
+{
+    if (!List1->hasFocus() || List1->currentRow() < 0)
+        return;
+    QAccessibleEvent event(List1, QAccessible::Focus);
+    event.setChild(List1->currentRow());
+    QAccessible::updateAccessibility(&event);
 }
 
 void TopTenWindow::FillTopTenList()
@@ -229,8 +249,14 @@ void TopTenLists::showWindow(const QString& hscPath, const QString& caption, qsi
     if (selectedLine >= 0)
         window->List1->setCurrentRow(static_cast<int>(selectedLine));
     window->setWindowTitle(caption);
-    if (scrolling)
+    if (scrolling) {
+        // A screen reader calls the window by the whole banner, once: the scrolling caption would
+        // be read as whatever part of it is on show.
+        const QString& banner = hsc_.bannerText;
+        const qsizetype arrows = banner.lastIndexOf(u">>>>>"_qs);
+        window->setAccessibleName((arrows < 0 ? banner : banner.left(arrows)).trimmed());
         window->timerhighscore->start();
+    }
     window->exec();
     delete window_;
 }

@@ -53,8 +53,11 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void tellCurrentLine();
+
     GameState& state_;
     Platform& platform_;
     HscModule& hsc_;
