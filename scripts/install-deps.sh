@@ -19,6 +19,8 @@ for option in "$@"; do
         --bench) packages+=(xvfb x11-utils hyperfine valgrind libx11-dev libxtst-dev lmemory) ;;
         --package) packages+=(dpkg-dev file git lintian appstream desktop-file-utils) ;; # scripts/package.sh
         --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;  # libFuzzer and clang's sanitizers
+        --screen-reader) packages+=(orca speech-dispatcher-espeak-ng at-spi2-core dbus-daemon pulseaudio
+                                    metacity xvfb xdotool x11-xkb-utils locales) ;; # scripts/screen-reader-check.sh
     esac
 done
 

@@ -1,0 +1,462 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays the game as a blind player does, with the screen reader Orca, and checks what Orca says.
+
+Run by scripts/screen-reader-check.sh inside a session bus of its own, as an ordinary user. It
+starts a desktop on a virtual screen (Xvfb, a PulseAudio server with a null sink, metacity),
+Orca with a debug file, and the game; it drives the game with xdotool and reads Orca's speech,
+the "SPEECH OUTPUT" lines of the debug file, which it reads as they are written. The player knows the cards only from what Orca says:
+it turns cards, remembers the faces it hears and turns the pairs it knows, as a player with a
+perfect memory would. A single-player game is played to its TOP TEN entry and a two-player game
+to its result window.
+
+Usage: screen-reader-check.py GAME_FOLDER WORK_FOLDER
+"""
+
+import datetime
+import os
+import re
+import subprocess
+import sys
+import threading
+import time
+import tty
+
+ROWS = COLUMNS = 6  # the level "Leicht": 36 cards in six rows of six
+NAME = "Jörg"
+NAME1, NAME2 = "Anna", "Jörg"
+WAIT = 12.0  # seconds to wait for a thing to be said
+
+
+class Failure(Exception):
+    pass
+
+
+def say(message):
+    print(message, flush=True)
+
+
+class Speech:
+    """What Orca has said so far, read from its debug file."""
+
+    ENTRY = re.compile(
+        r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\[?\{'established'[^\n]*\}\]?\n", re.S)
+
+    def __init__(self, path):
+        self.path = path
+        self.text = ""
+        self.parsed = 0
+        self.spoken = []
+
+    def read(self):
+        try:
+            with open(self.path, "rb") as log:
+                self.text = log.read().decode("utf-8", "replace")
+        except FileNotFoundError:
+            return
+        for match in self.ENTRY.finditer(self.text, self.parsed):
+            self.spoken.append(match.group(2).strip())
+            self.parsed = match.end()
+
+    def mark(self):
+        self.read()
+        return len(self.spoken)
+
+    def since(self, mark):
+        return self.spoken[mark:]
+
+
+class Desktop:
+    """The virtual screen, sound server, window manager, Orca and the game, each ended by its own id."""
+
+    def __init__(self, game_folder, work):
+        self.game_folder = game_folder
+        self.work = work
+        self.children = []
+        self.env = dict(os.environ, LANG="de_DE.UTF-8", LANGUAGE="de", LC_ALL="de_DE.UTF-8")
+        self.speech = Speech(os.path.join(work, "orca.log"))
+
+    def spawn(self, name, command, **kwargs):
+        log = open(os.path.join(self.work, name + ".out"), "wb")
+        child = subprocess.Popen(command, env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                                 stdin=subprocess.DEVNULL, **kwargs)
+        self.children.append((name, child))
+        return child
+
+    def start(self):
+        read_end, write_end = os.pipe()
+        self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                            "-nolisten", "tcp", "-noreset"], pass_fds=[write_end])
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            self.env["DISPLAY"] = ":" + display.readline().strip()
+        # Without a sound server the speech server blocks, and Orca stops answering keys.
+        self.spawn("pulseaudio", ["pulseaudio", "-n", "--load=module-null-sink",
+                                  "--load=module-native-protocol-unix", "--exit-idle-time=-1",
+                                  "--daemonize=no"])
+        # A German keyboard: umlauts are typed as keys of their own.
+        subprocess.run(["setxkbmap", "de"], env=self.env, check=True)
+        # Without a window manager no window is active after a dialog closes, and Orca falls silent.
+        self.spawn("metacity", ["metacity"])
+        self.spawn("orca", ["orca", "--debug-file=" + self.debug_terminal()])
+        self.wait_for(lambda said: said, "Orca to start")
+        self.spawn("game", [os.path.join(self.game_folder, "parilo")])
+        self.wait_for(lambda said: "Tamrik's Parilo Rahmen." in said, "the game's window")
+
+    def debug_terminal(self):
+        """A terminal for Orca's debug file, copied into the log as it comes. Orca writes a file in
+        blocks of several kilobytes, a terminal line by line, so what it says can be read at once."""
+        controller, terminal = os.openpty()
+        tty.setraw(terminal)  # lines as Orca writes them
+        self.terminal = terminal  # kept open until the end, so the terminal never hangs up
+
+        def copy():
+            with open(self.speech.path, "ab") as log:
+                while True:
+                    try:
+                        chunk = os.read(controller, 65536)
+                    except OSError:
+                        return
+                    if not chunk:
+                        return
+                    log.write(chunk)
+                    log.flush()
+
+        threading.Thread(target=copy, daemon=True).start()
+        return os.ttyname(terminal)
+
+    def stop(self):
+        for _, child in reversed(self.children):
+            if child.poll() is None:
+                child.terminate()
+        for _, child in reversed(self.children):
+            try:
+                child.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                child.kill()
+                child.wait()
+
+    def wait_for(self, found, what, timeout=30.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.speech.read()
+            if found(self.speech.spoken):
+                return
+            self.check_running()
+            time.sleep(0.1)
+        raise Failure("waited in vain for " + what)
+
+    def check_running(self):
+        for name, child in self.children:
+            if child.poll() is not None:
+                with open(os.path.join(self.work, name + ".out"), errors="replace") as output:
+                    said = " ".join(output.read().split()[-40:])
+                raise Failure(f"{name} ended with {child.returncode}: {said}")
+
+
+class Player:
+    """Keys in, speech out."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.speech = desktop.speech
+        self.spaces = 0  # Space pressed on the board to turn a card or turn a miss back
+        self.faces_heard = 0
+
+    def keys(self, *names):
+        subprocess.run(["xdotool", "key", "--delay", "80", *names], env=self.desktop.env,
+                       check=True)
+
+    def type(self, text):
+        keysyms = {"ö": "odiaeresis", "ä": "adiaeresis", "ü": "udiaeresis"}
+        self.keys(*[keysyms.get(ch, ch) for ch in text])
+
+    def expect(self, pattern, mark, what):
+        """The first thing said since mark that matches pattern; the match's string is what was
+        said, and heard_at the place after it in what was said."""
+        pattern = re.compile(pattern)
+        deadline = time.monotonic() + WAIT
+        while True:
+            self.speech.read()
+            for index, text in enumerate(self.speech.since(mark), mark):
+                found = pattern.search(text)
+                if found:
+                    self.heard_at = index + 1
+                    return found
+            if time.monotonic() > deadline:
+                heard = " | ".join(self.speech.since(mark)) or "nothing"
+                raise Failure(f"not heard: {what} ({pattern.pattern}); heard: {heard}")
+            self.desktop.check_running()
+            time.sleep(0.05)
+
+    def tab_to(self, pattern, what):
+        """Tab, one control at a time, until pattern is heard; returns the mark before it."""
+        for _ in range(12):
+            mark = self.speech.mark()
+            self.keys("Tab")
+            self.expect(r"^(?!Tab$)", mark, "the next control")
+            deadline = time.monotonic() + 1.5
+            while time.monotonic() < deadline:
+                self.speech.read()
+                if any(re.search(pattern, text) for text in self.speech.since(mark)):
+                    return mark
+                time.sleep(0.05)
+        raise Failure("Tab never reached " + what)
+
+    def press(self, keys, *expected):
+        """Presses keys and waits for each (pattern, what) of expected to be said, in turn; returns
+        the match of the first."""
+        mark = self.speech.mark()
+        self.keys(*keys.split())
+        matches = []
+        for pattern, what in expected:
+            matches.append(self.expect(pattern, mark, what))
+            mark = self.heard_at
+        return matches[0] if matches else None
+
+
+def card_pattern(row, column, shows=r"[^ ]+(?:, gefunden)?"):
+    return rf"^Karte Reihe {row}, Spalte {column}: ({shows}) Druckknopf"
+
+
+class Board:
+    """The cards of a game in play as the player knows them: where the cursor is, which faces were
+    heard and which pairs are found."""
+
+    def __init__(self, player):
+        self.player = player
+        self.row = self.column = 1
+        self.faces = {}  # (row, column) -> face heard and still face down
+        self.found = set()
+        self.moves = 0
+
+    def go(self, row, column):
+        keys = []
+        right = (column - self.column) % COLUMNS
+        keys += ["Right"] * right if right <= COLUMNS // 2 else ["Left"] * (COLUMNS - right)
+        down = (row - self.row) % ROWS
+        keys += ["Down"] * down if down <= ROWS // 2 else ["Up"] * (ROWS - down)
+        if keys:
+            self.player.press(" ".join(keys), (card_pattern(row, column, "verdeckt"),
+                                               f"the cursor on row {row}, column {column}"))
+        self.row, self.column = row, column
+
+    def turn(self, place, last=False):
+        """Turns the card at place and returns its face as heard. The last card of a game opens a
+        window at once, which Orca presents in place of the card: "Spiel beendet" is heard there."""
+        self.go(*place)
+        self.player.spaces += 1
+        if last:
+            self.player.press("space", (r"Spiel beendet", "the end of the game"))
+            return None
+        face = self.player.press("space", (card_pattern(*place), f"the face at {place}")).group(1)
+        self.player.faces_heard += 1
+        return face
+
+    def unknown(self):
+        return [(r, c) for r in range(1, ROWS + 1) for c in range(1, COLUMNS + 1)
+                if (r, c) not in self.faces and (r, c) not in self.found]
+
+    def known_pair(self):
+        by_face = {}
+        for place, face in self.faces.items():
+            by_face.setdefault(face, []).append(place)
+        return next((places for places in by_face.values() if len(places) == 2), None)
+
+    def move(self, on_pair, on_miss):
+        """One move of two cards; on_pair(face) is called when a pair is heard, on_miss() when a
+        miss is on show."""
+        pair = self.known_pair()
+        first = pair[0] if pair else self.unknown()[0]
+        face = self.turn(first)
+        if face.endswith(", gefunden") or face == "verdeckt":
+            raise Failure(f"turned {first} and heard {face}")
+        self.faces[first] = face
+        partner = next((p for p, f in self.faces.items() if f == face and p != first), None)
+        second = partner or next(p for p in self.unknown() if p != first)
+        last = len(self.found) + 2 == ROWS * COLUMNS
+        heard = self.turn(second, last)
+        self.moves += 1
+        if last or heard == face + ", gefunden":
+            for place in (first, second):
+                self.faces.pop(place, None)
+                self.found.add(place)
+            on_pair(face)
+            return
+        if heard.endswith(", gefunden") or heard == face:
+            raise Failure(f"a pair of {face} was not told as found: {heard}")
+        self.faces[second] = heard
+        on_miss()
+
+    def turn_back(self, news):
+        """Space on the second card of the miss turns it back; the card is heard face down with the
+        news."""
+        self.player.spaces += 1
+        self.player.press("space", (card_pattern(self.row, self.column, "verdeckt"),
+                                    "the card face down again"),
+                          (rf"^{re.escape(news)}\.?$", news))
+
+
+def start_game(player, single):
+    """The setup dialog, filled in by keys: at the first start START opens it by its access key,
+    later the menu entry that opens it again."""
+    if single:
+        player.press("alt+s", (r"^Name und Schwierigkeitsgrad Dialog", "the setup dialog"))
+    else:
+        player.press("alt", (r"^Name u\. Schwierigkeitsgrad", "the menu"))
+        player.press("Return", (r"^Name und Schwierigkeitsgrad Dialog", "the setup dialog"))
+    mark = player.tab_to(r"^Einzelspieler\.?$", "the first mode option")
+    player.expect(r"^(nicht )?ausgewählt Radioknopf", mark, "the mode as an option of one choice")
+    first_card = (card_pattern(1, 1, "verdeckt"), "the first card after the start")
+    if single:
+        player.press("Return", (r"^Name : Text", "the name box"))
+        player.type(NAME)
+        player.press("Return", first_card)
+        return
+    # The single player's mode is chosen: Right moves to the other option and chooses it.
+    player.press("Right", (r"^Zwei Spieler", "the second mode option"),
+                 (r"^ausgewählt Radioknopf", "the second mode chosen"))
+    player.press("Tab", (r"^Name Spieler 1: Text", "the first name box"))
+    player.type(NAME1)
+    player.press("Tab", (r"^Name Spieler 2: Text", "the move to the second name box"))
+    player.type(NAME2)
+    # Back into the filled first box, and on to the second: each name is read whole.
+    player.press("shift+Tab", (rf"^{NAME1} ausgewählt", "the filled first name box"))
+    player.press("Tab", (rf"^{NAME2} ausgewählt", "the filled second name box"))
+    player.press("Tab", (r"^Das Spiel soll beginnen", "the label of the starter choice"),
+                 (rf"^{NAME1}\.?$", "the first starter option"))
+    player.press("Down", (rf"^{NAME2}\.?$", "Down to the second starter option"))
+    player.keys("Return")  # Return chooses the option, as Space does
+    player.tab_to(r"^Auf geht's", "the confirm button")
+    player.press("Return", first_card, (rf"^{NAME2} ist am Zug\.?$", "who begins"))
+
+
+def read_counters(player):
+    """Flat review, line by line down to the counters; returns what Orca read there."""
+    anything = r"."
+    player.press("KP_Up", (anything, "flat review"))
+    for _ in range(12):
+        line = player.press("KP_Page_Up", (anything, "the next line of the flat review")).string
+        if "Züge:" in line:
+            player.keys("KP_Subtract")  # flat review off
+            return line
+        if line.startswith("START"):
+            break
+    raise Failure("flat review found no counters")
+
+
+def single_game(player):
+    start_game(player, single=True)
+    board = Board(player)
+    counters = [read_counters(player)]
+    while len(board.found) < ROWS * COLUMNS:
+        if len(board.found) == ROWS * COLUMNS // 2 and len(counters) == 1:
+            counters.append(read_counters(player))
+        last_move = player.speech.mark()
+        board.move(lambda face: None, lambda: board.turn_back("Umgedreht"))
+    # The TOP TEN window tells the place and reads the new line.
+    player.expect(r"1\. Platz", last_move, "the place in the TOP TEN window")
+    today = re.escape(datetime.date.today().strftime("%d.%m.%y"))
+    line = rf"{board.moves:03d}\s+\d\d:\d\d:\d\s+{today}\s+{NAME}"
+    player.expect(line, last_move, "the new line of the TOP TEN list")
+    player.press("Escape", (r"^Karte Reihe", "the board again"))
+    # Asked twice, the clock tells the time of each asking.
+    times = [re.search(r"Zeit: (\S+)", line) for line in counters]
+    if None in times or times[0].group(1) == times[1].group(1):
+        raise Failure("the clock was not read as it ran: " + " | ".join(counters))
+    return board, counters
+
+
+def two_player_game(player):
+    start_game(player, single=False)
+    board = Board(player)
+    turn = [NAME2]
+    pairs = {NAME1: 0, NAME2: 0}
+    moves = {NAME1: 0, NAME2: 0}
+
+    def on_pair(face):
+        pairs[turn[0]] += 1
+        moves[turn[0]] += 1
+
+    def on_miss():
+        moves[turn[0]] += 1
+        turn[0] = NAME1 if turn[0] == NAME2 else NAME2
+        board.turn_back(f"Umgedreht. {turn[0]} ist am Zug")
+
+    while len(board.found) < ROWS * COLUMNS:
+        last_move = player.speech.mark()
+        board.move(on_pair, on_miss)
+    # One win for more pairs, or for fewer moves with as many; both win on a draw.
+    first, second = (pairs[NAME1], -moves[NAME1]), (pairs[NAME2], -moves[NAME2])
+    wins = {NAME1: int(first >= second), NAME2: int(second >= first)}
+    for name in (NAME1, NAME2):
+        player.expect(rf"Siege von {name}: {wins[name]}", last_move, "the result")
+    player.press("Return", (r"^Karte Reihe", "the board again"))
+    return board
+
+
+def main():
+    game_folder, work = sys.argv[1], sys.argv[2]
+    desktop = Desktop(game_folder, work)
+    started = time.monotonic()
+    try:
+        desktop.start()
+        player = Player(desktop)
+        board, counters = single_game(player)
+        say(f"single player: {board.moves} moves, {player.spaces} presses of Space, "
+            f"{player.faces_heard} faces heard")
+        spaces, faces = player.spaces, player.faces_heard
+        board = two_player_game(player)
+        say(f"two players: {board.moves} moves, {player.spaces - spaces} presses of Space, "
+            f"{player.faces_heard - faces} faces heard")
+        check_log(desktop.speech, counters)
+    except Failure as failure:
+        say(f"FAILED: {failure}")
+        return 1
+    finally:
+        desktop.stop()
+    say(f"passed in {time.monotonic() - started:.0f} s")
+    return 0
+
+
+def orca_errors(log):
+    """Orca's complaints about the game's events. Not counted: Orca looking for the active window
+    before the game is there, and a window or a focus that was left after its window had closed
+    and gone (Qt tells that the focus left it, and that the window is no longer active, once the
+    next window is; Orca finds the object gone and lets the event be)."""
+    event = re.compile(r" - (?:EVENT MANAGER|OBJECT EVENT): ([a-z-]+:[\w:-]*)(?: for)? (.*)")
+    leaving = re.compile(r"^window:deactivate|^object:state-changed:focused .*\(0, 0,")
+    errors = []
+    current = ""
+    game_seen = False
+    for line in log.splitlines():
+        found = event.search(line)
+        if found:
+            current = found.group(1) + " " + found.group(2)
+            game_seen = game_seen or "[application | parilo]" in line
+        if " - ERROR: " not in line or not game_seen:
+            continue
+        gone = "[DEAD]" in line or "defunct" in line
+        if gone and leaving.search(current):
+            continue
+        errors.append(line.split(" - ", 1)[1] + " (at " + current[:120] + ")")
+    return errors
+
+
+def check_log(speech, counters):
+    """No event Orca could not process; the clock is heard only when asked for."""
+    speech.read()
+    errors = orca_errors(speech.text)
+    if errors:
+        raise Failure("Orca could not process: " + " | ".join(errors))
+    unasked = [text for text in speech.spoken if "Zeit:" in text and text not in counters]
+    if unasked:
+        raise Failure("the clock was heard unasked: " + " | ".join(unasked))
+    for line in counters:
+        if line.count("Züge:") != 1 or line.count("Zeit:") != 1:
+            raise Failure("the counters were not read once each: " + line)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
