@@ -18,12 +18,14 @@
 #include "ui/KeyboardBoard.h"
 #include "ui/MainWindow.h"
 #include "ui/Style.h"
+#include "ui/TopTenWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,6 +67,7 @@ struct Told {
     QAccessible::State changed;
     QAccessible::Id id;   // which interface told it: a new one is a new object to a screen reader
     bool focused = false; // the object had the focus when it was told
+    int child = -1;       // the child of the object that it tells of
 };
 QList<Told> told;
 
@@ -83,7 +86,8 @@ void record(QAccessibleEvent* event)
         changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
     told.append({type, event->object(), iface ? iface->text(QAccessible::Name) : QString(),
                  iface ? iface->text(QAccessible::Description) : QString(), changed,
-                 iface ? QAccessible::uniqueId(iface) : 0, iface && iface->state().focused});
+                 iface ? QAccessible::uniqueId(iface) : 0, iface && iface->state().focused,
+                 event->child()});
 }
 
 QAccessibleInterface* a11y(QObject* object)
@@ -466,9 +470,22 @@ void TestAccessibility::wholeGamesByKeysAlone()
     QVERIFY(!f.window.cmdUmdreh->isVisible());
 
     QString result;
+    QStringList names; // what a screen reader calls the window, at first and after the banner moved
+    int lineTold = -2; // the line of the TOP TEN list told when the list has the focus
     whenModal([&](QWidget* w) {
         QApplication::setActiveWindow(w);
         result = w->objectName();
+        names << a11y(w)->text(QAccessible::Name);
+        if (auto* topTen = qobject_cast<TopTenWindow*>(w)) {
+            for (int tick = 0; tick < 5; ++tick)
+                topTen->timerhighscore_Timer();
+            names << a11y(w)->text(QAccessible::Name);
+            QTest::qWait(20);
+            for (const Told& t : told)
+                if (t.type == QAccessible::Focus
+                    && t.object == static_cast<QObject*>(topTen->List1))
+                    lineTold = t.child;
+        }
         // The TOP TEN list closes with Escape, the two-player result with Return.
         ::press(w, QKeySequence(single ? Qt::Key_Escape : Qt::Key_Return));
     });
@@ -478,6 +495,14 @@ void TestAccessibility::wholeGamesByKeysAlone()
     }
     QCOMPARE(result, single ? u"frmHSC"_qs : u"frmSieger"_qs);
     QVERIFY(f.window.game().gameOver());
+    // The window opened by the end says so first, as a screen reader presents it in place of the
+    // last card; the TOP TEN window is called by the whole banner, however far it has scrolled,
+    // and its new line, the first, is told.
+    const QString name = single ? u"Spiel beendet. BRAVO   Rot !! Glückwunsch  zum 1. Platz in "
+                                  "der Liste : Leicht (18 Bildpaare)"_qs
+                                : u"Spiel beendet. Spielstand"_qs;
+    QCOMPARE(names, QStringList(single ? 2 : 1, name));
+    QCOMPARE(lineTold, single ? 0 : -2);
     if (single) {
         QCOMPARE(f.window.lblZüge->text(), u"19"_qs);
         QCOMPARE(f.window.lblGefunden->text(), u"18"_qs);
@@ -572,6 +597,17 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
     QCOMPARE(board->text(QAccessible::Description), u"Rot ist am Zug"_qs);
 
     f.deal(Level::easy(), true);
+    // Only the parts on show: a screen reader that once saw a part hidden would leave it out of
+    // its review of the screen after it is shown. The captions are read with their counters.
+    QAccessibleInterface* client = a11y(f.window.centralWidget());
+    QObjectList parts;
+    for (int i = 0; i < client->childCount(); ++i)
+        parts << client->child(i)->object();
+    QVERIFY(parts.contains(f.window.fraEinzel));
+    QVERIFY(!parts.contains(f.window.fraDoppel));
+    QVERIFY(!parts.contains(f.window.cmdUmdreh));
+    QCOMPARE(client->indexOfChild(a11y(f.window.fraEinzel)), parts.indexOf(f.window.fraEinzel));
+    QVERIFY(a11y(f.window.fraEinzel->findChild<QLabel*>(u"Label1"_qs))->state().invisible);
     for (int i = 0; i < 12; ++i)
         f.window.tmrZeit_Timer();
     QCOMPARE(a11y(f.window.lblZüge)->text(QAccessible::Name), u"Züge: 0"_qs);
