@@ -50,12 +50,12 @@ private slots:
             }
             for (std::size_t p = 0; p < 42; ++p) {
                 if (p + 1 < 42) {
-                    game.imgB_Click(cards[p][0]);
-                    game.imgB_Click(cards[p + 1][0]);
-                    game.cmdUmdreh_Click();
+                    game.turnCard(cards[p][0]);
+                    game.turnCard(cards[p + 1][0]);
+                    game.turnMissBack();
                 }
-                game.imgB_Click(cards[p][0]);
-                game.imgB_Click(cards[p][1]);
+                game.turnCard(cards[p][0]);
+                game.turnCard(cards[p][1]);
             }
             sound.played.clear();
         }

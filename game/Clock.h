@@ -15,6 +15,6 @@ inline const QString clockStartText = u"00:00:00"_qs; // written by a start, bef
 
 QString timeText(std::int32_t ticks);
 
-// One tick of tmrZeit: counts it and rewrites elapsedText while the display can still show the
+// One tick of clockTimer: counts it and rewrites elapsedText while the display can still show the
 // time. Returns true when elapsedText changed. The count never overflows.
 bool tickClock(GameState& state);

@@ -81,14 +81,14 @@ void Game::start()
     emit countersChanged();
 }
 
-void Game::imgB_Click(int cardIndex)
+void Game::turnCard(int cardIndex)
 {
     if (cardIndex < 0 || cardIndex >= 84 || shownFace(cardIndex) == hidden)
         return;
     GameState& s = state_;
     if (shownFace(cardIndex) != back) {
         if (turnBackVisible_)
-            cmdUmdreh_Click();
+            turnMissBack();
         return;
     }
     if (turnBackVisible_ || over_)
@@ -147,7 +147,7 @@ void Game::imgB_Click(int cardIndex)
     }
 }
 
-void Game::cmdUmdreh_Click()
+void Game::turnMissBack()
 {
     if (!turnBackVisible_)
         return;
@@ -158,7 +158,7 @@ void Game::cmdUmdreh_Click()
     setTurnBack(false);
 }
 
-bool Game::tmrZeit_Timer()
+bool Game::tick()
 {
     if (!clockRunning_)
         return false;

@@ -39,10 +39,10 @@ public:
     // dialog was opened for this start and a two-player series begins afresh.
     void start();
 
-    void imgB_Click(int cardIndex);
-    void cmdUmdreh_Click();
+    void turnCard(int cardIndex);
+    void turnMissBack();
     // One tick of the game clock; true when the time text changed.
-    bool tmrZeit_Timer();
+    bool tick();
 
     int shownFace(int cardIndex) const { return shown_[static_cast<std::size_t>(cardIndex)]; }
     // One of a pair found in the game in play; a card face up as the first of a move or as part

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "highscore/HscModule.h"
+#include "highscore/TopTenList.h"
 
 #include "highscore/Ranking.h"
 
@@ -46,7 +46,7 @@ bool isStorableName(const QString& name)
     return !failed;
 }
 
-bool HscModule::EnsureHscFile(const QString& hscPath)
+bool TopTenList::EnsureHscFile(const QString& hscPath)
 {
     hscJustCreated = false;
     QString why;
@@ -69,7 +69,7 @@ bool HscModule::EnsureHscFile(const QString& hscPath)
     return true;
 }
 
-bool HscModule::ReadHscFile(const QString& hscPath)
+bool TopTenList::ReadHscFile(const QString& hscPath)
 {
     hscListEmpty = false;
     hscText.clear();
@@ -90,7 +90,7 @@ bool HscModule::ReadHscFile(const QString& hscPath)
     return true;
 }
 
-bool HscModule::WriteHscFile(const QString& hscPath)
+bool TopTenList::WriteHscFile(const QString& hscPath)
 {
     bool failed = false;
     const QByteArray bytes = encode(hscText + lineEnd, failed);
@@ -107,7 +107,7 @@ bool HscModule::WriteHscFile(const QString& hscPath)
     return true;
 }
 
-bool HscModule::lockList(ListLock& lock, const QString& hscPath)
+bool TopTenList::lockList(ListLock& lock, const QString& hscPath)
 {
     if (!lock.acquire(lockTimeout)) {
         errorText = failureText(hscPath, u"gespeichert"_qs, lock.reason());
@@ -118,7 +118,7 @@ bool HscModule::lockList(ListLock& lock, const QString& hscPath)
     return true;
 }
 
-bool HscModule::LoadList(const QString& hscPath)
+bool TopTenList::LoadList(const QString& hscPath)
 {
     hscText.clear();
     if (!EnsureHscFile(hscPath))
@@ -126,7 +126,7 @@ bool HscModule::LoadList(const QString& hscPath)
     return hscJustCreated || ReadHscFile(hscPath);
 }
 
-HscModule::Entry HscModule::EnterResult(const QString& hscPath, const HscEntry& fresh,
+TopTenList::Entry TopTenList::EnterResult(const QString& hscPath, const TopTenEntry& fresh,
                                         const QString& playerName, const QString& levelTitle)
 {
     // Locked from reading to writing, so that a result another game saves meanwhile is not lost.
@@ -154,7 +154,7 @@ HscModule::Entry HscModule::EnterResult(const QString& hscPath, const HscEntry& 
     return WriteHscFile(hscPath) ? Entry::Entered : Entry::Failed;
 }
 
-bool HscModule::ClearList(const QString& hscPath)
+bool TopTenList::ClearList(const QString& hscPath)
 {
     ListLock lock(hscPath);
     if (!lockList(lock, hscPath))
@@ -168,12 +168,12 @@ bool HscModule::ClearList(const QString& hscPath)
     return true;
 }
 
-void HscModule::DropWorstEntry()
+void TopTenList::DropWorstEntry()
 {
     hscText = dropWorstEntry(hscText);
 }
 
-QString HscModule::nextBannerCaption()
+QString TopTenList::nextBannerCaption()
 {
     return bannerCaption(bannerText, bannerPos);
 }

@@ -21,7 +21,7 @@ bool isStorableName(const QString& name);
 // holding either the empty marker "LEER" or entries of four "/"-ended fields (moves, time, date,
 // name). This object keeps the text of the list being worked on and the outcome of the latest
 // file operation; every operation opens, works and closes the file within the call.
-class HscModule {
+class TopTenList {
 public:
     // The list's entries as they stand, or are to stand, in the file.
     QString hscText;
@@ -46,7 +46,7 @@ public:
     // place 10, drops the worst entry of a full list, appends the result and saves the file. On
     // Entered, rankText, bannerText and bannerLength tell of the new line. TooWeak and Failed
     // leave the list as it was; on Failed errorText says why.
-    Entry EnterResult(const QString& hscPath, const HscEntry& fresh, const QString& playerName,
+    Entry EnterResult(const QString& hscPath, const TopTenEntry& fresh, const QString& playerName,
                       const QString& levelTitle);
     // Delete-all: writes the empty marker. On failure hscText is kept and errorText says why.
     bool ClearList(const QString& hscPath);

@@ -231,26 +231,26 @@ void TestGame::wholeGamePlaysToItsEnd()
         const auto [a, b] = t.cardsOf(p);
         if (p + 1 < pairs) {
             const int other = t.cardsOf(p + 1).first;
-            t.game.imgB_Click(a);
-            t.game.imgB_Click(other);
+            t.game.turnCard(a);
+            t.game.turnCard(other);
             ++expectedMoves[player1 ? 0 : 1];
             QVERIFY(t.game.turnBackVisible());
             if (!single)
                 player1 = !player1;
             QCOMPARE(t.state.player1Turn, single ? true : player1);
             if (p % 2 == 0) {
-                t.game.cmdUmdreh_Click();
+                t.game.turnMissBack();
             } else if (p > 0) {
-                t.game.imgB_Click(t.cardsOf(0).first); // a found pair turns the miss back
+                t.game.turnCard(t.cardsOf(0).first); // a found pair turns the miss back
             } else {
-                t.game.cmdUmdreh_Click();
+                t.game.turnMissBack();
             }
             QVERIFY(!t.game.turnBackVisible());
             QCOMPARE(t.game.shownFace(a), Game::back);
             QCOMPARE(t.game.shownFace(other), Game::back);
         }
-        t.game.imgB_Click(a);
-        t.game.imgB_Click(b);
+        t.game.turnCard(a);
+        t.game.turnCard(b);
         ++expectedMoves[player1 ? 0 : 1];
         ++expectedFound[player1 ? 0 : 1];
         QCOMPARE(t.game.shownFace(a), p);
@@ -278,7 +278,7 @@ void TestGame::wholeGamePlaysToItsEnd()
     // A finished board ignores every click.
     const auto before = t.sound.played.size();
     for (int i = 0; i < 84; ++i)
-        t.game.imgB_Click(i);
+        t.game.turnCard(i);
     QCOMPARE(t.sound.played.size(), before);
     QCOMPARE(singleEnd.count() + twoEnd.count(), 1);
 }
@@ -288,18 +288,18 @@ void TestGame::missPassesTurnButSmileyWaitsForTurnBack()
     Table t;
     t.setUp(Level::easy(), false, true);
     QVERIFY(t.game.smiley1Visible() && !t.game.smiley2Visible());
-    t.game.imgB_Click(t.cardsOf(0).first);
-    t.game.imgB_Click(t.cardsOf(1).first);
+    t.game.turnCard(t.cardsOf(0).first);
+    t.game.turnCard(t.cardsOf(1).first);
     QVERIFY(!t.state.player1Turn); // the turn has passed at once
     QVERIFY(t.game.smiley1Visible() && !t.game.smiley2Visible());
     QCOMPARE(t.state.movesPlayer1, 1);
-    t.game.cmdUmdreh_Click();
+    t.game.turnMissBack();
     QVERIFY(!t.game.smiley1Visible() && t.game.smiley2Visible());
     QCOMPARE(t.state.movesPlayer1, 1); // turning back counts nothing
     QCOMPARE(t.state.movesPlayer2, 0);
     // A pair keeps the turn.
-    t.game.imgB_Click(t.cardsOf(2).first);
-    t.game.imgB_Click(t.cardsOf(2).second);
+    t.game.turnCard(t.cardsOf(2).first);
+    t.game.turnCard(t.cardsOf(2).second);
     QVERIFY(!t.state.player1Turn);
     QCOMPARE(t.state.foundPlayer2, 1);
 }
@@ -325,13 +325,13 @@ void TestGame::clicksThatChangeNothing()
         click = 40;
     } else {
         t.setUp(Level::easy(), true);
-        t.game.imgB_Click(t.cardsOf(0).first); // pair 0 found
-        t.game.imgB_Click(t.cardsOf(0).second);
+        t.game.turnCard(t.cardsOf(0).first); // pair 0 found
+        t.game.turnCard(t.cardsOf(0).second);
         if (situation.startsWith(u"one card up"))
-            t.game.imgB_Click(t.cardsOf(1).first);
+            t.game.turnCard(t.cardsOf(1).first);
         if (situation.startsWith(u"miss")) {
-            t.game.imgB_Click(t.cardsOf(1).first);
-            t.game.imgB_Click(t.cardsOf(2).first);
+            t.game.turnCard(t.cardsOf(1).first);
+            t.game.turnCard(t.cardsOf(2).first);
         }
         click = situation == u"one card up, click it again"_qs ? t.cardsOf(1).first
                 : situation == u"miss, click a face-down card" ? t.cardsOf(3).first
@@ -346,7 +346,7 @@ void TestGame::clicksThatChangeNothing()
     const auto turnBack = t.game.turnBackVisible();
     const auto cues = t.sound.played.size();
 
-    t.game.imgB_Click(click);
+    t.game.turnCard(click);
 
     for (int i = 0; i < 84; ++i)
         QCOMPARE(t.game.shownFace(i), before[static_cast<std::size_t>(i)]);
@@ -361,15 +361,15 @@ void TestGame::faceUpCardTurnsMissBack()
     Table t;
     t.setUp(Level::medium(), true);
     const auto [a, b] = t.cardsOf(0);
-    t.game.imgB_Click(a);
-    t.game.imgB_Click(t.cardsOf(1).first);
+    t.game.turnCard(a);
+    t.game.turnCard(t.cardsOf(1).first);
     QVERIFY(t.game.turnBackVisible());
-    t.game.imgB_Click(a); // face up: works as the turn-back button
+    t.game.turnCard(a); // face up: works as the turn-back button
     QVERIFY(!t.game.turnBackVisible());
     QCOMPARE(t.game.shownFace(a), Game::back);
     QCOMPARE(t.state.movesSingle, 1);
-    t.game.imgB_Click(a);
-    t.game.imgB_Click(b);
+    t.game.turnCard(a);
+    t.game.turnCard(b);
     QCOMPARE(t.game.foundSingle(), 1);
 }
 
@@ -380,13 +380,13 @@ void TestGame::foundCardsAreTheMatchedPairs()
     QSignalSpy pairs(&t.game, &Game::pairFound);
     const auto [a, b] = t.cardsOf(0);
     const int other = t.cardsOf(1).first;
-    t.game.imgB_Click(a);
+    t.game.turnCard(a);
     QVERIFY(!t.game.cardFound(a)); // face up as the first card of the move
-    t.game.imgB_Click(other);
+    t.game.turnCard(other);
     QVERIFY(!t.game.cardFound(a) && !t.game.cardFound(other)); // a miss on show
-    t.game.cmdUmdreh_Click();
-    t.game.imgB_Click(b);
-    t.game.imgB_Click(a);
+    t.game.turnMissBack();
+    t.game.turnCard(b);
+    t.game.turnCard(a);
     QVERIFY(t.game.cardFound(a) && t.game.cardFound(b));
     QCOMPARE(pairs.size(), 1);
     QCOMPARE(pairs[0], (QVariantList{b, a}));
@@ -401,12 +401,12 @@ void TestGame::cuesFollowTheSoundSwitch()
 {
     Table t;
     t.setUp(Level::easy(), true);
-    t.game.imgB_Click(t.cardsOf(0).first);
-    t.game.imgB_Click(t.cardsOf(0).second);
+    t.game.turnCard(t.cardsOf(0).first);
+    t.game.turnCard(t.cardsOf(0).second);
     QCOMPARE(t.sound.played, (QStringList{u"pop"_qs, u"pop"_qs, u"yeah"_qs}));
     t.state.soundOn = false;
-    t.game.imgB_Click(t.cardsOf(1).first);
-    t.game.imgB_Click(t.cardsOf(1).second);
+    t.game.turnCard(t.cardsOf(1).first);
+    t.game.turnCard(t.cardsOf(1).second);
     QCOMPARE(t.sound.played.size(), 3);
     QCOMPARE(t.game.foundSingle(), 2); // the game plays the same without sound
 }
@@ -442,20 +442,20 @@ void TestGame::startInTheMiddleOfAMoveBeginsAfresh()
 {
     Table t;
     t.setUp(Level::easy(), true);
-    t.game.imgB_Click(t.cardsOf(0).first);
+    t.game.turnCard(t.cardsOf(0).first);
     QCOMPARE(t.state.turnedInMove, 1);
     t.game.start();
     QCOMPARE(t.state.turnedInMove, 0);
     // A miss on show is gone too.
-    t.game.imgB_Click(t.cardsOf(0).first);
-    t.game.imgB_Click(t.cardsOf(1).first);
+    t.game.turnCard(t.cardsOf(0).first);
+    t.game.turnCard(t.cardsOf(1).first);
     QVERIFY(t.game.turnBackVisible());
     t.game.start();
     QVERIFY(!t.game.turnBackVisible());
     QCOMPARE(t.state.movesSingle, 0);
     // The first click of the new game is the first card of a move.
-    t.game.imgB_Click(t.cardsOf(2).first);
-    t.game.imgB_Click(t.cardsOf(2).second);
+    t.game.turnCard(t.cardsOf(2).first);
+    t.game.turnCard(t.cardsOf(2).second);
     QCOMPARE(t.game.foundSingle(), 1);
 }
 
@@ -470,8 +470,8 @@ void TestGame::gameKeepsTheLevelItWasDealtWith()
     t.state.levelTitle = Level::hard().title;
     QSignalSpy end(&t.game, &Game::singleGameOver);
     for (int p = 0; p < 18; ++p) {
-        t.game.imgB_Click(t.cardsOf(p).first);
-        t.game.imgB_Click(t.cardsOf(p).second);
+        t.game.turnCard(t.cardsOf(p).first);
+        t.game.turnCard(t.cardsOf(p).second);
     }
     QCOMPARE(end.count(), 1);
     QCOMPARE(t.state.movesSingle, 18);
@@ -486,7 +486,7 @@ void TestGame::singleGameEndStopsClockBeforeResultEntry()
     QVERIFY(t.game.clockRunning());
     QCOMPARE(t.state.elapsedText, u"00:00:00"_qs);
     for (int i = 0; i < 57; ++i)
-        t.game.tmrZeit_Timer();
+        t.game.tick();
     bool clockStoppedAtEnd = false;
     QString textAtEnd;
     connect(&t.game, &Game::singleGameOver, this, [&] {
@@ -494,12 +494,12 @@ void TestGame::singleGameEndStopsClockBeforeResultEntry()
         textAtEnd = t.state.elapsedText;
     });
     for (int p = 0; p < 18; ++p) {
-        t.game.imgB_Click(t.cardsOf(p).first);
-        t.game.imgB_Click(t.cardsOf(p).second);
+        t.game.turnCard(t.cardsOf(p).first);
+        t.game.turnCard(t.cardsOf(p).second);
     }
     QVERIFY(clockStoppedAtEnd);
     QCOMPARE(textAtEnd, u"00:05:7"_qs);
-    QVERIFY(!t.game.tmrZeit_Timer()); // a stopped clock keeps its last text
+    QVERIFY(!t.game.tick()); // a stopped clock keeps its last text
     QCOMPARE(t.state.elapsedText, u"00:05:7"_qs);
 }
 

@@ -62,10 +62,10 @@ void TestInfoWindows::buttonOpensItsPageAndCloses_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QList<QUrl>>("opened");
-    QTest::newRow("About: OK") << u"about"_qs << u"cmdEnde"_qs << QList<QUrl>{};
+    QTest::newRow("About: OK") << u"about"_qs << u"endButton"_qs << QList<QUrl>{};
     QTest::newRow("About: home page")
         << u"about"_qs << u"cmdWWWTamrik"_qs << QList{webpages::homePage};
-    QTest::newRow("farewell: und Tschüss") << u"farewell"_qs << u"cmdEnde"_qs << QList<QUrl>{};
+    QTest::newRow("farewell: und Tschüss") << u"farewell"_qs << u"endButton"_qs << QList<QUrl>{};
     QTest::newRow("farewell: Klick hier")
         << u"farewell"_qs << u"cmdInfo"_qs << QList{webpages::infoPage};
     QTest::newRow("farewell: home page")
@@ -124,9 +124,9 @@ void TestInfoWindows::focusAndTabChain_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("chain");
-    QTest::newRow("About") << u"about"_qs << QStringList{u"cmdEnde"_qs, u"cmdWWWTamrik"_qs};
+    QTest::newRow("About") << u"about"_qs << QStringList{u"endButton"_qs, u"cmdWWWTamrik"_qs};
     QTest::newRow("farewell") << u"farewell"_qs
-                              << QStringList{u"cmdEnde"_qs, u"cmdWWW"_qs, u"cmdInfo"_qs};
+                              << QStringList{u"endButton"_qs, u"cmdWWW"_qs, u"cmdInfo"_qs};
 }
 
 // The window opens with the focus on its closing button; Tab then walks the chain and returns.

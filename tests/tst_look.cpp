@@ -6,7 +6,7 @@
 #include "ModalHelper.h"
 
 #include "game/GameState.h"
-#include "highscore/HscModule.h"
+#include "highscore/TopTenList.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/AboutWindow.h"
@@ -66,7 +66,7 @@ struct Windows {
     Platform platform;
     PictureStore pictures;
     GameState state;
-    HscModule hsc;
+    TopTenList hsc;
     MainWindow main;
 };
 
@@ -150,13 +150,13 @@ void TestLook::buttonFaces_data()
         const char* button;
         QColor face;
     } rows[] = {
-        {"main", "cmdStart", ordinary},     {"main", "cmdEnde", ordinary},
-        {"main", "cmdUmdreh", action},      {"setup", "optEinzel", mode},
-        {"setup", "optDoppel", mode},       {"setup", "cmdOK", ordinary},
-        {"setup", "cmdEnde", ordinary},     {"topten", "cmdok", ordinary},
+        {"main", "startButton", ordinary},     {"main", "endButton", ordinary},
+        {"main", "turnBackButton", action},      {"setup", "singleButton", mode},
+        {"setup", "twoPlayerButton", mode},       {"setup", "okButton", ordinary},
+        {"setup", "cancelButton", ordinary},     {"topten", "cmdok", ordinary},
         {"topten", "cmdlöschen", ordinary}, {"result", "cmdOK", ordinary},
-        {"about", "cmdEnde", ordinary},     {"about", "cmdWWWTamrik", action},
-        {"farewell", "cmdEnde", ordinary},  {"farewell", "cmdWWW", action},
+        {"about", "endButton", ordinary},     {"about", "cmdWWWTamrik", action},
+        {"farewell", "endButton", ordinary},  {"farewell", "cmdWWW", action},
         {"farewell", "cmdInfo", action},
     };
     for (const auto& row : rows)
@@ -208,8 +208,8 @@ void TestLook::buttonFaces()
 void TestLook::panelsLeaveTheirControlsClear_data()
 {
     QTest::addColumn<QString>("panel");
-    QTest::newRow("one player") << u"fraEinzel"_qs;
-    QTest::newRow("two players") << u"fraDoppel"_qs;
+    QTest::newRow("one player") << u"singlePanel"_qs;
+    QTest::newRow("two players") << u"twoPlayerPanel"_qs;
 }
 
 // A counter panel is an area in its colour: what it draws itself, beneath its controls, leaves
@@ -262,7 +262,7 @@ void TestLook::wideNamesFitTheirBoxes()
     w.state.playerName1 = name;
     w.state.playerName2 = name;
     const std::unique_ptr<QWidget> result = w.make(u"result"_qs);
-    for (const QString& label : {u"lblName1"_qs, u"lblName2"_qs}) {
+    for (const QString& label : {u"player1Name"_qs, u"player2Name"_qs}) {
         auto* l = child<QLabel>(result.get(), label);
         QCOMPARE(l->text(), name);
         QVERIFY2(l->fontMetrics().horizontalAdvance(name) <= l->contentsRect().width(),
@@ -270,9 +270,9 @@ void TestLook::wideNamesFitTheirBoxes()
     }
 
     const std::unique_ptr<QWidget> setup = w.make(u"setup"_qs);
-    for (const QString& box : {u"txtName1"_qs, u"txtName2"_qs})
+    for (const QString& box : {u"name1Box"_qs, u"name2Box"_qs})
         child<QLineEdit>(setup.get(), box)->setText(name);
-    for (const QString& starter : {u"optStart1"_qs, u"optStart2"_qs}) {
+    for (const QString& starter : {u"starter1Option"_qs, u"starter2Option"_qs}) {
         auto* option = child<QRadioButton>(setup.get(), starter);
         QCOMPARE(option->text().replace(u"&&"_qs, u"&"_qs), name);
         QStyleOptionButton opt;
@@ -319,7 +319,7 @@ void TestLook::levelColonsLineUp()
     setup->show();
     QList<int> colons;
     qreal ratio = 1;
-    for (const QString& name : {u"optLeicht"_qs, u"optMittel"_qs, u"optSchwer"_qs}) {
+    for (const QString& name : {u"easyOption"_qs, u"mediumOption"_qs, u"hardOption"_qs}) {
         auto* option = child<QRadioButton>(setup.get(), name);
         QVERIFY(option->text().contains(u':'));
         const QImage image = option->grab().toImage();

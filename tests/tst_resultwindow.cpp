@@ -53,8 +53,8 @@ void TestResultWindow::showsNamesAndTally_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("name 1") << u"lblName1"_qs << u"Anna"_qs << QColor(255, 0, 0);
-    QTest::newRow("name 2") << u"lblName2"_qs << u"Jürgen"_qs << QColor(0, 0, 255);
+    QTest::newRow("name 1") << u"player1Name"_qs << u"Anna"_qs << QColor(255, 0, 0);
+    QTest::newRow("name 2") << u"player2Name"_qs << u"Jürgen"_qs << QColor(0, 0, 255);
     QTest::newRow("tally 1") << u"lblP1"_qs << u"0"_qs << QColor(255, 0, 0);
     QTest::newRow("tally 2") << u"lblP2"_qs << u"2"_qs << QColor(0, 0, 255);
 }

@@ -21,8 +21,8 @@ int main(int argc, char* argv[])
     bool farewellIconless = false; // the main window's icon is its own, not the application's
     const int exitCode = runParilo(argc, argv, [&](QMainWindow& window) {
         QTimer::singleShot(0, &window, [&] {
-            const auto* card = window.findChild<QLabel*>(QStringLiteral("imgB_0"));
-            const auto* sound = window.findChild<QLabel*>(QStringLiteral("imgTon"));
+            const auto* card = window.findChild<QLabel*>(QStringLiteral("card0"));
+            const auto* sound = window.findChild<QLabel*>(QStringLiteral("soundSwitch"));
             picturesShown = card && !card->pixmap().isNull() && sound && !sound->pixmap().isNull();
             // Answers the farewell window once it is open; gives up after a while.
             auto* answer = new QTimer(qApp);
@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
                     farewellIconless = modal->windowHandle()->icon().isNull()
                                        && !window.windowHandle()->icon().isNull();
                     answer->stop();
-                    modal->findChild<QAbstractButton*>(QStringLiteral("cmdEnde"))->click();
+                    modal->findChild<QAbstractButton*>(QStringLiteral("endButton"))->click();
                 } else if (deadline.hasExpired()) {
                     answer->stop();
                     QCoreApplication::exit(2);

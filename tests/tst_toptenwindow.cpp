@@ -433,11 +433,11 @@ void TestTopTenWindow::layout_data()
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<double>("points");
     QTest::newRow("List1") << u"List1"_qs << QString() << QRect(960, 480, 6135, 3660) << 13.5;
-    QTest::newRow("Label6") << u"Label6"_qs << u"Züge"_qs << QRect(1080, 120, 855, 375) << 13.5;
-    QTest::newRow("Label3") << u"Label3"_qs << u"Zeit"_qs << QRect(1920, 120, 855, 375) << 13.5;
-    QTest::newRow("Label4") << u"Label4"_qs << u"Datum"_qs << QRect(3120, 120, 1215, 375) << 13.5;
-    QTest::newRow("Label5") << u"Label5"_qs << u"Name"_qs << QRect(4680, 120, 1215, 495) << 13.5;
-    QTest::newRow("Label1") << u"Label1"_qs << u"1"_qs << QRect(720, 480, 255, 375) << 12.0;
+    QTest::newRow("player1FoundCaption") << u"player1FoundCaption"_qs << u"Züge"_qs << QRect(1080, 120, 855, 375) << 13.5;
+    QTest::newRow("timeCaption") << u"timeCaption"_qs << u"Zeit"_qs << QRect(1920, 120, 855, 375) << 13.5;
+    QTest::newRow("player1MovesCaption") << u"player1MovesCaption"_qs << u"Datum"_qs << QRect(3120, 120, 1215, 375) << 13.5;
+    QTest::newRow("player2MovesCaption") << u"player2MovesCaption"_qs << u"Name"_qs << QRect(4680, 120, 1215, 495) << 13.5;
+    QTest::newRow("movesCaption") << u"movesCaption"_qs << u"1"_qs << QRect(720, 480, 255, 375) << 12.0;
     const int tops[] = {900, 1250, 1600, 1980, 2350, 2710, 3070, 3430};
     for (int i = 0; i < 8; ++i) {
         const QString name = u"Label2_%1"_qs.arg(i);
@@ -459,7 +459,7 @@ void TestTopTenWindow::layout()
     GameState state;
     TestPlatform test;
     Platform platform = test.platform();
-    HscModule hsc;
+    TopTenList hsc;
     TopTenWindow window(state, platform, pictures, hsc, QString());
     QCOMPARE(window.objectName(), u"frmHSC"_qs);
     QCOMPARE(window.windowTitle(), u"TOP TEN"_qs);

@@ -21,9 +21,9 @@ AboutWindow::AboutWindow(WebBrowser& browser, const PictureStore& pictures, QWid
     , browser_(browser)
 {
     // Created in tab order: OK first, so it holds the focus when the window opens.
-    cmdEnde = style::makeButton(this, "cmdEnde", u"OK"_qs, twipsRect(1200, 3120, 1335, 375),
+    endButton = style::makeButton(this, "endButton", u"OK"_qs, twipsRect(1200, 3120, 1335, 375),
                                 style::verdana(9.75), style::buttonFace);
-    connect(cmdEnde, &QPushButton::clicked, this, &AboutWindow::cmdEnde_Click);
+    connect(endButton, &QPushButton::clicked, this, &AboutWindow::endProgram);
     cmdWWWTamrik =
         style::makeButton(this, "cmdWWWTamrik", webpages::homePageAddress,
                           twipsRect(720, 2640, 2295, 375), style::verdana(9.75), style::actionFace);
@@ -37,14 +37,14 @@ AboutWindow::AboutWindow(WebBrowser& browser, const PictureStore& pictures, QWid
     if (!pictures_.aboutPicture.isNull())
         picture->resize(pictures_.aboutPicture.size());
 
-    style::makeLabel(this, "Label1", webpages::creditLine, twipsRect(600, 120, 2535, 495),
+    style::makeLabel(this, "movesCaption", webpages::creditLine, twipsRect(600, 120, 2535, 495),
                      style::verdana(9.75), creditColour)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    cmdEnde->setFocus();
+    endButton->setFocus();
 }
 
-void AboutWindow::cmdEnde_Click()
+void AboutWindow::endProgram()
 {
     accept();
 }
@@ -53,5 +53,5 @@ void AboutWindow::cmdEnde_Click()
 void AboutWindow::cmdWWWTamrik_Click()
 {
     browser_.open(webpages::homePage);
-    cmdEnde_Click();
+    endProgram();
 }

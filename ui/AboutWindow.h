@@ -16,10 +16,10 @@ public:
     AboutWindow(WebBrowser& browser, const PictureStore& pictures, QWidget* parent = nullptr);
 
 private:
-    void cmdEnde_Click();
+    void endProgram();
     void cmdWWWTamrik_Click();
 
     WebBrowser& browser_;
-    QPushButton* cmdEnde = nullptr;
+    QPushButton* endButton = nullptr;
     QPushButton* cmdWWWTamrik = nullptr;
 };

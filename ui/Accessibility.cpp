@@ -497,13 +497,13 @@ CounterNames::CounterNames(MainWindow& window, const Game& game, const GameState
         QWidget* panel;
         const char* caption;
         const QString* owner;
-    } counters[] = {{window.lblZüge, window.fraEinzel, "Label1", nullptr},
-                    {window.lblGefunden, window.fraEinzel, "Label2", nullptr},
-                    {window.lblZeit, window.fraEinzel, "Label3", nullptr},
-                    {window.lblZüge1, window.fraDoppel, "Label4", &state.playerName1},
-                    {window.lblGef1, window.fraDoppel, "Label6", &state.playerName1},
-                    {window.lblZüge2, window.fraDoppel, "Label5", &state.playerName2},
-                    {window.lblGef2, window.fraDoppel, "Label7", &state.playerName2}};
+    } counters[] = {{window.singleMoves, window.singlePanel, "movesCaption", nullptr},
+                    {window.singleFound, window.singlePanel, "foundCaption", nullptr},
+                    {window.singleTime, window.singlePanel, "timeCaption", nullptr},
+                    {window.player1Moves, window.twoPlayerPanel, "player1MovesCaption", &state.playerName1},
+                    {window.player1Found, window.twoPlayerPanel, "player1FoundCaption", &state.playerName1},
+                    {window.player2Moves, window.twoPlayerPanel, "player2MovesCaption", &state.playerName2},
+                    {window.player2Found, window.twoPlayerPanel, "player2FoundCaption", &state.playerName2}};
     for (const auto& counter : counters) {
         QLabel* label = caption(counter.panel, counter.caption);
         replaceInterface(new CounterInterface(counter.value, label, counter.owner));
@@ -511,7 +511,7 @@ CounterNames::CounterNames(MainWindow& window, const Game& game, const GameState
     }
     // A label without a name of its own tells a screen reader of every new text. The clock's
     // ten a second would be a stream of events; it is read when asked for.
-    window.lblZeit->setAccessibleName(caption(window.fraEinzel, "Label3")->text());
+    window.singleTime->setAccessibleName(caption(window.singlePanel, "timeCaption")->text());
 
     connect(&game, &Game::boardChanged, this, &CounterNames::refresh);
     refresh();
@@ -522,8 +522,8 @@ void CounterNames::refresh()
     const QString& name1 = state_.playerName1;
     const QString& name2 = state_.playerName2;
     MainWindow& w = window_;
-    setName(w.lblName1, u"Spieler 1: "_qs + name1);
-    setName(w.lblName2, u"Spieler 2: "_qs + name2);
-    setName(w.picS1, name1 + u" ist am Zug"_qs);
-    setName(w.picS2, name2 + u" ist am Zug"_qs);
+    setName(w.player1Name, u"Spieler 1: "_qs + name1);
+    setName(w.player2Name, u"Spieler 2: "_qs + name2);
+    setName(w.smiley1, name1 + u" ist am Zug"_qs);
+    setName(w.smiley2, name2 + u" ist am Zug"_qs);
 }

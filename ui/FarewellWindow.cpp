@@ -39,27 +39,27 @@ FarewellWindow::FarewellWindow(const GameState& state, WebBrowser& browser,
     style::makeLabel(this, "lblInfo", webpages::infoText, twipsRect(120, 3360, 6135, 1215),
                      style::verdana(11.25), textColour)
         ->setAlignment(centred);
-    style::makeLabel(this, "Label1", u"Homepage vom Autor"_qs, twipsRect(1680, 4920, 3015, 255),
+    style::makeLabel(this, "movesCaption", u"Homepage vom Autor"_qs, twipsRect(1680, 4920, 3015, 255),
                      style::verdana(9), textColour)
         ->setAlignment(centred);
 
     // Tab chain: "und Tschüss" (holds the focus), the home page, "Klick hier".
-    cmdEnde =
-        style::makeButton(this, "cmdEnde", u"und Tschüss"_qs, twipsRect(2280, 5760, 1815, 375),
+    endButton =
+        style::makeButton(this, "endButton", u"und Tschüss"_qs, twipsRect(2280, 5760, 1815, 375),
                           style::msSansSerif(9.75), style::buttonFace);
     cmdWWW = style::makeButton(this, "cmdWWW", webpages::homePageAddress,
                                twipsRect(2040, 5160, 2295, 375), style::verdana(9.75),
                                style::actionFace);
     cmdInfo = style::makeButton(this, "cmdInfo", u"Klick hier"_qs, twipsRect(2280, 4320, 1815, 255),
                                 style::verdana(9.75), style::actionFace);
-    connect(cmdEnde, &QPushButton::clicked, this, &FarewellWindow::cmdEnde_Click);
+    connect(endButton, &QPushButton::clicked, this, &FarewellWindow::endProgram);
     connect(cmdWWW, &QPushButton::clicked, this, &FarewellWindow::cmdWWW_Click);
     connect(cmdInfo, &QPushButton::clicked, this, &FarewellWindow::cmdInfo_Click);
 
-    cmdEnde->setFocus();
+    endButton->setFocus();
 }
 
-void FarewellWindow::cmdEnde_Click()
+void FarewellWindow::endProgram()
 {
     accept();
 }
@@ -68,11 +68,11 @@ void FarewellWindow::cmdEnde_Click()
 void FarewellWindow::cmdInfo_Click()
 {
     browser_.open(webpages::infoPage);
-    cmdEnde_Click();
+    endProgram();
 }
 
 void FarewellWindow::cmdWWW_Click()
 {
     browser_.open(webpages::homePage);
-    cmdEnde_Click();
+    endProgram();
 }

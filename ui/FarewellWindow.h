@@ -22,12 +22,12 @@ public:
     static QString farewellText(const GameState& state);
 
 private:
-    void cmdEnde_Click();
+    void endProgram();
     void cmdInfo_Click();
     void cmdWWW_Click();
 
     WebBrowser& browser_;
-    QPushButton* cmdEnde = nullptr;
+    QPushButton* endButton = nullptr;
     QPushButton* cmdWWW = nullptr;
     QPushButton* cmdInfo = nullptr;
 };

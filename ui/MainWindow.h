@@ -23,7 +23,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// frmSondrel, the game board: 84 card places, the counters of one or two players, the sound switch
+// mainWindow, the game board: 84 card places, the counters of one or two players, the sound switch
 // and the buttons. It shows what the game model says and opens the other windows.
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -43,45 +43,45 @@ public:
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
-    SetupDialog* frmName() const { return frmName_; }
+    SetupDialog* setupDialog() const { return setupDialog_; }
 
     // Handlers, named after their controls; tests may call them directly.
-    void cmdStart_Click();
-    void cmdEnde_Click();
-    void imgB_Click(int index);
-    void cmdUmdreh_Click();
-    void imgTon_Click();
-    void tmrZeit_Timer();
-    void mnuName_Click();
+    void start();
+    void endProgram();
+    void turnCard(int index);
+    void turnMissBack();
+    void toggleSound();
+    void tick();
+    void openSetup();
     void ShowLevelTopTen(const QString& letter);
-    void mnuHilfe_Click();
-    void mnuAbout_Click();
-    void Siegerehrung();
+    void showHelp();
+    void showAbout();
+    void showResult();
 
     // Shows the pictures of the store again, once a store built empty has received them.
     void showPictures();
 
-    std::array<CardImage*, 84> imgB{};
+    std::array<CardImage*, 84> cards{};
     KeyboardBoard* keyboardBoard = nullptr; // holds the cards; keyboard play
-    SoundSwitch* imgTon = nullptr;
-    QLabel* lblStart = nullptr;
-    QWidget* fraEinzel = nullptr;
-    QWidget* fraDoppel = nullptr;
-    QPushButton* cmdStart = nullptr;
-    QPushButton* cmdUmdreh = nullptr;
-    QPushButton* cmdEnde = nullptr;
-    QLabel* lblZüge = nullptr;
-    QLabel* lblGefunden = nullptr;
-    QLabel* lblZeit = nullptr;
-    QLabel* picS1 = nullptr;
-    QLabel* picS2 = nullptr;
-    QLabel* lblName1 = nullptr;
-    QLabel* lblName2 = nullptr;
-    QLabel* lblZüge1 = nullptr;
-    QLabel* lblZüge2 = nullptr;
-    QLabel* lblGef1 = nullptr;
-    QLabel* lblGef2 = nullptr;
-    QTimer* tmrZeit = nullptr;
+    SoundSwitch* soundSwitch = nullptr;
+    QLabel* welcome = nullptr;
+    QWidget* singlePanel = nullptr;
+    QWidget* twoPlayerPanel = nullptr;
+    QPushButton* startButton = nullptr;
+    QPushButton* turnBackButton = nullptr;
+    QPushButton* endButton = nullptr;
+    QLabel* singleMoves = nullptr;
+    QLabel* singleFound = nullptr;
+    QLabel* singleTime = nullptr;
+    QLabel* smiley1 = nullptr;
+    QLabel* smiley2 = nullptr;
+    QLabel* player1Name = nullptr;
+    QLabel* player2Name = nullptr;
+    QLabel* player1Moves = nullptr;
+    QLabel* player2Moves = nullptr;
+    QLabel* player1Found = nullptr;
+    QLabel* player2Found = nullptr;
+    QTimer* clockTimer = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,7 +94,7 @@ private:
     MainWindow(GameState& state, Platform& platform, const PictureStore& pictures, QWidget* parent,
                FrameFirst);
     void buildMenu();
-    void Form_Load();
+    void showStartupMosaic();
 
     void showCard(int index);
     void showBoard();
@@ -110,7 +110,7 @@ private:
     const PictureStore& pictures_;
     Game game_;
     TopTenLists topTen_;
-    QPointer<SetupDialog> frmName_;
+    QPointer<SetupDialog> setupDialog_;
     std::function<void()> endAction_;
     bool ending_ = false;
 };

@@ -30,14 +30,14 @@ ResultWindow::ResultWindow(const GameState& state, SoundPlayer& sound, const Pic
     cmdOK = style::makeButton(this, "cmdOK", u"OK"_qs, twipsRect(2400, 1680, 735, 375),
                               style::verdana(9.75), style::buttonFace);
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &ResultWindow::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &ResultWindow::confirm);
 
     const QFont nameFont = style::msSansSerif(12);
     const QFont tallyFont = style::msSansSerif(24);
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
     for (auto [name, text, left, colour] :
-         {std::tuple{"lblName1", state.playerName1, 360, style::player1Colour},
-          std::tuple{"lblName2", state.playerName2, 3000, style::player2Colour}}) {
+         {std::tuple{"player1Name", state.playerName1, 360, style::player1Colour},
+          std::tuple{"player2Name", state.playerName2, 3000, style::player2Colour}}) {
         QLabel* label =
             style::makeLabel(this, name, {}, twipsRect(left, 240, 2295, 375), nameFont, colour);
         label->setAlignment(centred);
@@ -52,7 +52,7 @@ ResultWindow::ResultWindow(const GameState& state, SoundPlayer& sound, const Pic
         tally->setAccessibleName(u"Siege von %1: %2"_qs.arg(player).arg(wins));
         fitToText(tally);
     }
-    style::makeLabel(this, "Label2", u":"_qs, twipsRect(2640, 840, 135, 615), tallyFont);
+    style::makeLabel(this, "foundCaption", u":"_qs, twipsRect(2640, 840, 135, 615), tallyFont);
 
     cmdOK->setFocus();
 }
@@ -64,7 +64,7 @@ void ResultWindow::resizeEvent(QResizeEvent* event)
     sound_.play(u"applause"_qs);
 }
 
-void ResultWindow::cmdOK_Click()
+void ResultWindow::confirm()
 {
     accept();
 }

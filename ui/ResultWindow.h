@@ -24,7 +24,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void cmdOK_Click();
+    void confirm();
 
     SoundPlayer& sound_;
     QPushButton* cmdOK = nullptr;

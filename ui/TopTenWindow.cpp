@@ -59,7 +59,7 @@ protected:
 } // namespace
 
 TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureStore& pictures,
-                           HscModule& hsc, const QString& hscPath, QWidget* parent)
+                           TopTenList& hsc, const QString& hscPath, QWidget* parent)
     : TiledDialog("frmHSC", u"TOP TEN"_qs, twipsRect(0, 0, 7545, 4980).size(), pictures, parent,
                   windowColour)
     , state_(state)
@@ -84,23 +84,23 @@ TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureSt
     List1->setPalette(listPalette);
 
     const QFont headingFont = style::msSansSerif(13.5);
-    Label6 =
-        style::makeLabel(this, "Label6", u"Züge"_qs, twipsRect(1080, 120, 855, 375), headingFont);
-    Label3 =
-        style::makeLabel(this, "Label3", u"Zeit"_qs, twipsRect(1920, 120, 855, 375), headingFont);
-    Label4 =
-        style::makeLabel(this, "Label4", u"Datum"_qs, twipsRect(3120, 120, 1215, 375), headingFont);
-    Label5 =
-        style::makeLabel(this, "Label5", u"Name"_qs, twipsRect(4680, 120, 1215, 495), headingFont);
+    player1FoundCaption =
+        style::makeLabel(this, "player1FoundCaption", u"Züge"_qs, twipsRect(1080, 120, 855, 375), headingFont);
+    timeCaption =
+        style::makeLabel(this, "timeCaption", u"Zeit"_qs, twipsRect(1920, 120, 855, 375), headingFont);
+    player1MovesCaption =
+        style::makeLabel(this, "player1MovesCaption", u"Datum"_qs, twipsRect(3120, 120, 1215, 375), headingFont);
+    player2MovesCaption =
+        style::makeLabel(this, "player2MovesCaption", u"Name"_qs, twipsRect(4680, 120, 1215, 495), headingFont);
 
     const QFont rankFont = style::msSansSerif(12);
-    Label1 = style::makeLabel(this, "Label1", u"1"_qs, twipsRect(720, 480, 255, 375), rankFont);
+    movesCaption = style::makeLabel(this, "movesCaption", u"1"_qs, twipsRect(720, 480, 255, 375), rankFont);
     for (std::size_t i = 0; i < rankTops.size(); ++i) {
         const QByteArray name = "Label2_" + QByteArray::number(static_cast<int>(i));
-        Label2[i] = style::makeLabel(this, name.constData(), QString::number(i + 2),
+        foundCaption[i] = style::makeLabel(this, name.constData(), QString::number(i + 2),
                                      twipsRect(720, rankTops[i], 255, 375), rankFont);
     }
-    Label2[8] =
+    foundCaption[8] =
         style::makeLabel(this, "Label2_8", u"10"_qs, twipsRect(600, 3800, 375, 375), rankFont);
     // Label texts stand at the top of their boxes, so the headings line up whatever their height.
     for (QLabel* label : findChildren<QLabel*>())
@@ -146,7 +146,7 @@ void TopTenWindow::tellCurrentLine()
 void TopTenWindow::FillTopTenList()
 {
     List1->clear();
-    for (const TopTenLine& line : topTenLines(hsc_.hscText)) {
+    for (const TopTenLine& line : topTenLines(hsc_.entriesText())) {
         auto* item = new TopTenItem(line.text);
         item->setSizeHint(QSize(0, listRowHeight));
         List1->addItem(item);
@@ -172,8 +172,8 @@ void TopTenWindow::cmdlöschen_Click()
         != MsgResult::Yes)
         return;
     // The list is emptied only once the file is: a failed write must not look like success.
-    if (!hsc_.ClearList(hscPath_)) {
-        platform_.messages.show(this, hsc_.errorText + u"\nDie Einträge bleiben erhalten."_qs,
+    if (!hsc_.clear(hscPath_)) {
+        platform_.messages.show(this, hsc_.errorText() + u"\nDie Einträge bleiben erhalten."_qs,
                                 failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
@@ -212,24 +212,24 @@ TopTenLists::TopTenLists(GameState& state, Platform& platform, const PictureStor
 void TopTenLists::ProcessTopTen(const QString& hscPath, const QString& levelTitle)
 {
     if (state_.topTenFromMenu) {
-        if (!hsc_.LoadList(hscPath))
+        if (!hsc_.load(hscPath))
             showFailure({});
-        else if (hsc_.listIsEmpty())
+        else if (hsc_.isEmpty())
             showSorry(u"Hier wurde noch kein Spiel eingetragen !"_qs);
         else
             showWindow(hscPath, caption_, -1, false);
         return;
     }
 
-    const HscEntry fresh = freshEntry(state_.movesSingle, state_.elapsedText,
+    const TopTenEntry fresh = freshEntry(state_.movesSingle, state_.elapsedText,
                                       platform_.date.today(), state_.playerName);
-    switch (hsc_.EnterResult(hscPath, fresh, state_.playerName, levelTitle)) {
-    case HscModule::Entry::TooWeak: showSorry(u"Reicht leider nicht für die TOP TEN !"_qs); return;
-    case HscModule::Entry::Failed:
+    switch (hsc_.enterResult(hscPath, fresh)) {
+    case TopTenList::Entry::TooWeak: showSorry(u"Reicht leider nicht für die TOP TEN !"_qs); return;
+    case TopTenList::Entry::Failed:
         // No congratulation and no "checker" for a result that did not reach the disk.
         showFailure(u"Das Ergebnis wurde nicht eingetragen."_qs);
         return;
-    case HscModule::Entry::Entered: break;
+    case TopTenList::Entry::Entered: break;
     }
     // A full path: "checker" is heard even with the cues switched off.
     platform_.sound.play(platform_.paths.soundFolder + u"/checker.WAV"_qs);
@@ -268,7 +268,7 @@ void TopTenLists::showSorry(const QString& text)
 
 void TopTenLists::showFailure(const QString& consequence)
 {
-    QString text = hsc_.errorText;
+    QString text = hsc_.errorText();
     if (!consequence.isEmpty())
         text += u'\n' + consequence;
     platform_.messages.show(owner_, text, failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);

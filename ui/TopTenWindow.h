@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "highscore/HscModule.h"
+#include "highscore/TopTenList.h"
 #include "ui/TiledDialog.h"
 
 #include <QDialog>
@@ -25,21 +25,21 @@ class TopTenWindow : public TiledDialog {
     Q_OBJECT
 public:
     // hscPath is the file of the level shown: delete-all empties that one.
-    TopTenWindow(GameState& state, Platform& platform, const PictureStore& pictures, HscModule& hsc,
+    TopTenWindow(GameState& state, Platform& platform, const PictureStore& pictures, TopTenList& hsc,
                  const QString& hscPath, QWidget* parent = nullptr);
 
     QListWidget* List1 = nullptr; // kept in ascending text order: index i is place i + 1
     QTimer* timerhighscore = nullptr;
-    QLabel* Label1 = nullptr;        // "1"
-    std::array<QLabel*, 9> Label2{}; // "2" to "10"
-    QLabel* Label3 = nullptr;        // "Zeit"
-    QLabel* Label4 = nullptr;        // "Datum"
-    QLabel* Label5 = nullptr;        // "Name"
-    QLabel* Label6 = nullptr;        // "Züge"
+    QLabel* movesCaption = nullptr;        // "1"
+    std::array<QLabel*, 9> foundCaption{}; // "2" to "10"
+    QLabel* timeCaption = nullptr;        // "Zeit"
+    QLabel* player1MovesCaption = nullptr;        // "Datum"
+    QLabel* player2MovesCaption = nullptr;        // "Name"
+    QLabel* player1FoundCaption = nullptr;        // "Züge"
     QPushButton* cmdok = nullptr;
     QPushButton* cmdlöschen = nullptr;
 
-    // Fills List1 with one line per complete entry of hsc.hscText.
+    // Fills List1 with one line per complete entry of hsc.entriesText().
     void FillTopTenList();
 
     void cmdok_Click();
@@ -60,7 +60,7 @@ private:
 
     GameState& state_;
     Platform& platform_;
-    HscModule& hsc_;
+    TopTenList& hsc_;
     QString hscPath_;
     bool applausePlayed_ = false;
 };
@@ -80,7 +80,7 @@ public:
     // The caption the next window opens with (set by the menu path and at start-up).
     void setCaption(const QString& caption) { caption_ = caption; }
 
-    HscModule& module() { return hsc_; }
+    TopTenList& module() { return hsc_; }
     // The window while it is shown (for tests and the banner); null otherwise.
     TopTenWindow* frmHSC() const { return window_; }
 
@@ -94,7 +94,7 @@ private:
     Platform& platform_;
     const PictureStore& pictures_;
     QWidget* owner_;
-    HscModule hsc_;
+    TopTenList hsc_;
     QString caption_ = u"TOP TEN"_qs;
     QPointer<TopTenWindow> window_;
 };

@@ -58,9 +58,9 @@ void drive()
         switch (*step) {
         case Step::OpenList:
             if (QMainWindow* window = visibleMainWindow()) {
-                auto* entry = window->findChild<QAction*>(u"mnuHscLeicht"_qs);
+                auto* entry = window->findChild<QAction*>(u"easyListAction"_qs);
                 if (!entry) {
-                    report(u"no menu entry mnuHscLeicht"_qs);
+                    report(u"no menu entry easyListAction"_qs);
                     QCoreApplication::exit(3);
                     return;
                 }
@@ -89,7 +89,7 @@ void drive()
                 report(u"sound module: "_qs + loadedSoundModule());
                 *step = Step::Done;
                 timer->stop();
-                modal->findChild<QAbstractButton*>(u"cmdEnde"_qs)->click();
+                modal->findChild<QAbstractButton*>(u"endButton"_qs)->click();
             }
             break;
         case Step::Done: break;
