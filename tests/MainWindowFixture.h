@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "GameCards.h"
 #include "ModalHelper.h"
 
 #include "game/Dealing.h"
@@ -30,16 +31,7 @@ struct MainWindowFixture {
     }
     ~MainWindowFixture() { cancelModalWatches(); }
 
-    // Both card indices that show pair p in the game in play.
-    std::pair<int, int> cardsOf(int pair) const
-    {
-        QList<int> cards;
-        const int count = window.game().playCardCount();
-        for (int pos = 0; pos < count; ++pos)
-            if (state.slotPair[static_cast<std::size_t>(pos)] == pair)
-                cards.append(pos + levelOffset(count));
-        return {cards.value(0), cards.value(1)};
-    }
+    std::pair<int, int> cardsOf(int pair) const { return ::cardsOf(window.game(), pair); }
 
     void click(int card)
     {

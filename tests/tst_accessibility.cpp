@@ -126,16 +126,7 @@ struct Fixture : MainWindowFixture {
     // A game dealt at once, as a start without the setup dialog deals it.
     void deal(const Level& level, bool single)
     {
-        state.singleMode = single;
-        state.cardCount = level.cardCount;
-        state.levelTitle = level.title;
-        state.hscPath = level.hscPath(dir.path());
-        state.playerName = u"Anna"_qs;
-        state.playerName1 = u"Rot"_qs;
-        state.playerName2 = u"Blau"_qs;
-        state.startingPlayer = 2; // the next start lets player 1 begin
-        state.setupWanted = false;
-        window.cmdStart_Click();
+        window.startGame({single, &level, u"Anna"_qs, u"Rot"_qs, u"Blau"_qs, true}, true);
     }
 
     // START pressed with Space, and the setup dialog filled in with keys alone.
@@ -464,7 +455,7 @@ void TestAccessibility::wholeGamesByKeysAlone()
         f.turn(f.cardsOf(p).first);
         f.turn(f.cardsOf(p).second);
     }
-    QCOMPARE(result, single ? u"frmHSC"_qs : u"frmSieger"_qs);
+    QCOMPARE(result, single ? u"topTenWindow"_qs : u"resultWindow"_qs);
     QVERIFY(f.window.game().gameOver());
     if (single) {
         QCOMPARE(f.window.lblZüge->text(), u"19"_qs);
@@ -474,7 +465,7 @@ void TestAccessibility::wholeGamesByKeysAlone()
         // Rot began and missed; Blau found every pair.
         QCOMPARE(f.window.lblZüge1->text(), u"1"_qs);
         QCOMPARE(f.window.lblGef2->text(), u"18"_qs);
-        QCOMPARE(f.state.winsPlayer2, 1);
+        QCOMPARE(f.window.game().tally().player2, 1);
     }
     // Back from the window of the end, the keyboard is where it was.
     f.activate();
@@ -494,7 +485,7 @@ void TestAccessibility::soundSwitchByKeysAndScreenReader()
     QCOMPARE(iface->text(QAccessible::Description), u"Ton ausschalten"_qs);
 
     f.press(QKeySequence(Qt::Key_Space));
-    QVERIFY(!f.state.soundOn);
+    QVERIFY(!f.window.imgTon->isOn());
     QCOMPARE(sound->pixmap().cacheKey(), f.pictures.imgTonaus.cacheKey());
     QCOMPARE(sound->toolTip(), u"Ton einschalten"_qs);
     QVERIFY(!iface->state().checked);
@@ -508,9 +499,9 @@ void TestAccessibility::soundSwitchByKeysAndScreenReader()
 
     // A screen reader's toggle and a click take the same way back.
     iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QVERIFY(f.state.soundOn);
+    QVERIFY(f.window.imgTon->isOn());
     QTest::mouseClick(sound, Qt::LeftButton);
-    QVERIFY(!f.state.soundOn);
+    QVERIFY(!f.window.imgTon->isOn());
     QCOMPARE(f.window.focusWidget(), sound);
     auto* ring = sound->parentWidget()->findChild<FocusRing*>({}, Qt::FindDirectChildrenOnly);
     QVERIFY(!ring->isVisible()); // the click put it away
@@ -523,7 +514,7 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
     QCOMPARE(board->role(), QAccessible::Grouping);
     QCOMPARE(board->text(QAccessible::Name), u"Spielfeld"_qs);
     QCOMPARE(board->childCount(), 84); // the mosaic: every card, face up
-    const int face0 = f.state.slotPair[0];
+    const int face0 = f.window.game().deal()[0];
     QCOMPARE(board->child(0)->text(QAccessible::Name),
              u"Karte Reihe 1, Spalte 1: "_qs + faceName(face0));
     QVERIFY(board->child(83)->text(QAccessible::Name).startsWith(u"Karte Reihe 6, Spalte 14: "_qs));
@@ -626,18 +617,19 @@ void TestAccessibility::everyControlHasAName()
             sweep(w);
             w->close();
         });
-        f.window.ShowLevelTopTen(u"S"_qs);
+        f.window.showTopTen(Level::hard());
     } else if (window == u"result") {
-        f.state.playerName1 = u"Rot"_qs;
-        f.state.playerName2 = u"Blau"_qs;
+        f.deal(Level::easy(), false);
         whenModal([&](QWidget* w) {
             sweep(w);
-            QCOMPARE(a11y(child<QLabel>(w, u"lblP1"_qs))->text(QAccessible::Name),
+            QCOMPARE(a11y(child<QLabel>(w, u"player1Wins"_qs))->text(QAccessible::Name),
                      u"Siege von Rot: 1"_qs);
             w->close();
         });
-        f.state.foundPlayer1 = 10; // Rot wins this award
-        f.window.Siegerehrung();
+        for (int p = 0; p < 18; ++p) { // Rot finds every pair and wins this award
+            f.window.imgB_Click(f.cardsOf(p).first);
+            f.window.imgB_Click(f.cardsOf(p).second);
+        }
     } else if (window == u"about") {
         whenModal([&](QWidget* w) {
             sweep(w);

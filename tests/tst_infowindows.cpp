@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The About and the farewell window: their buttons, the pages they open, focus and texts.
-#include "game/GameState.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/AboutWindow.h"
@@ -20,20 +19,13 @@
 namespace {
 
 struct Fixture {
-    Fixture()
-    {
-        state.crText = u"\r"_qs;
-        state.lfText = u"\n"_qs;
-    }
-
     std::unique_ptr<QDialog> open(const QString& which)
     {
         if (which == u"about"_qs)
             return std::make_unique<AboutWindow>(browser, pictures);
-        return std::make_unique<FarewellWindow>(state, browser, pictures);
+        return std::make_unique<FarewellWindow>(browser, pictures);
     }
 
-    GameState state;
     RecordingBrowser browser;
     PictureStore pictures;
 };
@@ -62,14 +54,14 @@ void TestInfoWindows::buttonOpensItsPageAndCloses_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QList<QUrl>>("opened");
-    QTest::newRow("About: OK") << u"about"_qs << u"cmdEnde"_qs << QList<QUrl>{};
+    QTest::newRow("About: OK") << u"about"_qs << u"okButton"_qs << QList<QUrl>{};
     QTest::newRow("About: home page")
-        << u"about"_qs << u"cmdWWWTamrik"_qs << QList{webpages::homePage};
-    QTest::newRow("farewell: und Tschüss") << u"farewell"_qs << u"cmdEnde"_qs << QList<QUrl>{};
+        << u"about"_qs << u"homePageButton"_qs << QList{webpages::homePage};
+    QTest::newRow("farewell: und Tschüss") << u"farewell"_qs << u"byeButton"_qs << QList<QUrl>{};
     QTest::newRow("farewell: Klick hier")
-        << u"farewell"_qs << u"cmdInfo"_qs << QList{webpages::infoPage};
+        << u"farewell"_qs << u"infoButton"_qs << QList{webpages::infoPage};
     QTest::newRow("farewell: home page")
-        << u"farewell"_qs << u"cmdWWW"_qs << QList{webpages::homePage};
+        << u"farewell"_qs << u"homePageButton"_qs << QList{webpages::homePage};
 }
 
 // Shown modally as the main window does; the button is clicked while the window is open.
@@ -102,8 +94,8 @@ void TestInfoWindows::webButtonShowsTheAddressItOpens_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
-    QTest::newRow("About") << u"about"_qs << u"cmdWWWTamrik"_qs;
-    QTest::newRow("farewell") << u"farewell"_qs << u"cmdWWW"_qs;
+    QTest::newRow("About") << u"about"_qs << u"homePageButton"_qs;
+    QTest::newRow("farewell") << u"farewell"_qs << u"homePageButton"_qs;
 }
 
 void TestInfoWindows::webButtonShowsTheAddressItOpens()
@@ -124,9 +116,9 @@ void TestInfoWindows::focusAndTabChain_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("chain");
-    QTest::newRow("About") << u"about"_qs << QStringList{u"cmdEnde"_qs, u"cmdWWWTamrik"_qs};
+    QTest::newRow("About") << u"about"_qs << QStringList{u"okButton"_qs, u"homePageButton"_qs};
     QTest::newRow("farewell") << u"farewell"_qs
-                              << QStringList{u"cmdEnde"_qs, u"cmdWWW"_qs, u"cmdInfo"_qs};
+                              << QStringList{u"byeButton"_qs, u"homePageButton"_qs, u"infoButton"_qs};
 }
 
 // The window opens with the focus on its closing button; Tab then walks the chain and returns.
@@ -176,11 +168,11 @@ void TestInfoWindows::captionAndSize()
 void TestInfoWindows::farewellTextShowsThreeLines()
 {
     Fixture f;
-    QCOMPARE(FarewellWindow::farewellText(f.state),
+    QCOMPARE(FarewellWindow::farewellText(),
              u" Ich hoffe, dass Sie viel Spaß mit\r\nTamrik's Parilo\r\nhatten."_qs);
 
-    FarewellWindow window(f.state, f.browser, f.pictures);
-    auto* label = window.findChild<QLabel*>(u"lblEnde"_qs);
+    FarewellWindow window(f.browser, f.pictures);
+    auto* label = window.findChild<QLabel*>(u"thanks"_qs);
     QVERIFY(label);
     QCOMPARE(label->text().split(u'\n'), (QStringList{u" Ich hoffe, dass Sie viel Spaß mit"_qs,
                                                       u"Tamrik's Parilo"_qs, u"hatten."_qs}));

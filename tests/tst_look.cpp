@@ -5,6 +5,7 @@
 // ctest runs it at several scale factors.
 #include "ModalHelper.h"
 
+#include "game/GameSetup.h"
 #include "game/GameState.h"
 #include "highscore/HscModule.h"
 #include "pictures/PictureStore.h"
@@ -31,6 +32,13 @@
 
 namespace {
 
+GameSetup twoPlayerSetup()
+{
+    GameSetup setup;
+    setup.single = false;
+    return setup;
+}
+
 // Every window of the game, built as the game builds it, over a main window.
 struct Windows {
     Windows()
@@ -38,8 +46,6 @@ struct Windows {
         , platform(doubles.platform())
         , main(state, platform, pictures)
     {
-        state.crText = u"\r"_qs;
-        state.lfText = u"\n"_qs;
         main.show();
     }
     ~Windows() { cancelModalWatches(); }
@@ -50,14 +56,14 @@ struct Windows {
         if (name == u"setup")
             return std::make_unique<SetupDialog>(state, platform, pictures, nullptr, &main);
         if (name == u"topten")
-            return std::make_unique<TopTenWindow>(state, platform, pictures, hsc,
+            return std::make_unique<TopTenWindow>(platform, pictures, hsc,
                                                   dir.filePath(u"HSCLeicht.HSC"_qs), &main);
         if (name == u"result")
-            return std::make_unique<ResultWindow>(state, doubles.sound, pictures, &main);
+            return std::make_unique<ResultWindow>(twoPlayers, Tally{}, pictures, &main);
         if (name == u"about")
             return std::make_unique<AboutWindow>(doubles.browser, pictures, &main);
         if (name == u"farewell")
-            return std::make_unique<FarewellWindow>(state, doubles.browser, pictures, &main);
+            return std::make_unique<FarewellWindow>(doubles.browser, pictures, &main);
         return nullptr;
     }
 
@@ -67,6 +73,7 @@ struct Windows {
     PictureStore pictures;
     GameState state;
     HscModule hsc;
+    GameSetup twoPlayers = twoPlayerSetup();
     MainWindow main;
 };
 
@@ -153,11 +160,11 @@ void TestLook::buttonFaces_data()
         {"main", "cmdStart", ordinary},     {"main", "cmdEnde", ordinary},
         {"main", "cmdUmdreh", action},      {"setup", "optEinzel", mode},
         {"setup", "optDoppel", mode},       {"setup", "cmdOK", ordinary},
-        {"setup", "cmdEnde", ordinary},     {"topten", "cmdok", ordinary},
-        {"topten", "cmdlöschen", ordinary}, {"result", "cmdOK", ordinary},
-        {"about", "cmdEnde", ordinary},     {"about", "cmdWWWTamrik", action},
-        {"farewell", "cmdEnde", ordinary},  {"farewell", "cmdWWW", action},
-        {"farewell", "cmdInfo", action},
+        {"setup", "cmdEnde", ordinary},     {"topten", "okButton", ordinary},
+        {"topten", "deleteAllButton", ordinary}, {"result", "okButton", ordinary},
+        {"about", "okButton", ordinary},     {"about", "homePageButton", action},
+        {"farewell", "byeButton", ordinary},  {"farewell", "homePageButton", action},
+        {"farewell", "infoButton", action},
     };
     for (const auto& row : rows)
         QTest::addRow("%s %s", row.window, row.button)
@@ -259,10 +266,10 @@ void TestLook::wideNamesFitTheirBoxes()
     QFETCH(QString, name);
 
     Windows w;
-    w.state.playerName1 = name;
-    w.state.playerName2 = name;
+    w.twoPlayers.player1Name = name;
+    w.twoPlayers.player2Name = name;
     const std::unique_ptr<QWidget> result = w.make(u"result"_qs);
-    for (const QString& label : {u"lblName1"_qs, u"lblName2"_qs}) {
+    for (const QString& label : {u"player1Name"_qs, u"player2Name"_qs}) {
         auto* l = child<QLabel>(result.get(), label);
         QCOMPARE(l->text(), name);
         QVERIFY2(l->fontMetrics().horizontalAdvance(name) <= l->contentsRect().width(),

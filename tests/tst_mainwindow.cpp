@@ -155,10 +155,8 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     QCOMPARE(f.window.cmdStart->toolTip(), u"Start oder Neustart bei laufendem Spiel  "_qs);
     QCOMPARE(f.window.cmdEnde->toolTip(), u".....und TSCHÜSS"_qs);
     QCOMPARE(f.state.cardCount, 0);
-    QVERIFY(f.state.setupWanted && f.state.soundOn && f.state.topTenFromMenu);
+    QVERIFY(f.state.setupWanted && f.window.imgTon->isOn());
     QVERIFY(f.state.hscPath.endsWith(u"/HSCLeicht.HSC"_qs));
-    QCOMPARE(f.state.crText, u"\r"_qs);
-    QCOMPARE(f.state.lfText, u"\n"_qs);
     // Clicking the mosaic changes nothing.
     const qint64 before = f.window.imgB[7]->picture().cacheKey();
     f.click(7);
@@ -166,11 +164,11 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     QVERIFY(f.doubles.sound.played.isEmpty());
     // The sound switch names what a click would do.
     QTest::mouseClick(f.window.imgTon, Qt::LeftButton);
-    QVERIFY(!f.state.soundOn);
+    QVERIFY(!f.window.imgTon->isOn());
     QCOMPARE(f.window.imgTon->toolTip(), u"Ton einschalten"_qs);
     QCOMPARE(f.window.imgTon->pixmap().cacheKey(), f.pictures.imgTonaus.cacheKey());
     QTest::mouseClick(f.window.imgTon, Qt::LeftButton);
-    QVERIFY(f.state.soundOn);
+    QVERIFY(f.window.imgTon->isOn());
     QCOMPARE(f.window.imgTon->pixmap().cacheKey(), f.pictures.imgTonan.cacheKey());
 }
 
@@ -366,7 +364,7 @@ void TestMainWindow::singlePlayerGameToTheEnd()
     QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"1"_qs);
 
     QString caption;
-    f.closeWith(u"cmdok"_qs, &caption);
+    f.closeWith(u"okButton"_qs, &caption);
     for (int p = 1; p < 18; ++p) {
         f.click(f.cardsOf(p).first);
         f.click(f.cardsOf(p).second);
@@ -411,9 +409,9 @@ void TestMainWindow::twoPlayerGameToTheEndWithTally()
     QString p1, p2;
     whenModal([&](QWidget* w) {
         caption = w->windowTitle();
-        p1 = text(w, "lblP1");
-        p2 = text(w, "lblP2");
-        child<QAbstractButton>(w, u"cmdOK"_qs)->click();
+        p1 = text(w, "player1Wins");
+        p2 = text(w, "player2Wins");
+        child<QAbstractButton>(w, u"okButton"_qs)->click();
     });
     for (int p = 0; p < 18; ++p) {
         f.click(f.cardsOf(p).first);
@@ -430,9 +428,9 @@ void TestMainWindow::twoPlayerGameToTheEndWithTally()
 
     // The next start without the dialog: player 1 begins, the tally stays.
     f.window.cmdStart->click();
-    QVERIFY(f.state.player1Turn);
+    QVERIFY(f.window.game().player1ToMove());
     QVERIFY(f.window.picS1->isVisible());
-    QCOMPARE(f.state.winsPlayer1, 1);
+    QCOMPARE(f.window.game().tally().player1, 1);
     QCOMPARE(f.window.lblZüge1->text(), u"0"_qs);
 }
 
@@ -446,12 +444,17 @@ void TestMainWindow::cuesFollowTheSoundSwitch()
     QCOMPARE(f.doubles.sound.played, (QStringList{u"pop"_qs, u"pop"_qs, u"yeah"_qs}));
     QTest::mouseClick(f.window.imgTon, Qt::LeftButton);
     f.doubles.sound.played.clear();
-    f.closeWith(u"cmdOK"_qs);
+    QStringList playedWhileOpen;
+    whenModal([&](QWidget* w) {
+        playedWhileOpen = f.doubles.sound.played;
+        child<QAbstractButton>(w, u"okButton"_qs)->click();
+    });
     for (int p = 1; p < 18; ++p) {
         f.click(f.cardsOf(p).first);
         f.click(f.cardsOf(p).second);
     }
-    // With sound off only the result window's own applause is heard.
+    // With sound off only the result window's own applause is heard, while it is open.
+    QCOMPARE(playedWhileOpen, QStringList{u"applause"_qs});
     QCOMPARE(f.doubles.sound.played, QStringList{u"applause"_qs});
 }
 
@@ -503,10 +506,10 @@ void TestMainWindow::quickSecondPress()
         return f.window.imgB[static_cast<std::size_t>(card)]->mapTo(&f.window, point);
     };
     // An earlier card of another pair, so that the two quick presses can complete a miss.
-    const int pairOfFirst = f.state.slotPair[static_cast<std::size_t>(first - 24)];
+    const int pairOfFirst = f.window.game().deal()[static_cast<std::size_t>(first - 24)];
     int earlier = 24;
     while (earlier == first || earlier == second
-           || f.state.slotPair[static_cast<std::size_t>(earlier - 24)] == pairOfFirst)
+           || f.window.game().deal()[static_cast<std::size_t>(earlier - 24)] == pairOfFirst)
         ++earlier;
     const bool sameCard = first == second;
     if (sameCard)
@@ -527,14 +530,14 @@ void TestMainWindow::clockTicksOnWhileAModalWindowIsOpen()
     f.window.cmdStart->click();
     bool ticked = false;
     whenModal([&](QWidget* about) {
-        const std::int32_t before = f.state.elapsedTicks;
+        const std::int32_t before = f.window.game().clock().ticks();
         // The real 100 ms timer, delivered by the About window's own event loop.
-        ticked = QTest::qWaitFor([&] { return f.state.elapsedTicks > before; }, 5000);
-        child<QAbstractButton>(about, u"cmdEnde"_qs)->click();
+        ticked = QTest::qWaitFor([&] { return f.window.game().clock().ticks() > before; }, 5000);
+        child<QAbstractButton>(about, u"okButton"_qs)->click();
     });
     f.window.findChild<QAction*>(u"mnuAbout"_qs)->trigger();
     QVERIFY(ticked);
-    QCOMPARE(text(f.window.fraEinzel, "lblZeit"), f.state.elapsedText);
+    QCOMPARE(text(f.window.fraEinzel, "lblZeit"), f.window.game().clockText());
 }
 
 // The clock changes ten times a second, so a tick redraws its label alone: the label's box holds
@@ -593,10 +596,10 @@ void TestMainWindow::menuTopTenLeavesTheGameAlone()
     int selected = -1;
     whenModal([&](QWidget* w) {
         caption = w->windowTitle();
-        auto* list = child<QListWidget>(w, u"List1"_qs);
+        auto* list = child<QListWidget>(w, u"list"_qs);
         lines = list->count();
         selected = static_cast<int>(list->selectedItems().size());
-        child<QAbstractButton>(w, u"cmdok"_qs)->click();
+        child<QAbstractButton>(w, u"okButton"_qs)->click();
     });
     QApplication::setActiveWindow(&f.window);
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
@@ -623,11 +626,10 @@ void TestMainWindow::menuTopTenBeforeAnyGame()
     QCOMPARE(f.doubles.messages.calls[0].text, u"Hier wurde noch kein Spiel eingetragen !"_qs);
     QCOMPARE(f.doubles.messages.calls[0].title, u"SORRY"_qs);
     QCOMPARE(readBytes(f.dir.filePath(u"HSCSchwer.HSC"_qs)), QByteArray("LEER\r\n"));
-    // The dialog was loaded for it, stays hidden, and Leicht is the level again.
-    QVERIFY(f.window.frmName());
-    QVERIFY(!f.window.frmName()->isVisible());
-    QCOMPARE(f.window.frmName()->selectedLevelLetter(), u"L"_qs);
-    QCOMPARE(f.state.cardCount, 36);
+    // The list is found by its level alone: no setup dialog is made for it, and the setup keeps
+    // its level.
+    QVERIFY(!f.window.frmName());
+    QCOMPARE(f.state.cardCount, 0);
     QVERIFY(f.state.hscPath.endsWith(u"/HSCLeicht.HSC"_qs));
     QVERIFY(f.window.lblStart->isVisible());
 }
@@ -645,9 +647,9 @@ void TestMainWindow::endButtonAndTitleBarShowFarewell()
     Fixture f;
     bool mainHidden = false;
     whenModal([&](QWidget* w) {
-        QCOMPARE(w->objectName(), u"frmEnde"_qs);
+        QCOMPARE(w->objectName(), u"farewellWindow"_qs);
         mainHidden = !f.window.isVisible();
-        child<QAbstractButton>(w, u"cmdEnde"_qs)->click();
+        child<QAbstractButton>(w, u"byeButton"_qs)->click();
     });
     if (byTitleBar)
         f.window.close();

@@ -29,12 +29,12 @@ int main(int argc, char* argv[])
             const QDeadlineTimer deadline(5000);
             QObject::connect(answer, &QTimer::timeout, qApp, [&, answer, deadline] {
                 QWidget* modal = QApplication::activeModalWidget();
-                if (modal && modal->objectName() == QStringLiteral("frmEnde")) {
+                if (modal && modal->objectName() == QStringLiteral("farewellWindow")) {
                     farewellShown = true;
                     farewellIconless = modal->windowHandle()->icon().isNull()
                                        && !window.windowHandle()->icon().isNull();
                     answer->stop();
-                    modal->findChild<QAbstractButton*>(QStringLiteral("cmdEnde"))->click();
+                    modal->findChild<QAbstractButton*>(QStringLiteral("byeButton"))->click();
                 } else if (deadline.hasExpired()) {
                     answer->stop();
                     QCoreApplication::exit(2);

@@ -4,7 +4,6 @@
 #include "ui/Accessibility.h"
 
 #include "game/Game.h"
-#include "game/GameState.h"
 #include "ui/CardImage.h"
 #include "ui/KeyboardBoard.h"
 #include "ui/MainWindow.h"
@@ -163,10 +162,10 @@ void installAccessibleInterfaces()
     Q_UNUSED(installed);
 }
 
-CounterNames::CounterNames(MainWindow& window, const Game& game, const GameState& state)
+CounterNames::CounterNames(MainWindow& window, const Game& game)
     : QObject(&window)
     , window_(window)
-    , state_(state)
+    , game_(game)
     , counters_{{{window.lblZüge, caption(window.fraEinzel, "Label1"), 0},
                  {window.lblGefunden, caption(window.fraEinzel, "Label2"), 0},
                  {window.lblZeit, caption(window.fraEinzel, "Label3"), 0},
@@ -183,8 +182,8 @@ CounterNames::CounterNames(MainWindow& window, const Game& game, const GameState
 
 void CounterNames::refresh()
 {
-    const QString& name1 = state_.playerName1;
-    const QString& name2 = state_.playerName2;
+    const QString& name1 = game_.setup().player1Name;
+    const QString& name2 = game_.setup().player2Name;
     for (const Counter& counter : counters_)
         name(counter);
     MainWindow& w = window_;
@@ -203,8 +202,8 @@ void CounterNames::refreshClock()
 
 void CounterNames::name(const Counter& counter)
 {
-    const QString whose = counter.player == 1   ? state_.playerName1 + u", "_qs
-                          : counter.player == 2 ? state_.playerName2 + u", "_qs
+    const QString whose = counter.player == 1   ? game_.setup().player1Name + u", "_qs
+                          : counter.player == 2 ? game_.setup().player2Name + u", "_qs
                                                 : QString();
     setName(counter.value, whose + counter.caption->text() + u' ' + counter.value->text());
 }

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <array>
 
-struct GameState;
 class Game;
 class MainWindow;
 class QLabel;
@@ -22,7 +21,7 @@ class CounterNames : public QObject {
     Q_OBJECT
 public:
     // Connects after the window's own handlers, so it reads the texts they have just shown.
-    CounterNames(MainWindow& window, const Game& game, const GameState& state);
+    CounterNames(MainWindow& window, const Game& game);
 
     void refresh();
     // A tick of the clock changes its name only.
@@ -37,6 +36,6 @@ private:
     void name(const Counter& counter);
 
     MainWindow& window_;
-    const GameState& state_;
+    const Game& game_;
     std::array<Counter, 7> counters_;
 };

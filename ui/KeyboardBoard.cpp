@@ -5,7 +5,6 @@
 
 #include "game/Dealing.h"
 #include "game/Game.h"
-#include "game/GameState.h"
 #include "pictures/FaceNames.h"
 #include "ui/Accessibility.h"
 #include "ui/CardImage.h"
@@ -14,10 +13,9 @@
 #include <QAccessible>
 #include <QKeyEvent>
 
-KeyboardBoard::KeyboardBoard(const Game& game, const GameState& state, QWidget* parent)
+KeyboardBoard::KeyboardBoard(const Game& game, QWidget* parent)
     : QWidget(parent)
     , game_(game)
-    , state_(state)
 {
     installAccessibleInterfaces();
     setObjectName(u"keyboardBoard"_qs);
@@ -33,7 +31,7 @@ KeyboardBoard::KeyboardBoard(const Game& game, const GameState& state, QWidget* 
     });
     connect(&game, &Game::boardChanged, this, [this] {
         // A new deal renames every card; a screen reader keeps names until it is told.
-        for (int i = 0; i < 84; ++i)
+        for (int i = 0; i < boardSize; ++i)
             announceCard(i);
         resetCursor();
         if (game_.gameOver())
@@ -55,7 +53,7 @@ void KeyboardBoard::addCard(CardImage* card)
 
 bool KeyboardBoard::inPlay(int index) const
 {
-    return index >= 0 && index < 84 && game_.shownFace(index) != Game::hidden;
+    return index >= 0 && index < boardSize && game_.shownFace(index) != Game::hidden;
 }
 
 int KeyboardBoard::firstColumn() const
@@ -212,10 +210,10 @@ void KeyboardBoard::setStatus(const QString& status)
 
 void KeyboardBoard::showWhoseTurn()
 {
-    if (game_.playSingle()) {
+    if (game_.setup().single) {
         setStatus({});
         return;
     }
-    const QString& name = game_.smiley1Visible() ? state_.playerName1 : state_.playerName2;
+    const QString& name = game_.smiley1Visible() ? game_.setup().player1Name : game_.setup().player2Name;
     setStatus(name + u" ist am Zug"_qs);
 }

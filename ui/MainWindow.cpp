@@ -3,7 +3,6 @@
 
 #include "ui/MainWindow.h"
 
-#include "game/Award.h"
 #include "game/Captions.h"
 #include "game/Clock.h"
 #include "game/GameState.h"
@@ -138,8 +137,9 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     , state_(state)
     , platform_(platform)
     , pictures_(pictures)
-    , game_(state, platform.sound, platform.random)
-    , topTen_(state, platform, pictures, this)
+    , cues_(platform.sound)
+    , game_(cues_, platform.random)
+    , topTen_(platform, cues_, pictures, this)
     , endAction_([] { QCoreApplication::quit(); })
 {
     setObjectName(u"frmSondrel"_qs);
@@ -184,11 +184,14 @@ void MainWindow::buildContent()
             tmrZeit->stop();
     });
     connect(&game_, &Game::singleGameOver, this,
-            [this] { topTen_.ProcessTopTen(game_.playHscPath(), game_.playLevelTitle()); });
+            [this] {
+        topTen_.enterResult(*game_.setup().level, game_.singleScore().moves, game_.clockText(),
+                            game_.setup().playerName);
+    });
     connect(&game_, &Game::twoPlayerGameOver, this, &MainWindow::Siegerehrung);
 
     Form_Load();
-    new CounterNames(*this, game_, state_);
+    new CounterNames(*this, game_);
 
     if (centralWidget()->isHidden()) { // the frame went on the screen first
         menuBar()->show();
@@ -201,10 +204,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildBoard(QWidget* client)
 {
-    keyboardBoard = new KeyboardBoard(game_, state_, client);
+    keyboardBoard = new KeyboardBoard(game_, client);
     keyboardBoard->lower(); // it covers the client area, under every other control
     connect(keyboardBoard, &KeyboardBoard::cardActivated, this, &MainWindow::imgB_Click);
-    for (int i = 0; i < 84; ++i) {
+    for (int i = 0; i < boardSize; ++i) {
         auto* card = new CardImage(i, keyboardBoard);
         card->setGeometry(twipsRect(960 + 720 * (i / 6), 240 + 960 * (i % 6), 675, 900));
         connect(card, &CardImage::clicked, this, &MainWindow::imgB_Click);
@@ -323,11 +326,11 @@ void MainWindow::buildMenu()
     topTen->setObjectName(u"mnuTopTen"_qs);
     topTen->menuAction()->setObjectName(u"mnuTopTen"_qs);
     addEntry(topTen, "mnuHscLeicht", u"Leicht        ( 18 Bildpaare)"_qs,
-             QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { ShowLevelTopTen(u"L"_qs); });
+             QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { showTopTen(Level::easy()); });
     addEntry(topTen, "mnuHscGemischt", u"Mittel         (30 Bildpaare)"_qs,
-             QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { ShowLevelTopTen(u"G"_qs); });
+             QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { showTopTen(Level::medium()); });
     addEntry(topTen, "mnuHscSchwer", u"Schwer      (42 Bildpaare)"_qs,
-             QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { ShowLevelTopTen(u"S"_qs); });
+             QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { showTopTen(Level::hard()); });
 
     QMenu* help = bar->addMenu(u"Hilfe"_qs);
     help->setObjectName(u"mnuwaslos"_qs);
@@ -339,16 +342,12 @@ void MainWindow::buildMenu()
 void MainWindow::Form_Load()
 {
     game_.dealStartupMosaic();
-    state_.lfText = QString(QChar(10));
-    state_.crText = QString(QChar(13));
     const Level& easy = Level::easy();
     state_.hscPath = easy.hscPath(platform_.paths.hscFolder);
     state_.levelTitle = easy.title;
-    topTen_.setCaption(u"TOP TEN für Spielstärke   :  "_qs + state_.levelTitle);
     state_.setupCancelled = false;
-    state_.topTenFromMenu = true;
     state_.setupWanted = true;
-    state_.soundOn = true;
+    cues_.setOn(true);
     showIcons(); // the board got its faces from the deal above
     lblStart->setText(style::labelLines(welcomeText()));
     // The long fourth line wraps; let the label grow to its text so that no line is cut off.
@@ -383,13 +382,21 @@ void MainWindow::cmdStart_Click()
         state_.setupCancelled = false;
         return;
     }
-    if (!Level::forCardCount(state_.cardCount))
+    const Level* level = Level::forCardCount(state_.cardCount);
+    if (!level)
         return; // no level chosen: nothing to deal
+    startGame({state_.singleMode, level, state_.playerName, state_.playerName1, state_.playerName2,
+               state_.player1Turn},
+              state_.setupWanted);
+}
 
-    game_.start();
-    setWindowTitle(gameCaption(state_));
+void MainWindow::startGame(const GameSetup& setup, bool newSeries)
+{
+    game_.start(setup, newSeries);
+    state_.setupWanted = false;
+    setWindowTitle(gameCaption(setup));
     lblZeit->setText(clockStartText);
-    if (game_.playSingle()) {
+    if (setup.single) {
         cmdUmdreh->setText(u"Umdrehen"_qs);
         fraDoppel->hide();
         fraEinzel->show();
@@ -397,8 +404,8 @@ void MainWindow::cmdStart_Click()
         cmdUmdreh->setText(u"Umdrehen/Spielerwechsel"_qs);
         fraEinzel->hide();
         fraDoppel->show();
-        style::setFittedText(lblName1, state_.playerName1, style::msSansSerif(13.5));
-        style::setFittedText(lblName2, state_.playerName2, style::msSansSerif(13.5));
+        style::setFittedText(lblName1, setup.player1Name, style::msSansSerif(13.5));
+        style::setFittedText(lblName2, setup.player2Name, style::msSansSerif(13.5));
     }
     showCounters();
     keyboardBoard->takeFocusAfterStart();
@@ -406,22 +413,22 @@ void MainWindow::cmdStart_Click()
 
 void MainWindow::imgB_Click(int index)
 {
-    game_.imgB_Click(index);
+    game_.turnCard(index);
 }
 
 void MainWindow::cmdUmdreh_Click()
 {
-    game_.cmdUmdreh_Click();
+    game_.turnMissBack();
 }
 
 void MainWindow::tmrZeit_Timer()
 {
-    game_.tmrZeit_Timer();
+    game_.tick();
 }
 
 void MainWindow::imgTon_Click()
 {
-    state_.soundOn = !state_.soundOn;
+    cues_.setOn(!cues_.isOn());
     showSoundSwitch();
 }
 
@@ -431,19 +438,9 @@ void MainWindow::mnuName_Click()
     cmdStart->click();
 }
 
-void MainWindow::ShowLevelTopTen(const QString& letter)
+void MainWindow::showTopTen(const Level& level)
 {
-    if (!frmName_)
-        frmName_ = new SetupDialog(state_, platform_, pictures_, lblStart, this);
-    const QString noted = frmName_->selectedLevelLetter();
-    frmName_->selectLevelByProgram(letter);
-    const Level& level = Level::forLetter(letter);
-    state_.topTenFromMenu = true;
-    topTen_.setCaption(u"TOP TEN für die Spielstärke   :  "_qs + level.title);
-    // The list of the level that the caption names, whatever the game state held before.
-    topTen_.ProcessTopTen(level.hscPath(platform_.paths.hscFolder), level.title);
-    if (frmName_)
-        frmName_->selectLevelByProgram(noted);
+    topTen_.showList(level);
 }
 
 void MainWindow::mnuHilfe_Click()
@@ -459,9 +456,10 @@ void MainWindow::mnuAbout_Click()
 
 void MainWindow::Siegerehrung()
 {
-    applyAward(state_);
-    ResultWindow frmSieger(state_, platform_.sound, pictures_, this);
-    frmSieger.exec();
+    ResultWindow window(game_.setup(), game_.tally(), pictures_, this);
+    // The applause belongs to the award itself, so it sounds even with the cues switched off.
+    platform_.sound.play(u"applause"_qs);
+    window.exec();
 }
 
 void MainWindow::cmdEnde_Click()
@@ -482,8 +480,8 @@ void MainWindow::endProgram()
     ending_ = true;
     tmrZeit->stop();
     hide();
-    FarewellWindow frmEnde(state_, platform_.browser, pictures_, this);
-    frmEnde.exec();
+    FarewellWindow farewell(platform_.browser, pictures_, this);
+    farewell.exec();
     endAction_();
 }
 
@@ -500,7 +498,7 @@ void MainWindow::showCard(int index)
 
 void MainWindow::showBoard()
 {
-    for (int i = 0; i < 84; ++i)
+    for (int i = 0; i < boardSize; ++i)
         showCard(i);
 }
 
@@ -510,22 +508,22 @@ void MainWindow::showCounters()
         label->setText(QString::number(value));
         label->adjustSize();
     };
-    if (game_.playSingle()) {
-        show(lblZüge, state_.movesSingle);
-        show(lblGefunden, game_.foundSingle());
+    if (game_.setup().single) {
+        show(lblZüge, game_.singleScore().moves);
+        show(lblGefunden, game_.singleScore().found);
         showClock();
     } else {
-        lblZüge1->setText(QString::number(state_.movesPlayer1));
-        lblZüge2->setText(QString::number(state_.movesPlayer2));
-        lblGef1->setText(QString::number(state_.foundPlayer1));
-        lblGef2->setText(QString::number(state_.foundPlayer2));
+        lblZüge1->setText(QString::number(game_.player1Score().moves));
+        lblZüge2->setText(QString::number(game_.player2Score().moves));
+        lblGef1->setText(QString::number(game_.player1Score().found));
+        lblGef2->setText(QString::number(game_.player2Score().found));
     }
 }
 
 void MainWindow::showClock()
 {
     if (tmrZeit->isActive() || game_.gameOver())
-        lblZeit->setText(state_.elapsedText);
+        lblZeit->setText(game_.clockText());
 }
 
 void MainWindow::showSmileys()
@@ -536,6 +534,7 @@ void MainWindow::showSmileys()
 
 void MainWindow::showSoundSwitch()
 {
-    imgTon->showState(state_.soundOn, state_.soundOn ? pictures_.imgTonan : pictures_.imgTonaus,
-                      state_.soundOn ? u"Ton ausschalten"_qs : u"Ton einschalten"_qs);
+    const bool on = cues_.isOn();
+    imgTon->showState(on, on ? pictures_.imgTonan : pictures_.imgTonaus,
+                      on ? u"Ton ausschalten"_qs : u"Ton einschalten"_qs);
 }

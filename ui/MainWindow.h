@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "platform/SwitchableSound.h"
 #include "ui/SetupDialog.h"
 #include "ui/SoundSwitch.h"
 #include "ui/TopTenWindow.h"
@@ -14,6 +15,8 @@
 #include <functional>
 
 struct GameState;
+struct GameSetup;
+struct Level;
 struct Platform;
 class PictureStore;
 class CardImage;
@@ -47,13 +50,15 @@ public:
 
     // Handlers, named after their controls; tests may call them directly.
     void cmdStart_Click();
+    // Deals a game of the setup; a new series clears a two-player tally.
+    void startGame(const GameSetup& setup, bool newSeries);
     void cmdEnde_Click();
     void imgB_Click(int index);
     void cmdUmdreh_Click();
     void imgTon_Click();
     void tmrZeit_Timer();
     void mnuName_Click();
-    void ShowLevelTopTen(const QString& letter);
+    void showTopTen(const Level& level);
     void mnuHilfe_Click();
     void mnuAbout_Click();
     void Siegerehrung();
@@ -61,7 +66,7 @@ public:
     // Shows the pictures of the store again, once a store built empty has received them.
     void showPictures();
 
-    std::array<CardImage*, 84> imgB{};
+    std::array<CardImage*, boardSize> imgB{};
     KeyboardBoard* keyboardBoard = nullptr; // holds the cards; keyboard play
     SoundSwitch* imgTon = nullptr;
     QLabel* lblStart = nullptr;
@@ -108,6 +113,7 @@ private:
     GameState& state_;
     Platform& platform_;
     const PictureStore& pictures_;
+    SwitchableSound cues_; // the cues behind the loudspeaker switch
     Game game_;
     TopTenLists topTen_;
     QPointer<SetupDialog> frmName_;

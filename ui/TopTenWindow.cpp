@@ -3,7 +3,7 @@
 
 #include "ui/TopTenWindow.h"
 
-#include "game/GameState.h"
+#include "game/Level.h"
 #include "highscore/Ranking.h"
 #include "pictures/PictureStore.h"
 #include "platform/DateSource.h"
@@ -27,8 +27,8 @@ const QColor listText{0, 0, 255};
 // Rows as tall as the spacing of the rank labels beside them.
 constexpr int listRowHeight = 24;
 
-// Tops of the rank labels "2" to "9" ("1" and "10" stand apart).
-constexpr std::array<int, 8> rankTops{900, 1250, 1600, 1980, 2350, 2710, 3070, 3430};
+// Tops of the place labels "2" to "9" ("1" and "10" stand apart).
+constexpr std::array<int, 8> placeTops{900, 1250, 1600, 1980, 2350, 2710, 3070, 3430};
 
 // The list box's own order is the ordinal text order of the ranking, whatever the locale.
 class TopTenItem : public QListWidgetItem {
@@ -57,95 +57,83 @@ protected:
 
 } // namespace
 
-TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureStore& pictures,
-                           HscModule& hsc, const QString& hscPath, QWidget* parent)
-    : TiledDialog("frmHSC", u"TOP TEN"_qs, twipsRect(0, 0, 7545, 4980).size(), pictures, parent,
+TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, HscModule& hsc,
+                           const QString& hscPath, QWidget* parent)
+    : TiledDialog("topTenWindow", u"TOP TEN"_qs, twipsRect(0, 0, 7545, 4980).size(), pictures, parent,
                   windowColour)
-    , state_(state)
     , platform_(platform)
     , hsc_(hsc)
     , hscPath_(hscPath)
 {
     setWindowIcon(pictures_.dialogIcon);
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(u"List1"_qs);
-    List1->setAccessibleName(u"TOP TEN Liste"_qs);
-    List1->setGeometry(twipsRect(960, 480, 6135, 3660));
-    List1->setFont(style::msSansSerif(13.5));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setUniformItemSizes(true);
-    List1->setSortingEnabled(true);
-    List1->setItemDelegate(new LineDelegate(List1));
-    QPalette listPalette = List1->palette();
+    list = new QListWidget(this);
+    list->setObjectName(u"list"_qs);
+    list->setAccessibleName(u"TOP TEN Liste"_qs);
+    list->setGeometry(twipsRect(960, 480, 6135, 3660));
+    list->setFont(style::msSansSerif(13.5));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setSortingEnabled(true);
+    list->setItemDelegate(new LineDelegate(list));
+    QPalette listPalette = list->palette();
     listPalette.setColor(QPalette::Base, listBackground);
     listPalette.setColor(QPalette::Text, listText);
-    List1->setPalette(listPalette);
+    list->setPalette(listPalette);
 
     const QFont headingFont = style::msSansSerif(13.5);
-    Label6 =
-        style::makeLabel(this, "Label6", u"Züge"_qs, twipsRect(1080, 120, 855, 375), headingFont);
-    Label3 =
-        style::makeLabel(this, "Label3", u"Zeit"_qs, twipsRect(1920, 120, 855, 375), headingFont);
-    Label4 =
-        style::makeLabel(this, "Label4", u"Datum"_qs, twipsRect(3120, 120, 1215, 375), headingFont);
-    Label5 =
-        style::makeLabel(this, "Label5", u"Name"_qs, twipsRect(4680, 120, 1215, 495), headingFont);
+    style::makeLabel(this, "movesHeading", u"Züge"_qs, twipsRect(1080, 120, 855, 375), headingFont);
+    style::makeLabel(this, "timeHeading", u"Zeit"_qs, twipsRect(1920, 120, 855, 375), headingFont);
+    style::makeLabel(this, "dateHeading", u"Datum"_qs, twipsRect(3120, 120, 1215, 375),
+                     headingFont);
+    style::makeLabel(this, "nameHeading", u"Name"_qs, twipsRect(4680, 120, 1215, 495), headingFont);
 
     const QFont rankFont = style::msSansSerif(12);
-    Label1 = style::makeLabel(this, "Label1", u"1"_qs, twipsRect(720, 480, 255, 375), rankFont);
-    for (std::size_t i = 0; i < rankTops.size(); ++i) {
-        const QByteArray name = "Label2_" + QByteArray::number(static_cast<int>(i));
-        Label2[i] = style::makeLabel(this, name.constData(), QString::number(i + 2),
-                                     twipsRect(720, rankTops[i], 255, 375), rankFont);
+    style::makeLabel(this, "place1", u"1"_qs, twipsRect(720, 480, 255, 375), rankFont);
+    for (std::size_t i = 0; i < placeTops.size(); ++i) {
+        const QByteArray name = "place" + QByteArray::number(static_cast<int>(i) + 2);
+        style::makeLabel(this, name.constData(), QString::number(i + 2),
+                         twipsRect(720, placeTops[i], 255, 375), rankFont);
     }
-    Label2[8] =
-        style::makeLabel(this, "Label2_8", u"10"_qs, twipsRect(600, 3800, 375, 375), rankFont);
+    style::makeLabel(this, "place10", u"10"_qs, twipsRect(600, 3800, 375, 375), rankFont);
     // Label texts stand at the top of their boxes, so the headings line up whatever their height.
     for (QLabel* label : findChildren<QLabel*>())
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdok = style::makeButton(this, "cmdok", u"&OK"_qs, twipsRect(960, 4320, 1455, 495),
-                              style::verdana(9.75), style::buttonFace,
-                              u"Alles klar, ich will hier weg !!!"_qs);
-    cmdlöschen = style::makeButton(this, "cmdlöschen", u"&Löschen"_qs,
-                                   twipsRect(5640, 4320, 1455, 495), style::verdana(9.75),
-                                   style::buttonFace, u"ALLE TopTen Einträge löschen"_qs);
-    connect(cmdok, &QPushButton::clicked, this, [this] { cmdok_Click(); });
-    connect(cmdlöschen, &QPushButton::clicked, this, [this] { cmdlöschen_Click(); });
-    setTabOrder(List1, cmdok);
-    setTabOrder(cmdok, cmdlöschen);
-    List1->setFocus();
+    okButton = style::makeButton(this, "okButton", u"&OK"_qs, twipsRect(960, 4320, 1455, 495),
+                                 style::verdana(9.75), style::buttonFace,
+                                 u"Alles klar, ich will hier weg !!!"_qs);
+    deleteAllButton = style::makeButton(this, "deleteAllButton", u"&Löschen"_qs,
+                                        twipsRect(5640, 4320, 1455, 495), style::verdana(9.75),
+                                        style::buttonFace, u"ALLE TopTen Einträge löschen"_qs);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(deleteAllButton, &QPushButton::clicked, this, &TopTenWindow::deleteAll);
+    setTabOrder(list, okButton);
+    setTabOrder(okButton, deleteAllButton);
+    list->setFocus();
 
-    timerhighscore = new QTimer(this);
-    timerhighscore->setObjectName(u"timerhighscore"_qs);
-    timerhighscore->setInterval(250);
-    connect(timerhighscore, &QTimer::timeout, this, [this] { timerhighscore_Timer(); });
+    bannerTimer = new QTimer(this);
+    bannerTimer->setObjectName(u"bannerTimer"_qs);
+    bannerTimer->setInterval(250);
+    connect(bannerTimer, &QTimer::timeout, this, &TopTenWindow::scrollBanner);
 }
 
-void TopTenWindow::FillTopTenList()
+void TopTenWindow::fillList()
 {
-    List1->clear();
+    list->clear();
     for (const TopTenLine& line : topTenLines(hsc_.hscText)) {
         auto* item = new TopTenItem(line.text);
         item->setSizeHint(QSize(0, listRowHeight));
-        List1->addItem(item);
+        list->addItem(item);
     }
-}
-
-void TopTenWindow::cmdok_Click()
-{
-    state_.topTenFromMenu = true;
-    accept();
 }
 
 void TopTenWindow::reject()
 {
-    state_.topTenFromMenu = true;
-    QDialog::reject();
+    accept();
 }
 
-void TopTenWindow::cmdlöschen_Click()
+void TopTenWindow::deleteAll()
 {
     if (platform_.messages.show(this, u"Wirklich alle TOPTEN-Einträge löschen ?"_qs, u"ACHTUNG"_qs,
                                 MsgIcon::Question, MsgButtons::YesNo)
@@ -157,53 +145,44 @@ void TopTenWindow::cmdlöschen_Click()
                                 failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
-    List1->clear();
+    list->clear();
 }
 
-void TopTenWindow::timerhighscore_Timer()
+void TopTenWindow::scrollBanner()
 {
     setWindowTitle(hsc_.nextBannerCaption());
 }
 
-void TopTenWindow::Form_Resize()
-{
-    update();
-    // The window is resized once, when it is shown: that is when a fresh result is applauded.
-    if (!state_.topTenFromMenu && state_.soundOn && !applausePlayed_) {
-        applausePlayed_ = true;
-        platform_.sound.play(u"applause"_qs);
-    }
-}
-
-void TopTenWindow::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    Form_Resize();
-}
-
-TopTenLists::TopTenLists(GameState& state, Platform& platform, const PictureStore& pictures,
+TopTenLists::TopTenLists(Platform& platform, SoundPlayer& cues, const PictureStore& pictures,
                          QWidget* owner)
-    : state_(state)
-    , platform_(platform)
+    : platform_(platform)
+    , cues_(cues)
     , pictures_(pictures)
     , owner_(owner)
 {}
 
-void TopTenLists::ProcessTopTen(const QString& hscPath, const QString& levelTitle)
+QString TopTenLists::pathOf(const Level& level) const
 {
-    if (state_.topTenFromMenu) {
-        if (!hsc_.LoadList(hscPath))
-            showFailure({});
-        else if (hsc_.listIsEmpty())
-            showSorry(u"Hier wurde noch kein Spiel eingetragen !"_qs);
-        else
-            showWindow(hscPath, caption_, -1, false);
-        return;
-    }
+    return level.hscPath(platform_.paths.hscFolder);
+}
 
-    const HscEntry fresh = freshEntry(state_.movesSingle, state_.elapsedText,
-                                      platform_.date.today(), state_.playerName);
-    switch (hsc_.EnterResult(hscPath, fresh, state_.playerName, levelTitle)) {
+void TopTenLists::showList(const Level& level)
+{
+    const QString hscPath = pathOf(level);
+    if (!hsc_.LoadList(hscPath))
+        showFailure({});
+    else if (hsc_.listIsEmpty())
+        showSorry(u"Hier wurde noch kein Spiel eingetragen !"_qs);
+    else
+        showWindow(hscPath, u"TOP TEN für die Spielstärke   :  "_qs + level.title, -1, false);
+}
+
+void TopTenLists::enterResult(const Level& level, int moves, const QString& time,
+                              const QString& playerName)
+{
+    const QString hscPath = pathOf(level);
+    const HscEntry fresh = freshEntry(moves, time, platform_.date.today(), playerName);
+    switch (hsc_.EnterResult(hscPath, fresh, playerName, level.title)) {
     case HscModule::Entry::TooWeak: showSorry(u"Reicht leider nicht für die TOP TEN !"_qs); return;
     case HscModule::Entry::Failed:
         // No congratulation and no "checker" for a result that did not reach the disk.
@@ -214,27 +193,27 @@ void TopTenLists::ProcessTopTen(const QString& hscPath, const QString& levelTitl
     // A full path: "checker" is heard even with the cues switched off.
     platform_.sound.play(platform_.paths.soundFolder + u"/checker.WAV"_qs);
 
-    state_.topTenFromMenu = false;
     hsc_.bannerPos = 1;
     showWindow(hscPath, hsc_.bannerText.left(bannerFirstCaptionLength), hsc_.rankText.toInt() - 1,
                true);
 }
 
 void TopTenLists::showWindow(const QString& hscPath, const QString& caption, qsizetype selectedLine,
-                             bool scrolling)
+                             bool freshResult)
 {
-    auto* window = new TopTenWindow(state_, platform_, pictures_, hsc_, hscPath, owner_);
+    auto* window = new TopTenWindow(platform_, pictures_, hsc_, hscPath, owner_);
     window_ = window;
-    window->FillTopTenList();
+    window->fillList();
     if (selectedLine >= 0)
-        window->List1->setCurrentRow(static_cast<int>(selectedLine));
+        window->list->setCurrentRow(static_cast<int>(selectedLine));
     window->setWindowTitle(caption);
-    if (scrolling)
-        window->timerhighscore->start();
+    if (freshResult) {
+        window->bannerTimer->start();
+        cues_.play(u"applause"_qs);
+    }
     window->exec();
     delete window_;
 }
-
 void TopTenLists::showSorry(const QString& text)
 {
     platform_.messages.show(owner_, text, sorryTitle, MsgIcon::Exclamation, MsgButtons::Ok);

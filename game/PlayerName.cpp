@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/PlayerName.h"
+
+#include <QStringEncoder>
+
+NameFault nameFault(const QString& name, bool storedInTopTen)
+{
+    if (name.isEmpty())
+        return NameFault::Empty;
+    if (name.contains(u' '))
+        return NameFault::Space;
+    if (storedInTopTen && !isStorableName(name))
+        return NameFault::NotStorable;
+    return NameFault::None;
+}
+
+bool isStorableName(const QString& name)
+{
+    // No surrogate, paired or lone, has a place in Windows-1252; a lone one is refused here
+    // explicitly, whatever the encoder makes of it.
+    for (const QChar c : name)
+        if (c == u'/' || c.category() == QChar::Other_Control || c.isSurrogate())
+            return false;
+    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
+    // The encoding is done when its result is taken, not when encode() is called.
+    const QByteArray bytes = encoder.encode(name);
+    return !encoder.hasError();
+}
