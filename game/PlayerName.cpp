@@ -3,7 +3,7 @@
 
 #include "game/PlayerName.h"
 
-#include <QStringEncoder>
+#include "highscore/HscModule.h"
 
 NameFault nameFault(const QString& name, bool storedInTopTen)
 {
@@ -14,17 +14,4 @@ NameFault nameFault(const QString& name, bool storedInTopTen)
     if (storedInTopTen && !isStorableName(name))
         return NameFault::NotStorable;
     return NameFault::None;
-}
-
-bool isStorableName(const QString& name)
-{
-    // No surrogate, paired or lone, has a place in Windows-1252; a lone one is refused here
-    // explicitly, whatever the encoder makes of it.
-    for (const QChar c : name)
-        if (c == u'/' || c.category() == QChar::Other_Control || c.isSurrogate())
-            return false;
-    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
-    // The encoding is done when its result is taken, not when encode() is called.
-    const QByteArray bytes = encoder.encode(name);
-    return !encoder.hasError();
 }

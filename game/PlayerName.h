@@ -15,10 +15,6 @@ enum class NameFault {
     NotStorable,
 };
 
-// The checks of a name given for a game, in the order the player hears of them.
+// The checks of a name given for a game, in the order the player hears of them. A single player's
+// name must also be one that a TOP TEN file can store.
 NameFault nameFault(const QString& name, bool storedInTopTen);
-
-// True when a name can be stored in a TOP TEN file: it holds no "/" (the field separator), no
-// control character (a line end would break the one-line file), no surrogate (half of a character
-// cut off, or a character beyond the basic plane) and only characters that Windows-1252 can store.
-bool isStorableName(const QString& name);

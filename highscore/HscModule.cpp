@@ -3,8 +3,6 @@
 
 #include "highscore/HscModule.h"
 
-#include "game/PlayerName.h"
-
 #include "highscore/Ranking.h"
 
 #include "highscore/ListFile.h"
@@ -35,6 +33,18 @@ QByteArray encode(const QString& text, bool& failed)
     return bytes;
 }
 } // namespace
+
+bool isStorableName(const QString& name)
+{
+    // No surrogate, paired or lone, has a place in Windows-1252; a lone one is refused here
+    // explicitly, whatever the encoder makes of it.
+    for (const QChar c : name)
+        if (c == u'/' || c.category() == QChar::Other_Control || c.isSurrogate())
+            return false;
+    bool failed = false;
+    encode(name, failed);
+    return !failed;
+}
 
 bool HscModule::EnsureHscFile(const QString& hscPath)
 {

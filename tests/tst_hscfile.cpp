@@ -5,7 +5,6 @@
 // fixture folder of input files and the bytes expected afterwards, and file-system failures.
 #include "TestFiles.h"
 
-#include "game/PlayerName.h"
 #include "highscore/HscModule.h"
 #include "highscore/ListFile.h"
 #include "highscore/ListLock.h"

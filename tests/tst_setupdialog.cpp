@@ -5,7 +5,6 @@
 // a confirmation, confirm and cancel, and how the dialog looks when it is opened again.
 #include "game/GameState.h"
 #include "game/Level.h"
-#include "game/PlayerName.h"
 #include "highscore/HscModule.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"

@@ -5,7 +5,7 @@
 
 #include "game/GameState.h"
 #include "game/Level.h"
-#include "game/PlayerName.h"
+#include "highscore/HscModule.h"
 #include "pictures/PictureStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
