@@ -159,7 +159,7 @@ bool isWriteProtected(const QString& path, const struct stat& status)
     if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return true;
     return ::faccessat(AT_FDCWD, nativePath(path).constData(), W_OK, AT_EACCESS) != 0
-        && (errno == EACCES || errno == EPERM);
+           && (errno == EACCES || errno == EPERM);
 }
 
 // The rename is on the disk only once the folder is: best effort, as a failure here cannot be
@@ -193,8 +193,8 @@ QString systemReason(int error, Access attempted, const QString& path)
         break;
     case ENOENT:
         return attempted == Access::ReadFile || attempted == Access::WriteFile
-                 ? u"Sie ist nicht vorhanden."_qs
-                 : u"Ihr Ordner „%1“ ist nicht vorhanden."_qs.arg(folderOf(path));
+                   ? u"Sie ist nicht vorhanden."_qs
+                   : u"Ihr Ordner „%1“ ist nicht vorhanden."_qs.arg(folderOf(path));
     case ENOTDIR: return u"Ein Teil ihres Pfades ist kein Ordner."_qs;
     case EISDIR: return kindReason(S_IFDIR);
     case ENOSPC:

@@ -94,7 +94,8 @@ ListLock::Attempt ListLock::tryOnce()
         ::close(fd);
         if (error == EWOULDBLOCK || error == EINTR)
             return Attempt::Busy;
-        return failWithLockFile(listfile::systemReason(error, listfile::Access::WriteFile, lockPath_));
+        return failWithLockFile(
+            listfile::systemReason(error, listfile::Access::WriteFile, lockPath_));
     }
     // The previous holder may have removed this file between our open and our lock.
     struct stat there {};

@@ -56,7 +56,7 @@ inline bool isEscapedByte(QStringView name, qsizetype at)
 {
     const char16_t c = name[at].unicode();
     return c >= escapeBase + 0x80 && c <= escapeBase + 0xFF
-        && !(at > 0 && name[at - 1].isHighSurrogate());
+           && !(at > 0 && name[at - 1].isHighSurrogate());
 }
 
 } // namespace detail

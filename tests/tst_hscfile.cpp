@@ -605,7 +605,8 @@ void TestHscFile::permissionsOfAnOrdinaryUser_data()
         << u"gelesen werden.\nEs fehlt die Berechtigung für ihren Ordner „%1“."_qs;
     // Renaming over these would succeed in the open folder; the player's protection is kept.
     QTest::newRow("read-only list, result") << 0777 << 0444 << u"result"_qs << writeProtected;
-    QTest::newRow("read-only list, delete-all") << 0777 << 0444 << u"delete-all"_qs << writeProtected;
+    QTest::newRow("read-only list, delete-all")
+        << 0777 << 0444 << u"delete-all"_qs << writeProtected;
     QTest::newRow("another user's list, result") << 0777 << 0644 << u"result"_qs << writeProtected;
 }
 
@@ -803,9 +804,9 @@ void TestHscFile::staleTemporariesAreRemoved()
     }
 }
 
-// Every file a save makes beside the list carries the game's mark, and the mark is what the clean-up
-// looks for: a temporary file of the very name a save used, left as a killed save leaves it, goes
-// at the next save.
+// Every file a save makes beside the list carries the game's mark, and the mark is what the
+// clean-up looks for: a temporary file of the very name a save used, left as a killed save leaves
+// it, goes at the next save.
 void TestHscFile::ownFilesCarryTheMark()
 {
     const QString folder = useGameFolder();
