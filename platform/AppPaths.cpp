@@ -59,6 +59,9 @@ QString AppPaths::userDataFolder(const QByteArray& xdgDataHome, const QByteArray
 int AppPaths::makePrivateFolder(const QString& folder)
 {
     const QByteArray path = filenames::toNative(clean(folder));
+    struct stat status {};
+    if (::stat(path.constData(), &status) == 0)
+        return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
     // Every folder on the way, from the top: one that is there is passed, a missing one is made.
     for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
         const QByteArray part = end < 0 ? path : path.left(end);
@@ -69,7 +72,6 @@ int AppPaths::makePrivateFolder(const QString& folder)
         if (end < 0)
             break;
     }
-    struct stat status {};
     if (::stat(path.constData(), &status) != 0)
         return errno;
     return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
