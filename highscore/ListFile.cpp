@@ -27,6 +27,12 @@ QByteArray nativePath(const QString& path)
     return filenames::toNative(path);
 }
 
+// The name of a file of the game's own beside the list listName (see companionPath).
+QString companionName(const QString& listName, const QString& purpose)
+{
+    return u'.' + listName + u".parilo-"_qs + purpose;
+}
+
 QString folderOf(const QString& path)
 {
     return QDir::toNativeSeparators(filenames::forDisplay(QFileInfo(path).path()));
@@ -328,12 +334,12 @@ QString replaceRegular(const QString& path, const QByteArray& bytes)
 QString companionPath(const QString& listPath, const QString& purpose)
 {
     const QFileInfo list(listPath);
-    return list.path() + u"/."_qs + list.fileName() + u".parilo-"_qs + purpose;
+    return list.path() + u'/' + companionName(list.fileName(), purpose);
 }
 
 bool isTemporaryOf(const QString& listName, const QString& name)
 {
-    const QString mark = QFileInfo(companionPath(listName, temporaryPurpose)).fileName();
+    const QString mark = companionName(listName, temporaryPurpose);
     if (name.size() != mark.size() + temporarySuffixLength || !name.startsWith(mark))
         return false;
     return std::all_of(name.begin() + mark.size(), name.end(), isAsciiLetterOrDigit);
