@@ -7,6 +7,7 @@
 
 #include "highscore/ListFile.h"
 #include "highscore/ListLock.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -20,7 +21,7 @@ constexpr const char* codePage = "windows-1252";
 QString failureText(const QString& hscPath, const QString& failedAction, const QString& reason)
 {
     return u"Die TOP TEN-Datei\n%1\nkonnte nicht %2 werden.\n%3"_qs.arg(
-        QDir::toNativeSeparators(hscPath), failedAction, reason);
+        QDir::toNativeSeparators(filenames::forDisplay(hscPath)), failedAction, reason);
 }
 
 // A stateless encoder reports a high surrogate at the end of the text at once; a stateful one

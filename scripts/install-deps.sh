@@ -13,6 +13,7 @@ packages=(
     qt6-translations-l10n                      # Qt's own buttons and menus in German
     qt6-qpa-plugins                            # screen and offscreen platforms
     qt6-base-private-dev                       # tests switch Qt's accessibility on offscreen
+    libnss-wrapper                             # the install test's own account database
 )
 for option in "$@"; do
     case "$option" in

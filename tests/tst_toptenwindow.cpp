@@ -391,6 +391,7 @@ void TestTopTenWindow::fileSystemFailures_data()
     QTest::newRow("menu, list path is a folder") << true << u"folder"_qs;
     QTest::newRow("result, folder is a regular file") << false << u"file"_qs;
     QTest::newRow("result, list path is a folder") << false << u"folder"_qs;
+    QTest::newRow("result, read-only list") << false << u"read-only list"_qs;
 }
 
 void TestTopTenWindow::fileSystemFailures()
@@ -401,8 +402,12 @@ void TestTopTenWindow::fileSystemFailures()
     if (obstacle == u"file") {
         writeBytes(f.dir.filePath(u"programm"_qs), "not a folder");
         f.path = f.dir.filePath(u"programm/HSCLeicht.HSC"_qs);
-    } else {
+    } else if (obstacle == u"folder") {
         QVERIFY(QDir(f.dir.path()).mkdir(Level::easy().fileName));
+    } else {
+        writeBytes(f.path, "LEER\r\n");
+        QVERIFY(
+            QFile::setPermissions(f.path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
     fromMenu ? f.fromMenu() : f.freshResult();
     const auto [call, windowOpen] = f.processToMessage();
@@ -415,6 +420,13 @@ void TestTopTenWindow::fileSystemFailures()
     QCOMPARE(call.text.endsWith(u"Das Ergebnis wurde nicht eingetragen."_qs), !fromMenu);
     QVERIFY(!windowOpen);
     QVERIFY(f.test.sound.played.isEmpty()); // no "checker" for a result not saved
+    if (obstacle == u"read-only list") {
+        QCOMPARE(call.text, u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(f.path)
+                                + u"\nkonnte nicht gespeichert werden.\nSie ist schreibgeschützt.\n"
+                                  u"Nichts daran wird verändert.\nDas Ergebnis wurde nicht "
+                                  u"eingetragen."_qs);
+        QCOMPARE(readBytes(f.path), QByteArray("LEER\r\n"));
+    }
 }
 
 void TestTopTenWindow::hugeFileFromTheMenu()
