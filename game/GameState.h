@@ -20,7 +20,7 @@ struct GameState {
     bool singleMode = false;
     std::int16_t cardCount = 0; // 36, 60 or 84 once a level was chosen
     QString levelTitle;
-    QString hscPath;
+    QString listPath;
     QString playerName;
     QString playerName1;
     QString playerName2;

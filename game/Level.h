@@ -23,7 +23,7 @@ struct Level {
 
     // Full path of the level's TOP TEN file in the given folder. Without a folder (no home folder
     // is known) the bare file name, which the TOP TEN files refuse: never a file in "/".
-    QString hscPath(const QString& folder) const
+    QString listPath(const QString& folder) const
     {
         return folder.isEmpty() ? fileName : folder + u'/' + fileName;
     }

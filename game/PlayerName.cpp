@@ -3,7 +3,7 @@
 
 #include "game/PlayerName.h"
 
-#include "highscore/HscModule.h"
+#include "highscore/TopTenList.h"
 
 NameFault nameFault(const QString& name, bool storedInTopTen)
 {

@@ -11,14 +11,14 @@ constexpr int maxMoves = 999;
 constexpr int timeFieldLength = 7;
 } // namespace
 
-QString HscEntry::text() const
+QString TopTenEntry::text() const
 {
     return moves + separator + time + separator + date + separator + name + separator;
 }
 
-HscEntries readHscEntries(const QString& text)
+ParsedEntries parseEntries(const QString& text)
 {
-    HscEntries result;
+    ParsedEntries result;
     QString fields[4];
     qsizetype from = 0;
     int field = 0;
@@ -63,17 +63,17 @@ QString trimBlanks(const QString& text)
     return text.mid(first, last - first);
 }
 
-HscEntry freshEntry(int moves, const QString& elapsedText, QDate today, const QString& playerName)
+TopTenEntry freshEntry(int moves, const QString& elapsedText, QDate today, const QString& playerName)
 {
     return {movesText(moves), timeField(elapsedText), dateText(today), trimBlanks(playerName)};
 }
 
 QString cutToCompleteEntries(const QString& hscText)
 {
-    return hscText.left(readHscEntries(hscText).end);
+    return hscText.left(parseEntries(hscText).end);
 }
 
-QString listLine(const HscEntry& entry)
+QString listLine(const TopTenEntry& entry)
 {
     return u" "_qs + entry.moves + u"   "_qs + entry.time + u"  "_qs + entry.date + u"  "_qs
            + entry.name;
@@ -92,7 +92,7 @@ bool lineLess(const QString& a, const QString& b)
 QList<TopTenLine> topTenLines(const QString& hscText)
 {
     QList<TopTenLine> lines;
-    for (const HscEntry& entry : readHscEntries(hscText).entries)
+    for (const TopTenEntry& entry : parseEntries(hscText).entries)
         lines.append({listLine(entry), entry});
     std::stable_sort(lines.begin(), lines.end(), [](const TopTenLine& a, const TopTenLine& b) {
         return lineLess(a.text, b.text);
@@ -109,15 +109,15 @@ bool reachesTopTen(const QList<TopTenLine>& lines, const QString& key)
 
 QString dropWorstEntry(const QString& hscText)
 {
-    const QList<HscEntry> entries = readHscEntries(hscText).entries;
+    const QList<TopTenEntry> entries = parseEntries(hscText).entries;
     QString greatest = u"00000:00:0"_qs;
-    for (const HscEntry& entry : entries)
+    for (const TopTenEntry& entry : entries)
         if (entry.key() > greatest)
             greatest = entry.key();
 
     QString rebuilt;
     bool dropped = false;
-    for (const HscEntry& entry : entries) {
+    for (const TopTenEntry& entry : entries) {
         if (!dropped && entry.key() == greatest) {
             dropped = true;
             continue;
@@ -129,13 +129,13 @@ QString dropWorstEntry(const QString& hscText)
     return rebuilt;
 }
 
-qsizetype findNewLine(const QList<TopTenLine>& lines, const HscEntry& fresh)
+qsizetype findNewLine(const QList<TopTenLine>& lines, const TopTenEntry& fresh)
 {
     const int moves = fresh.moves.toInt();
     const QString name = trimBlanks(fresh.name);
     qsizetype found = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const HscEntry& entry = lines.at(i).entry;
+        const TopTenEntry& entry = lines.at(i).entry;
         bool isNumber = false;
         if (entry.moves.toInt(&isNumber) == moves && isNumber && entry.time == fresh.time
             && trimBlanks(entry.name) == name)

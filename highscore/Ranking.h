@@ -16,7 +16,7 @@ inline constexpr int topTenPlaces = 10;
 inline constexpr int bannerCaptionLength = 55;      // characters of the banner the caption shows
 inline constexpr int bannerFirstCaptionLength = 45; // the caption before the first tick
 
-struct HscEntry {
+struct TopTenEntry {
     QString moves;
     QString time;
     QString date;
@@ -27,15 +27,15 @@ struct HscEntry {
     QString text() const;
 };
 
-struct HscEntries {
-    QList<HscEntry> entries;
+struct ParsedEntries {
+    QList<TopTenEntry> entries;
     // Length of the text that the complete entries cover; what follows is no entry.
     qsizetype end = 0;
 };
 
 // Reads a text field by field up to each "/"; every four fields make an entry. Reading ends where
 // no further "/" follows, so a line end or an incomplete entry at the end is never an entry.
-HscEntries readHscEntries(const QString& text);
+ParsedEntries parseEntries(const QString& text);
 
 // The moves field: three digits with leading zeros. A count above 999 is stored as "999" so that
 // the field keeps its width (a longer field would shift every column of the list).
@@ -49,7 +49,7 @@ QString dateText(QDate date);
 QString trimBlanks(const QString& text);
 
 // The fresh result of a finished game as it is entered.
-HscEntry freshEntry(int moves, const QString& elapsedText, QDate today, const QString& playerName);
+TopTenEntry freshEntry(int moves, const QString& elapsedText, QDate today, const QString& playerName);
 
 // Cuts a text read from a file back to its last complete entry before an entry is appended. For a
 // file as the program writes it, that drops just the line end; a tail that is no entry (a lone
@@ -58,13 +58,13 @@ HscEntry freshEntry(int moves, const QString& elapsedText, QDate today, const QS
 QString cutToCompleteEntries(const QString& hscText);
 
 // A line of the list: one blank, moves, three blanks, time, two blanks, date, two blanks, name.
-QString listLine(const HscEntry& entry);
+QString listLine(const TopTenEntry& entry);
 // The ranking key of a list line: columns 2 to 4 and 8 to 14.
 QString lineKey(const QString& line);
 
 struct TopTenLine {
     QString text;
-    HscEntry entry;
+    TopTenEntry entry;
 };
 // The list lines of every complete entry in ascending text order (ordinal, by UTF-16 code units):
 // by moves, then time, then the rest of the line. Index i is place i + 1.
@@ -82,7 +82,7 @@ QString dropWorstEntry(const QString& hscText);
 // Index of the line of the fresh result: moves read as a number, time and trimmed name equal. Of
 // several matching lines the last one wins (the same player with the same result on another day).
 // -1 when no line matches.
-qsizetype findNewLine(const QList<TopTenLine>& lines, const HscEntry& fresh);
+qsizetype findNewLine(const QList<TopTenLine>& lines, const TopTenEntry& fresh);
 
 // The congratulation that scrolls through the window's caption.
 QString bannerText(const QString& playerName, const QString& rankText, const QString& levelTitle);

@@ -89,14 +89,14 @@ AppPaths AppPaths::forApplication()
     AppPaths paths = locate(QCoreApplication::applicationDirPath(),
                             dataHome.isEmpty() ? QString() : dataHome + u"/parilo"_qs);
     // Neither stops the game: the lists' messages say what is wrong when the player reaches them.
-    if (paths.hscFolder.isEmpty())
+    if (paths.recordsFolder.isEmpty())
         qCWarning(lcPaths, "No home folder: HOME is not set and the account database names none");
-    else if (paths.hscFolder != paths.programFolder)
-        if (const int error = makePrivateFolder(paths.hscFolder))
+    else if (paths.recordsFolder != paths.programFolder)
+        if (const int error = makePrivateFolder(paths.recordsFolder))
             qCWarning(lcPaths, "Cannot create the records folder %s: %s",
-                      filenames::toNative(paths.hscFolder).constData(), std::strerror(error));
+                      filenames::toNative(paths.recordsFolder).constData(), std::strerror(error));
     qCDebug(lcPaths, "cues in %s, records in %s, sound module in %s",
-            qUtf8Printable(paths.soundFolder), filenames::toNative(paths.hscFolder).constData(),
+            qUtf8Printable(paths.soundFolder), filenames::toNative(paths.recordsFolder).constData(),
             qUtf8Printable(paths.moduleFolders.join(u", "_qs)));
     return paths;
 }

@@ -19,13 +19,13 @@
 // Paths hold names that are not UTF-8 as platform/FileNames.h keeps them.
 struct AppPaths {
     QString programFolder;
-    QString hscFolder;
+    QString recordsFolder;
     QString soundFolder;
     // Where to look for the sound module, in order.
     QStringList moduleFolders;
 
     // The folders of the running program (needs a QCoreApplication). Creates the records folder of
-    // an installed game. When no home folder is known, an installed game's hscFolder is empty, and
+    // an installed game. When no home folder is known, an installed game's recordsFolder is empty, and
     // the lists' paths are bare file names, which the TOP TEN files refuse with a message.
     static AppPaths forApplication();
     // The same choice for a program lying in programFolder, with the given records folder.

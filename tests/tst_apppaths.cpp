@@ -49,12 +49,12 @@ private slots:
         QCOMPARE(paths.programFolder, program);
         if (installed) {
             QCOMPARE(paths.soundFolder, data + u"/sounds"_qs);
-            QCOMPARE(paths.hscFolder, user);
+            QCOMPARE(paths.recordsFolder, user);
             QCOMPARE(paths.moduleFolders,
                      QStringList{QDir::cleanPath(program + u"/" PARILO_MODULE_DIR ""_qs)});
         } else {
             QCOMPARE(paths.soundFolder, program);
-            QCOMPARE(paths.hscFolder, program);
+            QCOMPARE(paths.recordsFolder, program);
             QCOMPARE(paths.moduleFolders, QStringList{program});
         }
     }

@@ -5,7 +5,7 @@
 // fixture folder of input files and the bytes expected afterwards, and file-system failures.
 #include "TestFiles.h"
 
-#include "highscore/HscModule.h"
+#include "highscore/TopTenList.h"
 #include "highscore/ListFile.h"
 #include "highscore/ListLock.h"
 #include "highscore/Ranking.h"
@@ -34,7 +34,7 @@
 #include <thread>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(HscModule::Entry)
+Q_DECLARE_METATYPE(TopTenList::Entry)
 
 namespace {
 
@@ -220,7 +220,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir;
     QString path;
-    HscModule hsc;
+    TopTenList hsc;
 };
 
 QString TestHscFile::useGameFolder()
@@ -237,18 +237,18 @@ void TestHscFile::init()
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     path = dir->filePath(u"HSCLeicht.HSC"_qs);
-    hsc = HscModule();
+    hsc = TopTenList();
 }
 
 void TestHscFile::ensureCreatesTheEmptyMarkerOnce()
 {
-    QVERIFY(hsc.EnsureHscFile(path));
-    QVERIFY(hsc.hscJustCreated);
+    QVERIFY(hsc.ensureFile(path));
+    QVERIFY(hsc.justCreated());
     QCOMPARE(readBytes(path), QByteArray::fromHex("4C4545520D0A"));
 
     writeBytes(path, "045/02:13:7/05.03.07/Spieler/\r\n");
-    QVERIFY(hsc.EnsureHscFile(path));
-    QVERIFY(!hsc.hscJustCreated);
+    QVERIFY(hsc.ensureFile(path));
+    QVERIFY(!hsc.justCreated());
     QCOMPARE(readBytes(path), QByteArray("045/02:13:7/05.03.07/Spieler/\r\n"));
 }
 
@@ -273,11 +273,14 @@ void TestHscFile::read()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QFETCH(bool, listEmpty);
+    // The mark is set anew by every read, whatever the read before it found.
+    writeBytes(path, listEmpty ? QByteArray("045/02:13:7/05.03.07/Spieler/\r\n") : "LEER\r\n");
+    QVERIFY(hsc.readFile(path));
+    QCOMPARE(hsc.markedEmpty(), !listEmpty);
     writeBytes(path, bytes);
-    hsc.hscListEmpty = !listEmpty;
-    QVERIFY(hsc.ReadHscFile(path));
-    QCOMPARE(hsc.hscText, text);
-    QCOMPARE(hsc.hscListEmpty, listEmpty);
+    QVERIFY(hsc.readFile(path));
+    QCOMPARE(hsc.entriesText(), text);
+    QCOMPARE(hsc.markedEmpty(), listEmpty);
 }
 
 void TestHscFile::everyByteSurvivesReadAndWrite()
@@ -286,9 +289,9 @@ void TestHscFile::everyByteSurvivesReadAndWrite()
     for (int b = 0; b < 256; ++b)
         all.append(static_cast<char>(b));
     writeBytes(path, all);
-    QVERIFY(hsc.ReadHscFile(path));
-    QCOMPARE(hsc.hscText.size(), 256);
-    QVERIFY(hsc.WriteHscFile(path));
+    QVERIFY(hsc.readFile(path));
+    QCOMPARE(hsc.entriesText().size(), 256);
+    QVERIFY(hsc.writeFile(path));
     QCOMPARE(readBytes(path), all + "\r\n");
 }
 
@@ -299,14 +302,14 @@ void TestHscFile::enterResult_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<HscModule::Entry>("outcome");
+    QTest::addColumn<TopTenList::Entry>("outcome");
     QTest::addColumn<QString>("expected"); // fixture file; empty: the input unchanged
     QTest::addColumn<QString>("rank");
 
     const QDate day(2007, 3, 5);
-    const auto entered = HscModule::Entry::Entered;
-    const auto tooWeak = HscModule::Entry::TooWeak;
-    const auto failed = HscModule::Entry::Failed;
+    const auto entered = TopTenList::Entry::Entered;
+    const auto tooWeak = TopTenList::Entry::TooWeak;
+    const auto failed = TopTenList::Entry::Failed;
     const QString spieler = u"Spieler"_qs;
     QTest::newRow("no file: worked example one")
         << QString() << 45 << u"02:13:7"_qs << day << spieler << entered << u"worked-one.out"_qs
@@ -372,7 +375,7 @@ void TestHscFile::enterResult()
     QFETCH(QString, time);
     QFETCH(QDate, date);
     QFETCH(QString, name);
-    QFETCH(HscModule::Entry, outcome);
+    QFETCH(TopTenList::Entry, outcome);
     QFETCH(QString, expected);
     QFETCH(QString, rank);
 
@@ -384,25 +387,23 @@ void TestHscFile::enterResult()
         writeBytes(path, before);
     }
 
-    const HscEntry fresh = freshEntry(moves, time, date, name);
-    QCOMPARE(hsc.EnterResult(path, fresh, name, level), outcome);
+    const TopTenEntry fresh = freshEntry(moves, time, date, name);
+    QCOMPARE(hsc.enterResult(path, fresh), outcome);
     const QByteArray after = expected.isEmpty() ? before : readBytes(fixtures + u'/' + expected);
     QCOMPARE(readBytes(path), after);
-    if (outcome == HscModule::Entry::Entered) {
-        QCOMPARE(hsc.rankText, rank);
-        QCOMPARE(hsc.bannerText, bannerText(name, rank, level));
-        QCOMPARE(int(hsc.bannerLength), int(hsc.bannerText.size()));
-    } else if (outcome == HscModule::Entry::Failed) {
-        QVERIFY(hsc.errorText.contains(fresh.name));
+    if (outcome == TopTenList::Entry::Entered) {
+        QCOMPARE(QString::number(hsc.newPlace()), rank);
+    } else if (outcome == TopTenList::Entry::Failed) {
+        QVERIFY(hsc.errorText().contains(fresh.name));
     }
 }
 
 void TestHscFile::unstorableTextIsNotWritten()
 {
     writeBytes(path, "LEER\r\n");
-    hsc.hscText = u"045/02:13:7/05.03.07/✓/"_qs;
-    QVERIFY(!hsc.WriteHscFile(path));
-    QVERIFY(!hsc.errorText.isEmpty());
+    hsc.setEntriesText(u"045/02:13:7/05.03.07/✓/"_qs);
+    QVERIFY(!hsc.writeFile(path));
+    QVERIFY(!hsc.errorText().isEmpty());
     QCOMPARE(readBytes(path), QByteArray("LEER\r\n"));
 }
 
@@ -420,22 +421,21 @@ void TestHscFile::fileSystemFailures()
     if (obstacle == u"file") {
         writeBytes(dir->filePath(u"programm"_qs), "not a folder");
         path = dir->filePath(u"programm/HSCLeicht.HSC"_qs);
-        QVERIFY(!hsc.EnsureHscFile(path));
-        QVERIFY(!hsc.hscJustCreated);
+        QVERIFY(!hsc.ensureFile(path));
+        QVERIFY(!hsc.justCreated());
     } else {
         QVERIFY(QDir(dir->path()).mkdir(u"HSCLeicht.HSC"_qs));
-        QVERIFY(hsc.EnsureHscFile(path)); // something is there: it is not touched
-        QVERIFY(!hsc.ReadHscFile(path));
+        QVERIFY(hsc.ensureFile(path)); // something is there: it is not touched
+        QVERIFY(!hsc.readFile(path));
     }
-    QVERIFY(hsc.errorText.contains(QDir::toNativeSeparators(path)));
-    QVERIFY(hsc.errorText.startsWith(u"Die TOP TEN-Datei"_qs));
+    QVERIFY(hsc.errorText().contains(QDir::toNativeSeparators(path)));
+    QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei"_qs));
 
-    hsc.errorText.clear();
-    hsc.hscText = u"045/02:13:7/05.03.07/Spieler/"_qs;
-    QVERIFY(!hsc.WriteHscFile(path));
-    QVERIFY(hsc.errorText.contains(u"gespeichert"_qs));
-    QCOMPARE(hsc.EnterResult(path, freshEntry(45, u"02:13:7"_qs, {}, u"A"_qs), u"A"_qs, level),
-             HscModule::Entry::Failed);
+    hsc.setEntriesText(u"045/02:13:7/05.03.07/Spieler/"_qs);
+    QVERIFY(!hsc.writeFile(path));
+    QVERIFY(hsc.errorText().contains(u"gespeichert"_qs));
+    QCOMPARE(hsc.enterResult(path, freshEntry(45, u"02:13:7"_qs, {}, u"A"_qs)),
+             TopTenList::Entry::Failed);
     QCOMPARE(QFileInfo(path).isDir(), obstacle == u"folder");
 }
 
@@ -443,14 +443,14 @@ void TestHscFile::writeFailingHalfWayKeepsTheOldFile()
 {
     const QByteArray old = "045/02:13:7/05.03.07/Spieler/\r\n";
     writeBytes(path, old);
-    hsc.hscText = QString::fromLatin1(old.trimmed()).repeated(5);
+    hsc.setEntriesText(QString::fromLatin1(old.trimmed()).repeated(5));
     bool written = true;
     {
         const FileSizeLimit limit(40);
-        written = hsc.WriteHscFile(path);
+        written = hsc.writeFile(path);
     }
     QVERIFY(!written);
-    QVERIFY(hsc.errorText.contains(u"gespeichert"_qs));
+    QVERIFY(hsc.errorText().contains(u"gespeichert"_qs));
     QCOMPARE(readBytes(path), old);
     // Nothing half-written is left beside it either.
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
@@ -462,14 +462,13 @@ void TestHscFile::enterResultFailingToWriteKeepsTheOldFile()
     const QString fixtures = QFINDTESTDATA("data/hsc");
     const QByteArray old = readBytes(fixtures + u"/ten.in"_qs);
     writeBytes(path, old);
-    HscModule::Entry outcome = HscModule::Entry::Entered;
+    TopTenList::Entry outcome = TopTenList::Entry::Entered;
     {
         const FileSizeLimit limit(static_cast<rlim_t>(old.size() / 2));
         outcome =
-            hsc.EnterResult(path, freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Spieler"_qs),
-                            u"Spieler"_qs, level);
+            hsc.enterResult(path, freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Spieler"_qs));
     }
-    QCOMPARE(outcome, HscModule::Entry::Failed);
+    QCOMPARE(outcome, TopTenList::Entry::Failed);
     QCOMPARE(readBytes(path), old);
 }
 
@@ -479,12 +478,12 @@ void TestHscFile::hugeFileIsRefusedAndKept()
     while (entries.size() < 1024 * 1024)
         entries += "045/02:13:7/05.03.07/Spieler/";
     writeBytes(path, entries);
-    QVERIFY(!hsc.ReadHscFile(path));
-    QVERIFY(hsc.errorText.contains(u"zu groß"_qs));
+    QVERIFY(!hsc.readFile(path));
+    QVERIFY(hsc.errorText().contains(u"zu groß"_qs));
 
     // A better result must not replace the file by a part of it.
-    const HscEntry fresh = freshEntry(3, u"00:10:0"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
-    QCOMPARE(hsc.EnterResult(path, fresh, u"Spieler"_qs, level), HscModule::Entry::Failed);
+    const TopTenEntry fresh = freshEntry(3, u"00:10:0"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
+    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
     QCOMPARE(readBytes(path), entries);
 }
 
@@ -547,22 +546,21 @@ void TestHscFile::specialFilesAreRefusedAndKept()
 
     const auto refused = [&](const QString& action) {
         const bool right =
-            hsc.errorText.startsWith(u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path))
-            && hsc.errorText.contains(action) && hsc.errorText.contains(named);
+            hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path))
+            && hsc.errorText().contains(action) && hsc.errorText().contains(named);
         if (!right)
-            qWarning("%s", qPrintable(hsc.errorText));
-        hsc.errorText.clear();
+            qWarning("%s", qPrintable(hsc.errorText()));
         return right;
     };
-    QVERIFY(!hsc.LoadList(path));
+    QVERIFY(!hsc.load(path));
     QVERIFY(refused(u"gelesen"_qs));
-    const HscEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
-    QCOMPARE(hsc.EnterResult(path, fresh, u"Spieler"_qs, level), HscModule::Entry::Failed);
+    const TopTenEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
+    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
     QVERIFY(refused(u"gelesen"_qs));
-    QVERIFY(!hsc.ClearList(path));
+    QVERIFY(!hsc.clear(path));
     QVERIFY(refused(u"gespeichert"_qs));
-    hsc.hscText = fresh.text();
-    QVERIFY(!hsc.WriteHscFile(path));
+    hsc.setEntriesText(fresh.text());
+    QVERIFY(!hsc.writeFile(path));
     QVERIFY(refused(u"gespeichert"_qs));
 
     QCOMPARE(identityOf(path), before);
@@ -576,9 +574,9 @@ void TestHscFile::claimedSizeIsNotTrusted()
     const QString kernelFile = u"/proc/kallsyms"_qs;
     if (QFileInfo(kernelFile).size() != 0 || readBytes(kernelFile).size() <= hsc.maxReadBytes)
         QSKIP("no kernel file of size 0 that holds more than a list here");
-    QVERIFY(!hsc.ReadHscFile(kernelFile));
-    QVERIFY(hsc.errorText.contains(u"zu groß"_qs));
-    QVERIFY(hsc.hscText.isEmpty());
+    QVERIFY(!hsc.readFile(kernelFile));
+    QVERIFY(hsc.errorText().contains(u"zu groß"_qs));
+    QVERIFY(hsc.entriesText().isEmpty());
 }
 
 void TestHscFile::permissionsOfAnOrdinaryUser_data()
@@ -628,12 +626,12 @@ void TestHscFile::permissionsOfAnOrdinaryUser()
     const QString text = asOrdinaryUser([&] {
         if (::access(native(dir->path()).constData(), X_OK) != 0)
             return u"(temporary folder closed to this user)"_qs;
-        const HscEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
-        const bool done = operation == u"menu"     ? hsc.LoadList(path)
-                          : operation == u"result" ? hsc.EnterResult(path, fresh, u"Gast"_qs, level)
-                                                         != HscModule::Entry::Failed
-                                                   : hsc.ClearList(path);
-        return done ? u"(no failure)"_qs : hsc.errorText;
+        const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+        const bool done = operation == u"menu"     ? hsc.load(path)
+                          : operation == u"result" ? hsc.enterResult(path, fresh)
+                                                         != TopTenList::Entry::Failed
+                                                   : hsc.clear(path);
+        return done ? u"(no failure)"_qs : hsc.errorText();
     });
     ::chmod(native(folder).constData(), 0755);
     if (text == u"(temporary folder closed to this user)")
@@ -670,18 +668,18 @@ void TestHscFile::readOnlyListIsRefusedAndKept()
     writeBytes(path, old);
     QCOMPARE(::chmod(native(path).constData(), mode_t(mode)), 0);
     const QString before = identityOf(path);
-    const HscEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
     const auto operate = [&] {
         if (operation == u"result")
-            return hsc.EnterResult(path, fresh, u"Gast"_qs, level) == HscModule::Entry::Entered;
-        hsc.hscText = u"shown"_qs;
-        return hsc.ClearList(path);
+            return hsc.enterResult(path, fresh) == TopTenList::Entry::Entered;
+        hsc.setEntriesText(u"shown"_qs);
+        return hsc.clear(path);
     };
 
     QVERIFY(!operate());
     if (operation == u"delete-all")
-        QCOMPARE(hsc.hscText, u"shown"_qs); // the window keeps showing the entries
-    QCOMPARE(hsc.errorText, u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path)
+        QCOMPARE(hsc.entriesText(), u"shown"_qs); // the window keeps showing the entries
+    QCOMPARE(hsc.errorText(), u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path)
                                 + u"\nkonnte nicht gespeichert werden.\nSie ist schreibgeschützt.\n"
                                   u"Nichts daran wird verändert."_qs);
     QCOMPARE(readBytes(path), old);
@@ -702,8 +700,8 @@ void TestHscFile::folderNameThatIsNotUtf8IsUsedAsItIs()
     const QByteArray folder = native(dir->path()) + "/Spielst\xe4nde";
     QCOMPARE(::mkdir(folder.constData(), 0700), 0);
     path = filenames::fromNative(folder) + u"/HSCLeicht.HSC"_qs;
-    const HscEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
-    QCOMPARE(hsc.EnterResult(path, fresh, u"Spieler"_qs, level), HscModule::Entry::Entered);
+    const TopTenEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
+    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
 
     QFile list;
     const int fd = ::open((folder + "/HSCLeicht.HSC").constData(), O_RDONLY | O_CLOEXEC);
@@ -720,8 +718,8 @@ void TestHscFile::folderNameThatIsNotUtf8IsUsedAsItIs()
     QCOMPARE(names, (QStringList{u"Spielstände"_qs, u"HSCLeicht.HSC"_qs}));
 
     QCOMPARE(::chmod((folder + "/HSCLeicht.HSC").constData(), 0444), 0);
-    QVERIFY(!hsc.ClearList(path));
-    QVERIFY(hsc.errorText.startsWith(u"Die TOP TEN-Datei\n"_qs + dir->path()
+    QVERIFY(!hsc.clear(path));
+    QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_qs + dir->path()
                                      + u"/Spielst\uFFFDnde/HSCLeicht.HSC\n"_qs));
 }
 
@@ -736,16 +734,16 @@ void TestHscFile::listWithoutAFolderIsRefused()
         u"Die TOP TEN-Datei\nHSCLeicht.HSC\nkonnte nicht %1 werden.\nFür sie ist kein Ordner "
         u"bekannt: Die Umgebungsvariable HOME ist nicht gesetzt, und die Benutzerdatenbank nennt "
         u"keinen persönlichen Ordner."_qs;
-    QVERIFY(!hsc.LoadList(bare));
-    QCOMPARE(hsc.errorText, message.arg(u"gelesen"_qs));
-    const HscEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
-    QCOMPARE(hsc.EnterResult(bare, fresh, u"Spieler"_qs, level), HscModule::Entry::Failed);
-    QCOMPARE(hsc.errorText, message.arg(u"gespeichert"_qs));
-    QVERIFY(!hsc.ClearList(bare));
-    QCOMPARE(hsc.errorText, message.arg(u"gespeichert"_qs));
-    hsc.hscText = fresh.text();
-    QVERIFY(!hsc.WriteHscFile(bare));
-    QCOMPARE(hsc.errorText, message.arg(u"gespeichert"_qs));
+    QVERIFY(!hsc.load(bare));
+    QCOMPARE(hsc.errorText(), message.arg(u"gelesen"_qs));
+    const TopTenEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
+    QCOMPARE(hsc.enterResult(bare, fresh), TopTenList::Entry::Failed);
+    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_qs));
+    QVERIFY(!hsc.clear(bare));
+    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_qs));
+    hsc.setEntriesText(fresh.text());
+    QVERIFY(!hsc.writeFile(bare));
+    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_qs));
     QVERIFY(QDir::setCurrent(started));
     QCOMPARE(treeOf(dir->path()), QStringList());
 }
@@ -788,10 +786,10 @@ void TestHscFile::staleTemporariesAreRemoved()
             identities.append(identityOf(folder + u'/' + name));
 
         if (operation == u"result") {
-            const HscEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
-            QCOMPARE(hsc.EnterResult(path, fresh, u"Gast"_qs, level), HscModule::Entry::Entered);
+            const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+            QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
         } else {
-            QVERIFY(hsc.ClearList(path));
+            QVERIFY(hsc.clear(path));
         }
         QCOMPARE(treeOf(folder), kept);
         for (qsizetype i = 0; i < kept.size(); ++i)
@@ -814,9 +812,9 @@ void TestHscFile::ownFilesCarryTheMark()
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     QVERIFY(watch >= 0);
     QVERIFY(::inotify_add_watch(watch, native(folder).constData(), IN_CREATE | IN_MOVED_TO) >= 0);
-    const HscEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
-    QCOMPARE(hsc.EnterResult(path, fresh, u"Gast"_qs, level), HscModule::Entry::Entered);
-    QVERIFY(hsc.ClearList(path));
+    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
+    QVERIFY(hsc.clear(path));
 
     QStringList made;
     alignas(inotify_event) char buffer[8192];
@@ -840,7 +838,7 @@ void TestHscFile::ownFilesCarryTheMark()
     QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_qs});
 
     writeBytes(folder + u'/' + temporaries.first(), "045/02:13:7/05.03.07/Halb");
-    QVERIFY(hsc.ClearList(path));
+    QVERIFY(hsc.clear(path));
     QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_qs});
 }
 
@@ -848,23 +846,23 @@ void TestHscFile::busyListFailsWithAMessage()
 {
     const QByteArray old = fixture(u"ten.in"_qs);
     writeBytes(path, old);
-    hsc.lockTimeout = std::chrono::milliseconds(50);
-    const HscEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    hsc.setLockTimeout(std::chrono::milliseconds(50));
+    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
     {
         ListLock otherGame(path);
         QVERIFY(otherGame.acquire(std::chrono::milliseconds(0)));
-        QCOMPARE(hsc.EnterResult(path, fresh, u"Gast"_qs, level), HscModule::Entry::Failed);
-        QVERIFY(hsc.errorText.startsWith(u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path)
+        QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
+        QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path)
                                          + u"\nkonnte nicht gespeichert werden.\n"_qs));
         QVERIFY(
-            hsc.errorText.contains(u"Ein anderes laufendes Spiel ändert gerade diese Liste."_qs));
-        hsc.hscText = u"unchanged"_qs;
-        QVERIFY(!hsc.ClearList(path));
-        QCOMPARE(hsc.hscText, u"unchanged"_qs);
+            hsc.errorText().contains(u"Ein anderes laufendes Spiel ändert gerade diese Liste."_qs));
+        hsc.setEntriesText(u"unchanged"_qs);
+        QVERIFY(!hsc.clear(path));
+        QCOMPARE(hsc.entriesText(), u"unchanged"_qs);
         QCOMPARE(readBytes(path), old);
     }
     // Once the other game is done, the result goes in, and the lock file goes with the lock.
-    QCOMPARE(hsc.EnterResult(path, fresh, u"Gast"_qs, level), HscModule::Entry::Entered);
+    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
     QVERIFY(!QFileInfo::exists(lockOf(path)));
 }
 
@@ -891,9 +889,9 @@ void TestHscFile::lockOfAKilledGameIsTakenOver()
     ::waitpid(otherGame, nullptr, 0);
     QVERIFY(QFileInfo::exists(lockOf(path))); // left behind by the killed game
 
-    hsc.lockTimeout = std::chrono::milliseconds(50);
-    const HscEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
-    QCOMPARE(hsc.EnterResult(path, fresh, u"Gast"_qs, level), HscModule::Entry::Entered);
+    hsc.setLockTimeout(std::chrono::milliseconds(50));
+    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
     QVERIFY(!QFileInfo::exists(lockOf(path)));
 }
 
@@ -915,9 +913,9 @@ void TestHscFile::lockFileInPlaceOfSomethingElse()
     const QString before = identityOf(lockPath);
     const QStringList tree = treeOf(dir->path());
 
-    const HscEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
-    QCOMPARE(hsc.EnterResult(path, fresh, u"Gast"_qs, level), HscModule::Entry::Failed);
-    QVERIFY(hsc.errorText.contains(
+    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
+    QVERIFY(hsc.errorText().contains(
         u"konnte nicht gespeichert werden.\nSperrdatei „.HSCLeicht.HSC.parilo-lock“: "
         u"An ihrer Stelle steht "_qs
         + named));
@@ -935,19 +933,19 @@ void TestHscFile::concurrentGamesLoseNoResult()
     for (int round = 0; round < rounds; ++round) {
         QFile::remove(path);
         std::latch start(2);
-        QList<HscModule::Entry> outcomes[2];
+        QList<TopTenList::Entry> outcomes[2];
         QStringList names[2];
         const auto play = [&](int game) {
-            HscModule module;
+            TopTenList module;
             // Generous: only a hung game may make another wait, and this machine may be busy.
-            module.lockTimeout = std::chrono::seconds(30);
+            module.setLockTimeout(std::chrono::seconds(30));
             start.arrive_and_wait();
             for (int i = 0; i < resultsPerGame; ++i) {
                 const QString name = u"G%1R%2N%3"_qs.arg(game).arg(round).arg(i);
                 names[game].append(name);
-                const HscEntry fresh =
+                const TopTenEntry fresh =
                     freshEntry(20 + 2 * i + game, u"01:00:0"_qs, QDate(2007, 3, 5), name);
-                outcomes[game].append(module.EnterResult(path, fresh, name, level));
+                outcomes[game].append(module.enterResult(path, fresh));
             }
         };
         std::thread first(play, 0);
@@ -957,9 +955,9 @@ void TestHscFile::concurrentGamesLoseNoResult()
 
         for (const auto& gameOutcomes : outcomes)
             QCOMPARE(gameOutcomes,
-                     QList<HscModule::Entry>(resultsPerGame, HscModule::Entry::Entered));
+                     QList<TopTenList::Entry>(resultsPerGame, TopTenList::Entry::Entered));
         QStringList stored;
-        for (const HscEntry& entry : readHscEntries(QString::fromLatin1(readBytes(path))).entries)
+        for (const TopTenEntry& entry : parseEntries(QString::fromLatin1(readBytes(path))).entries)
             stored.append(entry.name);
         stored.sort();
         QStringList all = names[0] + names[1];

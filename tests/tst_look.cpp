@@ -7,7 +7,7 @@
 
 #include "game/GameSetup.h"
 #include "game/GameState.h"
-#include "highscore/HscModule.h"
+#include "highscore/TopTenList.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/AboutWindow.h"
@@ -72,7 +72,7 @@ struct Windows {
     Platform platform;
     PictureStore pictures;
     GameState state;
-    HscModule hsc;
+    TopTenList hsc;
     GameSetup twoPlayers = twoPlayerSetup();
     MainWindow main;
 };

@@ -156,7 +156,7 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     QCOMPARE(f.window.cmdEnde->toolTip(), u".....und TSCHÜSS"_qs);
     QCOMPARE(f.state.cardCount, 0);
     QVERIFY(f.state.setupWanted && f.window.imgTon->isOn());
-    QVERIFY(f.state.hscPath.endsWith(u"/HSCLeicht.HSC"_qs));
+    QVERIFY(f.state.listPath.endsWith(u"/HSCLeicht.HSC"_qs));
     // Clicking the mosaic changes nothing.
     const qint64 before = f.window.imgB[7]->picture().cacheKey();
     f.click(7);
@@ -609,7 +609,7 @@ void TestMainWindow::menuTopTenLeavesTheGameAlone()
     QCOMPARE(selected, 0);
     // The level of the dialog's selection is back, and the game goes on where it was.
     QCOMPARE(f.state.cardCount, 36);
-    QVERIFY(f.state.hscPath.endsWith(u"/HSCLeicht.HSC"_qs));
+    QVERIFY(f.state.listPath.endsWith(u"/HSCLeicht.HSC"_qs));
     QCOMPARE(f.state.levelTitle, u"Leicht (18 Bildpaare)"_qs);
     QCOMPARE(f.window.frmName()->selectedLevelLetter(), u"L"_qs);
     QVERIFY(f.window.tmrZeit->isActive());
@@ -630,7 +630,7 @@ void TestMainWindow::menuTopTenBeforeAnyGame()
     // its level.
     QVERIFY(!f.window.frmName());
     QCOMPARE(f.state.cardCount, 0);
-    QVERIFY(f.state.hscPath.endsWith(u"/HSCLeicht.HSC"_qs));
+    QVERIFY(f.state.listPath.endsWith(u"/HSCLeicht.HSC"_qs));
     QVERIFY(f.window.lblStart->isVisible());
 }
 

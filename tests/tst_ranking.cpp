@@ -46,9 +46,9 @@ void TestRanking::readEntries()
     QFETCH(QString, text);
     QFETCH(QStringList, names);
     QFETCH(int, end);
-    const HscEntries read = readHscEntries(text);
+    const ParsedEntries read = parseEntries(text);
     QStringList readNames;
-    for (const HscEntry& entry : read.entries)
+    for (const TopTenEntry& entry : read.entries)
         readNames.append(entry.name);
     QCOMPARE(readNames, names);
     QCOMPARE(read.end, end);
@@ -103,7 +103,7 @@ void TestRanking::cutBeforeAppending()
 
 void TestRanking::listLineColumns()
 {
-    const HscEntry entry{u"045"_qs, u"02:13:7"_qs, u"05.03.07"_qs, u"Spieler"_qs};
+    const TopTenEntry entry{u"045"_qs, u"02:13:7"_qs, u"05.03.07"_qs, u"Spieler"_qs};
     const QString line = listLine(entry);
     QCOMPARE(line, u" 045   02:13:7  05.03.07  Spieler"_qs);
     QCOMPARE(line.mid(26), u"Spieler"_qs); // an eight-character date: the name at column 27

@@ -5,7 +5,7 @@
 // a confirmation, confirm and cancel, and how the dialog looks when it is opened again.
 #include "game/GameState.h"
 #include "game/Level.h"
-#include "highscore/HscModule.h"
+#include "highscore/TopTenList.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/SetupDialog.h"
@@ -80,7 +80,7 @@ struct Setup {
         , lblStart(new QLabel(&mainWindow))
     {
         state.levelTitle = Level::easy().title;
-        state.hscPath = Level::easy().hscPath(dir.path());
+        state.listPath = Level::easy().listPath(dir.path());
         load();
     }
 
@@ -288,7 +288,7 @@ void TestSetupDialog::firstOpening()
     s.open();
     QCOMPARE(s.state.cardCount, 36);
     // Loading sets the count only; title and file are the start-up ones.
-    QCOMPARE(s.state.hscPath, Level::easy().hscPath(s.dir.path()));
+    QCOMPARE(s.state.listPath, Level::easy().listPath(s.dir.path()));
     QVERIFY(s.get<QRadioButton>("optLeicht")->isChecked());
     QCOMPARE(textColour(s.get("optLeicht")), blue);
     for (const char* plain : {"optMittel", "optSchwer"})
@@ -688,7 +688,7 @@ void TestSetupDialog::levelClicks()
     s.click(option.constData());
     QCOMPARE(s.state.cardCount, cardCount);
     QCOMPARE(s.state.levelTitle, title);
-    QCOMPARE(s.state.hscPath, s.dir.path() + u'/' + file);
+    QCOMPARE(s.state.listPath, s.dir.path() + u'/' + file);
     QCOMPARE(s.dialog->selectedLevelLetter(), letter);
     const QColor plain = QApplication::palette().color(QPalette::WindowText);
     for (const char* each : {"optLeicht", "optMittel", "optSchwer"})
@@ -697,7 +697,7 @@ void TestSetupDialog::levelClicks()
     s.click("cmdEnde");
     QCOMPARE(s.state.cardCount, cardCount);
     QCOMPARE(s.state.levelTitle, title);
-    QCOMPARE(s.state.hscPath, s.dir.path() + u'/' + file);
+    QCOMPARE(s.state.listPath, s.dir.path() + u'/' + file);
 }
 
 // The TOP TEN menu selects a level on the hidden dialog; only a change runs the click handler.
@@ -729,14 +729,14 @@ void TestSetupDialog::levelByProgram()
 
     Setup s;
     s.state.levelTitle = u"start-up"_s;
-    s.state.hscPath = u"start-up"_s;
+    s.state.listPath = u"start-up"_s;
     s.dialog->selectLevelByProgram(letter);
     QVERIFY(!s.dialog->isVisible());
     QVERIFY(s.get<QRadioButton>(option.constData())->isChecked());
     QCOMPARE(textColour(s.get(option.constData())), blue);
     QCOMPARE(s.state.cardCount, cardCount);
     QCOMPARE(s.state.levelTitle, title);
-    QCOMPARE(s.state.hscPath.startsWith(s.dir.path()), written);
+    QCOMPARE(s.state.listPath.startsWith(s.dir.path()), written);
     QCOMPARE(s.dialog->selectedLevelLetter(),
              letter == u"S" || letter == u"L" ? letter : QString());
 }
@@ -818,7 +818,7 @@ void TestSetupDialog::freshDialogAfterCancel()
     QVERIFY(!s.dialog->isVisible());
     QCOMPARE(s.state.cardCount, 36);
     QCOMPARE(s.state.levelTitle, u"Leicht (18 Bildpaare)"_s);
-    QCOMPARE(s.state.hscPath, s.dir.path() + u"/HSCLeicht.HSC"_s);
+    QCOMPARE(s.state.listPath, s.dir.path() + u"/HSCLeicht.HSC"_s);
 }
 
 // The start runs the dialog modally; exec() returns on confirmation and on cancel.

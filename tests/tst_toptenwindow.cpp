@@ -58,7 +58,7 @@ struct Fixture {
     // What the menu or the end of a game asks of the lists.
     void run()
     {
-        platform.paths.hscFolder = QFileInfo(path).path();
+        platform.paths.recordsFolder = QFileInfo(path).path();
         if (freshResultWanted)
             lists.enterResult(Level::easy(), moves, time, playerName);
         else
@@ -123,7 +123,7 @@ struct Fixture {
     SwitchableSound cues{test.sound};
     QWidget owner;
     TopTenLists lists;
-    QString path = Level::easy().hscPath(dir.path());
+    QString path = Level::easy().listPath(dir.path());
     bool freshResultWanted = false;
     int moves = 120;
     QString time = u"05:00:0"_qs;
@@ -263,7 +263,7 @@ void TestTopTenWindow::freshResult()
     QCOMPARE(f.test.sound.played, sounds);
     QVERIFY(f.test.messages.calls.isEmpty());
     QCOMPARE(readBytes(f.path), fixture(u"nine.out"_qs));
-    QCOMPARE(f.lists.module().rankText, u"10"_qs);
+    QCOMPARE(f.lists.list().newPlace(), 10);
 }
 
 void TestTopTenWindow::highlightOnlyOnAFreshLine_data()
@@ -481,7 +481,7 @@ void TestTopTenWindow::layout()
     QFETCH(double, points);
     TestPlatform test;
     Platform platform = test.platform();
-    HscModule hsc;
+    TopTenList hsc;
     TopTenWindow window(platform, pictures, hsc, QString());
     QCOMPARE(window.objectName(), u"topTenWindow"_qs);
     QCOMPARE(window.windowTitle(), u"TOP TEN"_qs);

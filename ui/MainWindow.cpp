@@ -343,7 +343,7 @@ void MainWindow::Form_Load()
 {
     game_.dealStartupMosaic();
     const Level& easy = Level::easy();
-    state_.hscPath = easy.hscPath(platform_.paths.hscFolder);
+    state_.listPath = easy.listPath(platform_.paths.recordsFolder);
     state_.levelTitle = easy.title;
     state_.setupCancelled = false;
     state_.setupWanted = true;

@@ -5,7 +5,7 @@
 
 #include "game/GameState.h"
 #include "game/Level.h"
-#include "highscore/HscModule.h"
+#include "highscore/TopTenList.h"
 #include "pictures/PictureStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
@@ -312,7 +312,7 @@ void SetupDialog::Form_Load()
 {
     highlightColour = optLeicht->palette().color(QPalette::WindowText);
     plainColour = optSchwer->palette().color(QPalette::WindowText);
-    // Only the level count: hscPath and levelTitle already name "Leicht" from start-up.
+    // Only the level count: listPath and levelTitle already name "Leicht" from start-up.
     if (state_.cardCount == 0)
         state_.cardCount = Level::easy().cardCount;
 }
@@ -381,7 +381,7 @@ void SetupDialog::chooseLevel(QRadioButton* option, const Level& level)
 void SetupDialog::writeLevel(const Level& level)
 {
     state_.cardCount = level.cardCount;
-    state_.hscPath = level.hscPath(platform_.paths.hscFolder);
+    state_.listPath = level.listPath(platform_.paths.recordsFolder);
     state_.levelTitle = level.title;
 }
 

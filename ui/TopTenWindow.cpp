@@ -57,13 +57,13 @@ protected:
 
 } // namespace
 
-TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, HscModule& hsc,
-                           const QString& hscPath, QWidget* parent)
+TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, TopTenList& topTen,
+                           const QString& listPath, QWidget* parent)
     : TiledDialog("topTenWindow", u"TOP TEN"_qs, twipsRect(0, 0, 7545, 4980).size(), pictures, parent,
                   windowColour)
     , platform_(platform)
-    , hsc_(hsc)
-    , hscPath_(hscPath)
+    , topTen_(topTen)
+    , listPath_(listPath)
 {
     setWindowIcon(pictures_.dialogIcon);
 
@@ -121,7 +121,7 @@ TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, Hsc
 void TopTenWindow::fillList()
 {
     list->clear();
-    for (const TopTenLine& line : topTenLines(hsc_.hscText)) {
+    for (const TopTenLine& line : topTenLines(topTen_.entriesText())) {
         auto* item = new TopTenItem(line.text);
         item->setSizeHint(QSize(0, listRowHeight));
         list->addItem(item);
@@ -140,17 +140,25 @@ void TopTenWindow::deleteAll()
         != MsgResult::Yes)
         return;
     // The list is emptied only once the file is: a failed write must not look like success.
-    if (!hsc_.ClearList(hscPath_)) {
-        platform_.messages.show(this, hsc_.errorText + u"\nDie Einträge bleiben erhalten."_qs,
+    if (!topTen_.clear(listPath_)) {
+        platform_.messages.show(this, topTen_.errorText() + u"\nDie Einträge bleiben erhalten."_qs,
                                 failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
     list->clear();
 }
 
+void TopTenWindow::showBanner(const QString& banner)
+{
+    banner_ = banner;
+    bannerPos_ = 1;
+    setWindowTitle(banner.left(bannerFirstCaptionLength));
+    bannerTimer->start();
+}
+
 void TopTenWindow::scrollBanner()
 {
-    setWindowTitle(hsc_.nextBannerCaption());
+    setWindowTitle(bannerCaption(banner_, bannerPos_));
 }
 
 TopTenLists::TopTenLists(Platform& platform, SoundPlayer& cues, const PictureStore& pictures,
@@ -163,52 +171,53 @@ TopTenLists::TopTenLists(Platform& platform, SoundPlayer& cues, const PictureSto
 
 QString TopTenLists::pathOf(const Level& level) const
 {
-    return level.hscPath(platform_.paths.hscFolder);
+    return level.listPath(platform_.paths.recordsFolder);
 }
 
 void TopTenLists::showList(const Level& level)
 {
-    const QString hscPath = pathOf(level);
-    if (!hsc_.LoadList(hscPath))
+    const QString listPath = pathOf(level);
+    if (!topTen_.load(listPath))
         showFailure({});
-    else if (hsc_.listIsEmpty())
+    else if (topTen_.isEmpty())
         showSorry(u"Hier wurde noch kein Spiel eingetragen !"_qs);
     else
-        showWindow(hscPath, u"TOP TEN für die Spielstärke   :  "_qs + level.title, -1, false);
+        showWindow(listPath, u"TOP TEN für die Spielstärke   :  "_qs + level.title);
 }
 
 void TopTenLists::enterResult(const Level& level, int moves, const QString& time,
                               const QString& playerName)
 {
-    const QString hscPath = pathOf(level);
-    const HscEntry fresh = freshEntry(moves, time, platform_.date.today(), playerName);
-    switch (hsc_.EnterResult(hscPath, fresh, playerName, level.title)) {
-    case HscModule::Entry::TooWeak: showSorry(u"Reicht leider nicht für die TOP TEN !"_qs); return;
-    case HscModule::Entry::Failed:
+    const QString listPath = pathOf(level);
+    const TopTenEntry fresh = freshEntry(moves, time, platform_.date.today(), playerName);
+    switch (topTen_.enterResult(listPath, fresh)) {
+    case TopTenList::Entry::TooWeak: showSorry(u"Reicht leider nicht für die TOP TEN !"_qs); return;
+    case TopTenList::Entry::Failed:
         // No congratulation and no "checker" for a result that did not reach the disk.
         showFailure(u"Das Ergebnis wurde nicht eingetragen."_qs);
         return;
-    case HscModule::Entry::Entered: break;
+    case TopTenList::Entry::Entered: break;
     }
     // A full path: "checker" is heard even with the cues switched off.
     platform_.sound.play(platform_.paths.soundFolder + u"/checker.WAV"_qs);
 
-    hsc_.bannerPos = 1;
-    showWindow(hscPath, hsc_.bannerText.left(bannerFirstCaptionLength), hsc_.rankText.toInt() - 1,
-               true);
+    const int place = topTen_.newPlace();
+    showWindow(listPath, {}, place - 1,
+               bannerText(playerName, QString::number(place), level.title));
 }
 
-void TopTenLists::showWindow(const QString& hscPath, const QString& caption, qsizetype selectedLine,
-                             bool freshResult)
+void TopTenLists::showWindow(const QString& listPath, const QString& caption, int freshLine,
+                             const QString& banner)
 {
-    auto* window = new TopTenWindow(platform_, pictures_, hsc_, hscPath, owner_);
+    auto* window = new TopTenWindow(platform_, pictures_, topTen_, listPath, owner_);
     window_ = window;
     window->fillList();
-    if (selectedLine >= 0)
-        window->list->setCurrentRow(static_cast<int>(selectedLine));
-    window->setWindowTitle(caption);
-    if (freshResult) {
-        window->bannerTimer->start();
+    if (freshLine >= 0)
+        window->list->setCurrentRow(freshLine);
+    if (banner.isEmpty()) {
+        window->setWindowTitle(caption);
+    } else {
+        window->showBanner(banner);
         cues_.play(u"applause"_qs);
     }
     window->exec();
@@ -221,7 +230,7 @@ void TopTenLists::showSorry(const QString& text)
 
 void TopTenLists::showFailure(const QString& consequence)
 {
-    QString text = hsc_.errorText;
+    QString text = topTen_.errorText();
     if (!consequence.isEmpty())
         text += u'\n' + consequence;
     platform_.messages.show(owner_, text, failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);

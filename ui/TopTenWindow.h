@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "highscore/HscModule.h"
+#include "highscore/TopTenList.h"
 #include "ui/TiledDialog.h"
 
 #include <QDialog>
@@ -25,17 +25,19 @@ class SoundPlayer;
 class TopTenWindow : public TiledDialog {
     Q_OBJECT
 public:
-    // hscPath is the file of the level shown: delete-all empties that one.
-    TopTenWindow(Platform& platform, const PictureStore& pictures, HscModule& hsc,
-                 const QString& hscPath, QWidget* parent = nullptr);
+    // listPath is the file of the level shown: delete-all empties that one.
+    TopTenWindow(Platform& platform, const PictureStore& pictures, TopTenList& topTen,
+                 const QString& listPath, QWidget* parent = nullptr);
 
     QListWidget* list = nullptr; // kept in ascending text order: index i is place i + 1
     QTimer* bannerTimer = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* deleteAllButton = nullptr;
 
-    // Fills the list with one line per complete entry of hsc.hscText.
+    // Fills the list with one line per complete entry of the TOP TEN list.
     void fillList();
+    // The caption scrolls the congratulation for a fresh result, starting at its beginning.
+    void showBanner(const QString& banner);
     // Asks, then empties the list and its file.
     void deleteAll();
     // Moves the congratulation in the caption on by one character.
@@ -47,8 +49,10 @@ public Q_SLOTS:
 
 private:
     Platform& platform_;
-    HscModule& hsc_;
-    QString hscPath_;
+    TopTenList& topTen_;
+    QString listPath_;
+    QString banner_;
+    std::int16_t bannerPos_ = 1;
 };
 
 // Result entry and the list windows: ranks a finished single-player game against its level's list,
@@ -68,14 +72,15 @@ public:
     void enterResult(const Level& level, int moves, const QString& time,
                      const QString& playerName);
 
-    HscModule& module() { return hsc_; }
+    TopTenList& list() { return topTen_; }
     // The window while it is shown (for tests and the banner); null otherwise.
     TopTenWindow* window() const { return window_; }
 
 private:
     QString pathOf(const Level& level) const;
-    void showWindow(const QString& hscPath, const QString& caption, qsizetype selectedLine,
-                    bool freshResult);
+    // A fresh result's window selects its line and scrolls the banner in its caption.
+    void showWindow(const QString& listPath, const QString& caption, int freshLine = -1,
+                    const QString& banner = {});
     void showSorry(const QString& text);
     void showFailure(const QString& consequence);
 
@@ -83,6 +88,6 @@ private:
     SoundPlayer& cues_;
     const PictureStore& pictures_;
     QWidget* owner_;
-    HscModule hsc_;
+    TopTenList topTen_;
     QPointer<TopTenWindow> window_;
 };

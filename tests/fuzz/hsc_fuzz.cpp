@@ -9,7 +9,7 @@
 // seconds and tenths of the time, byte 6 the length of the name in UTF-16 units (at most 11),
 // then the name (two bytes a unit, so halves of characters and the separator come up too), and
 // the rest is the file. A short input counts as padded with zeros.
-#include "highscore/HscModule.h"
+#include "highscore/TopTenList.h"
 #include "highscore/Ranking.h"
 
 #include <QDir>
@@ -94,56 +94,56 @@ QString decoded(const QByteArray& bytes)
 }
 
 // The entries of a file's text; none for the empty marker.
-QList<HscEntry> entriesOf(const QByteArray& bytes)
+QList<TopTenEntry> entriesOf(const QByteArray& bytes)
 {
     const QString text = decoded(bytes);
-    return text.startsWith(u"LEER"_qs) ? QList<HscEntry>() : readHscEntries(text).entries;
+    return text.startsWith(u"LEER"_qs) ? QList<TopTenEntry>() : parseEntries(text).entries;
 }
 
-bool sameEntry(const HscEntry& a, const HscEntry& b)
+bool sameEntry(const TopTenEntry& a, const TopTenEntry& b)
 {
     return a.text() == b.text();
 }
 
-bool sameEntries(const QList<HscEntry>& a, const QList<HscEntry>& b)
+bool sameEntries(const QList<TopTenEntry>& a, const QList<TopTenEntry>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameEntry);
 }
 
-void checkEnterResult(HscModule& hsc, const QString& path, const Input& input,
+void checkEnterResult(TopTenList& hsc, const QString& path, const Input& input,
                       const QByteArray& old)
 {
-    const HscEntry fresh = freshEntry(input.moves, input.time, QDate(2007, 3, 5), input.name);
-    const HscModule::Entry outcome = hsc.EnterResult(path, fresh, input.name, level);
+    const TopTenEntry fresh = freshEntry(input.moves, input.time, QDate(2007, 3, 5), input.name);
+    const TopTenList::Entry outcome = hsc.enterResult(path, fresh);
     const QByteArray after = fileBytes(path);
-    const QList<HscEntry> oldEntries = entriesOf(old);
+    const QList<TopTenEntry> oldEntries = entriesOf(old);
     const QList<TopTenLine> oldLines = topTenLines(decoded(old));
 
     switch (outcome) {
-    case HscModule::Entry::Failed:
+    case TopTenList::Entry::Failed:
         // Refused: only for a file too large or a name that cannot be stored, and untouched.
-        CHECK(old.size() > HscModule::maxReadBytes || !isStorableName(fresh.name));
-        CHECK(!hsc.errorText.isEmpty());
+        CHECK(old.size() > TopTenList::maxReadBytes || !isStorableName(fresh.name));
+        CHECK(!hsc.errorText().isEmpty());
         CHECK(after == old);
         return;
-    case HscModule::Entry::TooWeak:
+    case TopTenList::Entry::TooWeak:
         CHECK(oldEntries.size() >= topTenPlaces);
         CHECK(!reachesTopTen(oldLines, fresh.key()));
         CHECK(after == old);
         return;
-    case HscModule::Entry::Entered: break;
+    case TopTenList::Entry::Entered: break;
     }
 
     // Well-formed: complete entries and the line end, nothing else.
     CHECK(after.endsWith("\r\n"));
     const QString text = decoded(after.chopped(2));
-    CHECK(readHscEntries(text).end == text.size());
-    const QList<HscEntry> entries = readHscEntries(text).entries;
+    CHECK(parseEntries(text).end == text.size());
+    const QList<TopTenEntry> entries = parseEntries(text).entries;
 
     // At most ten entries, or the old count: in a full list the first entry of the greatest key
     // makes room. The others stay as they were, in their order, and the fresh one follows them.
     CHECK(entries.size() <= std::max<qsizetype>(topTenPlaces, oldEntries.size()));
-    QList<HscEntry> kept = oldEntries;
+    QList<TopTenEntry> kept = oldEntries;
     if (kept.size() >= topTenPlaces)
         kept.erase(std::max_element(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
             return a.key() < b.key();
@@ -154,27 +154,25 @@ void checkEnterResult(HscModule& hsc, const QString& path, const Input& input,
 
     // The place announced is a line of the fresh result.
     const QList<TopTenLine> lines = topTenLines(text);
-    bool isNumber = false;
-    const int rank = hsc.rankText.toInt(&isNumber);
-    CHECK(isNumber && rank >= 1 && rank <= lines.size());
-    const HscEntry& announced = lines.at(rank - 1).entry;
+    const int rank = hsc.newPlace();
+    CHECK(rank >= 1 && rank <= lines.size());
+    const TopTenEntry& announced = lines.at(rank - 1).entry;
     CHECK(announced.moves.toInt() == fresh.moves.toInt() && announced.time == fresh.time
           && trimBlanks(announced.name) == fresh.name);
-    CHECK(hsc.bannerText == bannerText(input.name, hsc.rankText, level));
 }
 
-void checkShowFromMenu(HscModule& hsc, const QString& path, const QByteArray& old)
+void checkShowFromMenu(TopTenList& hsc, const QString& path, const QByteArray& old)
 {
-    const bool loaded = hsc.LoadList(path);
+    const bool loaded = hsc.load(path);
     CHECK(fileBytes(path) == old);
-    CHECK(loaded == (old.size() <= HscModule::maxReadBytes));
-    if (!loaded || hsc.listIsEmpty()) {
-        CHECK(hsc.hscText.isEmpty());
+    CHECK(loaded == (old.size() <= TopTenList::maxReadBytes));
+    if (!loaded || hsc.isEmpty()) {
+        CHECK(hsc.entriesText().isEmpty());
         return;
     }
     // Every byte comes back as it was.
-    CHECK(hsc.hscText == decoded(old));
-    CHECK(hsc.WriteHscFile(path));
+    CHECK(hsc.entriesText() == decoded(old));
+    CHECK(hsc.writeFile(path));
     CHECK(fileBytes(path) == old + "\r\n");
 }
 
@@ -195,13 +193,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CHECK(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     }
 
-    HscModule hsc;
+    TopTenList hsc;
     switch (input.operation) {
     case Operation::EnterResult:
     case Operation::EnterResultWithoutFile: checkEnterResult(hsc, path, input, old); break;
     case Operation::ShowFromMenu: checkShowFromMenu(hsc, path, old); break;
     case Operation::DeleteAll:
-        CHECK(hsc.ClearList(path));
+        CHECK(hsc.clear(path));
         CHECK(fileBytes(path) == emptyList);
         break;
     }
