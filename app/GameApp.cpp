@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLibraryInfo>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
@@ -108,8 +107,6 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     // The frame goes on the screen first; its controls are made while the window system maps it,
     // and the first paint shows the window whole.
     MainWindow frmSondrel(state, platform, pictures, MainWindow::FrameFirst{});
-    const QRect screen = frmSondrel.screen()->availableGeometry();
-    frmSondrel.move(screen.center() - frmSondrel.rect().center());
     // The audio system is woken only once the board is on screen, so it never delays the start.
     new AfterFirstPaint(frmSondrel.centralWidget(), [&sound] {
         sound.preload({u"pop"_qs, u"yeah"_qs, u"applause"_qs, u"checker"_qs});

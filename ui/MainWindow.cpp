@@ -11,6 +11,7 @@
 #include "pictures/PictureStore.h"
 #include "pictures/Tiling.h"
 #include "platform/Platform.h"
+#include "platform/WindowPlacement.h"
 #include "ui/AboutWindow.h"
 #include "ui/Accessibility.h"
 #include "ui/CardImage.h"
@@ -30,6 +31,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -141,6 +143,7 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     , game_(state, platform.sound, platform.random)
     , topTen_(state, platform, pictures, this)
     , endAction_([] { QCoreApplication::quit(); })
+    , placement_(new WindowPlacement(this, WindowPlacement::Anchor::Screen))
 {
     setObjectName(u"frmSondrel"_qs);
     setWindowTitle(gameTitle);
@@ -473,6 +476,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     endProgram();
+}
+
+// Centred on the screen when first shown; the window is shown only once.
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        placement_->place();
 }
 
 void MainWindow::endProgram()
