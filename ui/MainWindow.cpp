@@ -492,8 +492,13 @@ void MainWindow::endProgram()
         return;
     ending_ = true;
     tmrZeit->stop();
-    hide();
+    // The farewell window goes on the screen while this window is still there, and this window
+    // hides before the farewell window takes any input: hidden first, it would leave the farewell
+    // window without its owner on Wayland.
     FarewellWindow frmEnde(state_, platform_.browser, pictures_, this);
+    frmEnde.setWindowModality(Qt::ApplicationModal);
+    frmEnde.show();
+    hide();
     frmEnde.exec();
     endAction_();
 }
