@@ -77,8 +77,10 @@ void WindowPlacement::placeFrame(QMargins frame)
     outer.moveCenter(around_.center());
     // Kept on the screen where it fits, the title bar above all.
     const QRect screen = window_->screen()->availableGeometry();
-    outer.moveLeft(std::max(screen.left(), std::min(outer.left(), screen.x() + screen.width() - outer.width())));
-    outer.moveTop(std::max(screen.top(), std::min(outer.top(), screen.y() + screen.height() - outer.height())));
+    outer.moveLeft(std::max(screen.left(),
+                            std::min(outer.left(), screen.x() + screen.width() - outer.width())));
+    outer.moveTop(std::max(screen.top(),
+                           std::min(outer.top(), screen.y() + screen.height() - outer.height())));
     const QPoint client = outer.topLeft() + QPoint(frame.left(), frame.top());
     if (window_->geometry().topLeft() != client)
         window_->setGeometry(QRect(client, window_->size()));

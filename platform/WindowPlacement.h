@@ -37,6 +37,6 @@ private:
 
     QWidget* window_;
     Anchor anchor_;
-    QRect around_;           // what the frame is centred on, taken at the showing
+    QRect around_;            // what the frame is centred on, taken at the showing
     bool correcting_ = false; // until the window's real frame is known
 };
