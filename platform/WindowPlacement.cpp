@@ -11,13 +11,12 @@
 #include <algorithm>
 
 namespace {
-// The frame as the widget last knew it; nothing before the window was first framed.
+// The frame as the window system knows it now; nothing before the window was first framed. (The
+// widget's own frameGeometry() may still hold an older frame.)
 QMargins knownFrame(const QWidget* window)
 {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 const QWidget* ownerOf(const QWidget* window)
@@ -35,7 +34,7 @@ WindowPlacement::WindowPlacement(QWidget* window, Anchor anchor)
 void WindowPlacement::place()
 {
     const QWidget* owner = ownerOf(window_);
-    around_ = anchor_ == Anchor::Owner && owner ? owner->frameGeometry()
+    around_ = anchor_ == Anchor::Owner && owner ? owner->geometry().marginsAdded(knownFrame(owner))
                                                 : window_->screen()->availableGeometry();
     // A dialog's frame is most often like its owner's: then the first place is already right.
     QMargins guess = knownFrame(window_);
