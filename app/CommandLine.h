@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QStringList>
+#include <QString>
 #include <optional>
 
 // The program's name, version and desktop identity, and its two options. The game takes no
