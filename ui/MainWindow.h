@@ -22,6 +22,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
+class WindowPlacement;
 
 // frmSondrel, the game board: 84 card places, the counters of one or two players, the sound switch
 // and the buttons. It shows what the game model says and opens the other windows.
@@ -85,6 +86,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildBoard(QWidget* client);
@@ -112,5 +114,6 @@ private:
     TopTenLists topTen_;
     QPointer<SetupDialog> frmName_;
     std::function<void()> endAction_;
+    WindowPlacement* placement_;
     bool ending_ = false;
 };
