@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 
 #include "app/CommandLine.h"
+#include "app/WindowSystem.h"
 
 #include "game/GameState.h"
 #include "pictures/PictureStore.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLibraryInfo>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
@@ -71,15 +71,24 @@ bool installGermanTranslations(QCoreApplication& app)
 int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow)
 {
     commandline::setIdentity();
-    if (const std::optional<int> answered = commandline::answerInfoOptions(argc, argv))
+    if (const std::optional<int> answered = commandline::answerArguments(argc, argv))
         return *answered;
+    const windowsystem::Choice windowSystem = windowsystem::chooseHere(argc, argv);
+    if (windowSystem == windowsystem::Choice::None) {
+        windowsystem::reportNoDisplay();
+        return 1;
+    }
+    windowsystem::Arguments arguments(argc, argv, windowSystem);
     // A second thread reads the font configuration while the application connects to the screen
     // (fontconfig needs nothing of Qt).
     std::future<void> fontconfig = std::async(std::launch::async, [] { FcInit(); });
     // The menu stays in the window, whose layout is fixed, on desktops with a global menu bar too;
     // this also spares start-up a question to the session bus.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
+    std::optional<windowsystem::ScreenFailureGuard> failing(std::in_place);
+    QApplication app(arguments.count(), arguments.values());
+    failing.reset();
+    windowsystem::reportOpened();
     // The pictures come ready-made with the program. Only on screens of higher density are the
     // files decoded, on a second thread while this one builds the window.
     std::future<PictureStore::Images> decoding;
@@ -88,8 +97,6 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     style::installApplicationStyle();
 
     installGermanTranslations(app);
-    if (const std::optional<int> refused = commandline::refuseUnknownArguments(app.arguments()))
-        return *refused;
     style::registerEmbeddedFonts();
 
     PictureStore pictures{PictureStore::Later{}};
@@ -108,8 +115,6 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     // The frame goes on the screen first; its controls are made while the window system maps it,
     // and the first paint shows the window whole.
     MainWindow frmSondrel(state, platform, pictures, MainWindow::FrameFirst{});
-    const QRect screen = frmSondrel.screen()->availableGeometry();
-    frmSondrel.move(screen.center() - frmSondrel.rect().center());
     // The audio system is woken only once the board is on screen, so it never delays the start.
     new AfterFirstPaint(frmSondrel.centralWidget(), [&sound] {
         sound.preload({u"pop"_qs, u"yeah"_qs, u"applause"_qs, u"checker"_qs});

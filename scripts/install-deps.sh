@@ -20,6 +20,7 @@ for option in "$@"; do
         --bench) packages+=(xvfb x11-utils hyperfine valgrind libx11-dev libxtst-dev lmemory) ;;
         --package) packages+=(dpkg-dev file git lintian appstream desktop-file-utils) ;; # scripts/package.sh
         --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;  # libFuzzer and clang's sanitizers
+        --desktop) packages+=(xvfb x11-utils libxcb1-dev metacity weston xwayland qt6-wayland pulseaudio pulseaudio-utils) ;; # scripts/desktop-test.sh
     esac
 done
 

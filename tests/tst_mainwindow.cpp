@@ -645,17 +645,36 @@ void TestMainWindow::endButtonAndTitleBarShowFarewell()
 {
     QFETCH(bool, byTitleBar);
     Fixture f;
+    // The farewell window goes on the screen while its owner is still there (on Wayland a window
+    // shown over a hidden owner has none), and the owner hides before the farewell takes input.
+    struct ShowWatch : QObject {
+        QWidget* owner = nullptr;
+        bool ownerShownThen = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->objectName() == u"farewellWindow"_qs)
+                ownerShownThen = owner->isVisible();
+            return false;
+        }
+    } watch;
+    watch.owner = &f.window;
+    qApp->installEventFilter(&watch);
     bool mainHidden = false;
+    bool owned = false;
     whenModal([&](QWidget* w) {
         QCOMPARE(w->objectName(), u"farewellWindow"_qs);
         mainHidden = !f.window.isVisible();
+        owned = w->windowHandle()->transientParent() == f.window.windowHandle();
         child<QAbstractButton>(w, u"byeButton"_qs)->click();
     });
     if (byTitleBar)
         f.window.close();
     else
         f.window.cmdEnde->click();
+    qApp->removeEventFilter(&watch);
+    QVERIFY(watch.ownerShownThen);
     QVERIFY(mainHidden);
+    QVERIFY(owned);
     QVERIFY(f.ended);
 }
 

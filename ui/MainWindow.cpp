@@ -10,6 +10,7 @@
 #include "pictures/PictureStore.h"
 #include "pictures/Tiling.h"
 #include "platform/Platform.h"
+#include "platform/WindowPlacement.h"
 #include "ui/AboutWindow.h"
 #include "ui/Accessibility.h"
 #include "ui/CardImage.h"
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -141,6 +143,7 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     , game_(cues_, platform.random)
     , topTen_(platform, cues_, pictures, this)
     , endAction_([] { QCoreApplication::quit(); })
+    , placement_(new WindowPlacement(this, WindowPlacement::Anchor::Screen))
 {
     setObjectName(u"frmSondrel"_qs);
     setWindowTitle(gameTitle);
@@ -473,14 +476,27 @@ void MainWindow::closeEvent(QCloseEvent* event)
     endProgram();
 }
 
+// Centred on the screen when first shown; the window is shown only once.
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        placement_->place();
+}
+
 void MainWindow::endProgram()
 {
     if (ending_)
         return;
     ending_ = true;
     tmrZeit->stop();
-    hide();
+    // The farewell window goes on the screen while this window is still there, and this window
+    // hides before the farewell window takes any input: hidden first, it would leave the farewell
+    // window without its owner on Wayland.
     FarewellWindow farewell(platform_.browser, pictures_, this);
+    farewell.setWindowModality(Qt::ApplicationModal);
+    farewell.show();
+    hide();
     farewell.exec();
     endAction_();
 }

@@ -25,6 +25,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
+class WindowPlacement;
 
 // frmSondrel, the game board: 84 card places, the counters of one or two players, the sound switch
 // and the buttons. It shows what the game model says and opens the other windows.
@@ -90,6 +91,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildBoard(QWidget* client);
@@ -118,5 +120,6 @@ private:
     TopTenLists topTen_;
     QPointer<SetupDialog> frmName_;
     std::function<void()> endAction_;
+    WindowPlacement* placement_;
     bool ending_ = false;
 };

@@ -9,6 +9,7 @@
 #include "pictures/PictureStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
+#include "platform/WindowPlacement.h"
 #include "ui/NameValidator.h"
 #include "ui/Style.h"
 
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -170,6 +170,7 @@ SetupDialog::SetupDialog(GameState& state, Platform& platform, const PictureStor
     , lblStart_(lblStart)
 {
     setWindowIcon(pictures_.dialogIcon);
+    placement_->setAnchor(WindowPlacement::Anchor::Screen);
     setFont(style::msSansSerif(8.25, false));
     buildControls();
     connectHandlers();
@@ -479,12 +480,9 @@ void SetupDialog::cmdEnde_Click()
 
 void SetupDialog::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TiledDialog::showEvent(event); // centred on the screen
     if (event->spontaneous())
         return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
     txtname->setText(state_.playerName);
 }
 
