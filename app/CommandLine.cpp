@@ -3,7 +3,7 @@
 
 #include "app/CommandLine.h"
 
-#include "app/GameApp.h"
+#include "app/Translations.h"
 #include "platform/InstallLayout.h"
 
 #include <QCommandLineParser>

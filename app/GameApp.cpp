@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 
 #include "app/CommandLine.h"
+#include "app/Translations.h"
 #include "app/WindowSystem.h"
 
 #include "game/GameState.h"
@@ -19,10 +20,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLibraryInfo>
 #include <QStyle>
 #include <QTimer>
-#include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 #include <future>
@@ -55,18 +54,6 @@ private:
     std::function<void()> action_;
 };
 } // namespace
-
-bool installGermanTranslations(QCoreApplication& app)
-{
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto* qtGerman = new QTranslator(&app);
-    if (!qtGerman->load(QLocale(), u"qtbase"_qs, u"_"_qs,
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        qWarning("Qt's German translations are missing: its own buttons stay English.");
-        return false;
-    }
-    return QCoreApplication::installTranslator(qtGerman);
-}
 
 int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow)
 {

@@ -5,11 +5,7 @@
 
 #include <functional>
 
-class QCoreApplication;
 class QMainWindow;
-
-// Qt's own buttons and menus in German too ("Ja", "Nein", "Abbrechen"), from Qt's translations.
-bool installGermanTranslations(QCoreApplication& app);
 
 // Starts the game and runs it until the farewell window closes; "--help", "--version" and wrong
 // arguments are answered first, without a window, and without any display the program ends with a

@@ -20,6 +20,8 @@ for option in "$@"; do
         --bench) packages+=(xvfb x11-utils hyperfine valgrind libx11-dev libxtst-dev lmemory) ;;
         --package) packages+=(dpkg-dev file git lintian appstream desktop-file-utils) ;; # scripts/package.sh
         --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;  # libFuzzer and clang's sanitizers
+        --fonts) packages+=(fonts-dejavu-core fonts-liberation2 fonttools) ;; # scripts/make-fonts.sh
+        --lint) packages+=(reuse) ;;                                           # licence check in CI
         --desktop) packages+=(xvfb x11-utils libxcb1-dev metacity weston xwayland qt6-wayland pulseaudio pulseaudio-utils) ;; # scripts/desktop-test.sh
     esac
 done

@@ -3,7 +3,7 @@
 
 // The program speaks German in Qt's own buttons too, and chooses its window system before Qt
 // loads one.
-#include "app/GameApp.h"
+#include "app/Translations.h"
 #include "app/WindowSystem.h"
 
 #include <QAbstractButton>

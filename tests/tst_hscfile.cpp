@@ -40,11 +40,6 @@ namespace {
 
 const QString level = u"Leicht (18 Bildpaare)"_qs;
 
-QByteArray fixture(const QString& name)
-{
-    return readBytes(QFINDTESTDATA("data/hsc") + u'/' + name);
-}
-
 // Lets writes to regular files fail beyond a size, as a full disk does (root is bound by it too).
 class FileSizeLimit {
 public:

@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The About and the farewell window: their buttons, the pages they open, focus and texts.
-#include "pictures/PictureStore.h"
-#include "platform/doubles/PlatformDoubles.h"
-#include "ui/AboutWindow.h"
-#include "ui/FarewellWindow.h"
+#include "GameWindows.h"
+
 #include "ui/Style.h"
 #include "ui/WebPages.h"
 
@@ -18,16 +16,12 @@
 
 namespace {
 
-struct Fixture {
+// The window of that name ("about" or "farewell"), over the main window, as the game shows it.
+struct Fixture : GameWindows {
     std::unique_ptr<QDialog> open(const QString& which)
     {
-        if (which == u"about"_qs)
-            return std::make_unique<AboutWindow>(browser, pictures);
-        return std::make_unique<FarewellWindow>(browser, pictures);
+        return std::unique_ptr<QDialog>(static_cast<QDialog*>(make(which).release()));
     }
-
-    RecordingBrowser browser;
-    PictureStore pictures;
 };
 
 } // namespace
@@ -86,7 +80,7 @@ void TestInfoWindows::buttonOpensItsPageAndCloses()
     failSafe.start(10000);
 
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
-    QCOMPARE(f.browser.opened, opened);
+    QCOMPARE(f.doubles.browser.opened, opened);
     QVERIFY(!dialog->isVisible());
 }
 
@@ -108,8 +102,8 @@ void TestInfoWindows::webButtonShowsTheAddressItOpens()
     auto* web = dialog->findChild<QPushButton*>(button);
     QVERIFY(web);
     web->click();
-    QCOMPARE(f.browser.opened.size(), 1);
-    QCOMPARE(QUrl::fromUserInput(web->text()).host(), f.browser.opened.first().host());
+    QCOMPARE(f.doubles.browser.opened.size(), 1);
+    QCOMPARE(QUrl::fromUserInput(web->text()).host(), f.doubles.browser.opened.first().host());
 }
 
 void TestInfoWindows::focusAndTabChain_data()
@@ -171,7 +165,7 @@ void TestInfoWindows::farewellTextShowsThreeLines()
     QCOMPARE(FarewellWindow::farewellText(),
              u" Ich hoffe, dass Sie viel Spaß mit\r\nTamrik's Parilo\r\nhatten."_qs);
 
-    FarewellWindow window(f.browser, f.pictures);
+    FarewellWindow window(f.doubles.browser, f.pictures);
     auto* label = window.findChild<QLabel*>(u"thanks"_qs);
     QVERIFY(label);
     QCOMPARE(label->text().split(u'\n'), (QStringList{u" Ich hoffe, dass Sie viel Spaß mit"_qs,

@@ -3,20 +3,9 @@
 
 // How the windows look, measured on their rendered pixels: button faces in their own colours.
 // ctest runs it at several scale factors.
-#include "ModalHelper.h"
+#include "GameWindows.h"
 
-#include "game/GameSetup.h"
-#include "game/GameState.h"
-#include "highscore/TopTenList.h"
-#include "pictures/PictureStore.h"
-#include "platform/doubles/PlatformDoubles.h"
-#include "ui/AboutWindow.h"
-#include "ui/FarewellWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/ResultWindow.h"
-#include "ui/SetupDialog.h"
 #include "ui/Style.h"
-#include "ui/TopTenWindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -25,57 +14,11 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 #include <memory>
 
 namespace {
-
-GameSetup twoPlayerSetup()
-{
-    GameSetup setup;
-    setup.single = false;
-    return setup;
-}
-
-// Every window of the game, built as the game builds it, over a main window.
-struct Windows {
-    Windows()
-        : doubles(dir.path())
-        , platform(doubles.platform())
-        , main(state, platform, pictures)
-    {
-        main.show();
-    }
-    ~Windows() { cancelModalWatches(); }
-
-    // "main", "setup", "topten", "result", "about" or "farewell"; null for the main window.
-    std::unique_ptr<QWidget> make(const QString& name)
-    {
-        if (name == u"setup")
-            return std::make_unique<SetupDialog>(state, platform, pictures, nullptr, &main);
-        if (name == u"topten")
-            return std::make_unique<TopTenWindow>(platform, pictures, hsc,
-                                                  dir.filePath(u"HSCLeicht.HSC"_qs), &main);
-        if (name == u"result")
-            return std::make_unique<ResultWindow>(twoPlayers, Tally{}, pictures, &main);
-        if (name == u"about")
-            return std::make_unique<AboutWindow>(doubles.browser, pictures, &main);
-        if (name == u"farewell")
-            return std::make_unique<FarewellWindow>(doubles.browser, pictures, &main);
-        return nullptr;
-    }
-
-    QTemporaryDir dir;
-    TestPlatform doubles;
-    Platform platform;
-    PictureStore pictures;
-    GameState state;
-    TopTenList hsc;
-    GameSetup twoPlayers = twoPlayerSetup();
-    MainWindow main;
-};
 
 // The colour most pixels of an image have.
 QColor commonest(const QImage& image)
@@ -179,7 +122,7 @@ void TestLook::buttonFaces()
     QFETCH(QString, button);
     QFETCH(QColor, face);
 
-    Windows w;
+    GameWindows w;
     const std::unique_ptr<QWidget> dialog = w.make(window);
     QWidget* top = dialog ? dialog.get() : static_cast<QWidget*>(&w.main);
     auto* b = child<QPushButton>(top, button);
@@ -225,7 +168,7 @@ void TestLook::panelsLeaveTheirControlsClear()
 {
     QFETCH(QString, panel);
 
-    Windows w;
+    GameWindows w;
     auto* p = child<QWidget>(&w.main, panel);
     p->show();
     const qreal ratio = p->devicePixelRatioF();
@@ -265,7 +208,7 @@ void TestLook::wideNamesFitTheirBoxes()
 {
     QFETCH(QString, name);
 
-    Windows w;
+    GameWindows w;
     w.twoPlayers.player1Name = name;
     w.twoPlayers.player2Name = name;
     const std::unique_ptr<QWidget> result = w.make(u"result"_qs);
@@ -309,7 +252,7 @@ void TestLook::windowIcons()
     QFETCH(QString, window);
     QFETCH(bool, hasIcon);
 
-    Windows w;
+    GameWindows w;
     const std::unique_ptr<QWidget> dialog = w.make(window);
     QWidget* top = dialog ? dialog.get() : static_cast<QWidget*>(&w.main);
     top->show();
@@ -321,7 +264,7 @@ void TestLook::windowIcons()
 // one column. Each colon is found as the first ink after the gap that follows the level's name.
 void TestLook::levelColonsLineUp()
 {
-    Windows w;
+    GameWindows w;
     const std::unique_ptr<QWidget> setup = w.make(u"setup"_qs);
     setup->show();
     QList<int> colons;

@@ -30,11 +30,6 @@ namespace {
 
 const QString menuCaption = u"TOP TEN für die Spielstärke   :  Leicht (18 Bildpaare)"_qs;
 
-QByteArray fixture(const QString& name)
-{
-    return readBytes(QFINDTESTDATA("data/hsc") + u'/' + name);
-}
-
 // What the window showed while it was open.
 struct Seen {
     bool opened = false;
