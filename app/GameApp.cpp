@@ -101,20 +101,20 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     GameState state;
     // The frame goes on the screen first; its controls are made while the window system maps it,
     // and the first paint shows the window whole.
-    MainWindow frmSondrel(state, platform, pictures, MainWindow::FrameFirst{});
+    MainWindow mainWindow(state, platform, pictures, MainWindow::FrameFirst{});
     // The audio system is woken only once the board is on screen, so it never delays the start.
-    new AfterFirstPaint(frmSondrel.centralWidget(), [&sound] {
+    new AfterFirstPaint(mainWindow.centralWidget(), [&sound] {
         sound.preload({u"pop"_qs, u"yeah"_qs, u"applause"_qs, u"checker"_qs});
     });
     if (beforeShow)
-        beforeShow(frmSondrel);
-    frmSondrel.show();
-    frmSondrel.buildContent();
+        beforeShow(mainWindow);
+    mainWindow.show();
+    mainWindow.buildContent();
     // The icon is the main window's own, not the application's: the result, About and farewell
     // windows have none.
     if (decoding.valid()) {
         pictures.adopt(decoding.get());
-        frmSondrel.showPictures();
+        mainWindow.showPictures();
     }
 
     return app.exec();

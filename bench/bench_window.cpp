@@ -24,18 +24,18 @@ private slots:
         int a = 0, b = 1;
         while (deal[static_cast<std::size_t>(b)] == deal[0])
             ++b;
-        CardImage* first = window.imgB[static_cast<std::size_t>(a)];
-        CardImage* second = window.imgB[static_cast<std::size_t>(b)];
+        CardImage* first = window.cards[static_cast<std::size_t>(a)];
+        CardImage* second = window.cards[static_cast<std::size_t>(b)];
         QBENCHMARK {
-            window.imgB_Click(a);
+            window.turnCard(a);
             first->repaint();
-            window.imgB_Click(b);
+            window.turnCard(b);
             second->repaint();
-            window.cmdUmdreh_Click();
+            window.turnMissBack();
             first->repaint();
             second->repaint();
         }
-        QVERIFY(!window.cmdUmdreh->isVisible());
+        QVERIFY(!window.turnBackButton->isVisible());
     }
 
     void wholeBoardRepaint()

@@ -45,10 +45,10 @@ void answerSetup()
             return;
         poll->stop();
         poll->deleteLater();
-        child<QAbstractButton>(dialog, "optEinzel")->click();
-        child<QAbstractButton>(dialog, "optLeicht")->click();
-        child<QLineEdit>(dialog, "txtname")->setText(u"Bench"_qs);
-        child<QAbstractButton>(dialog, "cmdOK")->click();
+        child<QAbstractButton>(dialog, "singleButton")->click();
+        child<QAbstractButton>(dialog, "easyOption")->click();
+        child<QLineEdit>(dialog, "nameBox")->setText(u"Bench"_qs);
+        child<QAbstractButton>(dialog, "okButton")->click();
     });
     poll->start();
 }
@@ -66,11 +66,11 @@ int main(int argc, char* argv[])
                 return;
             }
             answerSetup();
-            child<QAbstractButton>(&window, "cmdStart")->click(); // returns once the dialog closed
+            child<QAbstractButton>(&window, "startButton")->click(); // returns once the dialog closed
             // The screen positions of the cards in play, for a watcher that clicks them.
             QByteArray cards = "running";
             for (int i = 0; i < 84; ++i) {
-                const auto* card = child<QWidget>(&window, ("imgB_" + std::to_string(i)).c_str());
+                const auto* card = child<QWidget>(&window, ("card" + std::to_string(i)).c_str());
                 if (!card->isVisible())
                     continue;
                 const QPoint centre = card->mapToGlobal(card->rect().center());

@@ -17,11 +17,11 @@ PictureStore::PictureStore(Images images)
 void PictureStore::adopt(Images images)
 {
     for (int k = 0; k < faceCount; ++k)
-        imgB[std::size_t(k)] = QPixmap::fromImage(std::move(images.faces[std::size_t(k)]));
-    picFZ = QPixmap::fromImage(std::move(images.back));
-    picKachel = QPixmap::fromImage(std::move(images.tile));
-    imgTonan = QPixmap::fromImage(std::move(images.soundOn));
-    imgTonaus = QPixmap::fromImage(std::move(images.soundOff));
+        faces[std::size_t(k)] = QPixmap::fromImage(std::move(images.faces[std::size_t(k)]));
+    cardBack = QPixmap::fromImage(std::move(images.back));
+    backgroundTile = QPixmap::fromImage(std::move(images.tile));
+    soundOnPicture = QPixmap::fromImage(std::move(images.soundOn));
+    soundOffPicture = QPixmap::fromImage(std::move(images.soundOff));
     smiley = QPixmap::fromImage(std::move(images.smiley));
     aboutPicture = QPixmap::fromImage(std::move(images.about));
     for (QImage& image : images.appIcon)

@@ -11,7 +11,7 @@
 
 // The game's own pictures, ready once the store is created and shared from then on. Readers get
 // the store's pixmap objects themselves (implicitly shared, same cacheKey), so a card showing the
-// back shows the very picture of picFZ and identity tells face-down from face-up.
+// back shows the very picture of cardBack and identity tells face-down from face-up.
 class PictureStore {
 public:
     static constexpr int faceCount = PictureImages::faceCount;
@@ -35,11 +35,11 @@ public:
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
-    std::array<QPixmap, faceCount> imgB; // face k belongs to pair number k
-    QPixmap picFZ;                       // card back, 45 x 60 with transparent corners
-    QPixmap picKachel;                   // background tile, 272 x 359
-    QPixmap imgTonan;                    // sound switch: cues on
-    QPixmap imgTonaus;                   // sound switch: cues off
+    std::array<QPixmap, faceCount> faces; // face k belongs to pair number k
+    QPixmap cardBack;                       // card back, 45 x 60 with transparent corners
+    QPixmap backgroundTile;                   // background tile, 272 x 359
+    QPixmap soundOnPicture;                    // sound switch: cues on
+    QPixmap soundOffPicture;                   // sound switch: cues off
     QPixmap smiley;                      // marks the player to move
     QPixmap aboutPicture;                // About window, 90 x 118
     QIcon appIcon;                       // the program's icon (32 x 32 and larger renderings)

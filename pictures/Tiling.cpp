@@ -19,9 +19,9 @@ QList<QPoint> tileOrigins(QSize client, QSize tile)
     return origins;
 }
 
-void TileBackground(QWidget* window, QPainter& painter, const PictureStore& pictures)
+void tileBackground(QWidget* window, QPainter& painter, const PictureStore& pictures)
 {
-    const QPixmap& tile = pictures.picKachel;
+    const QPixmap& tile = pictures.backgroundTile;
     // The step is the tile's size in the window's own pixels, whatever the screen's scale.
     const QSize step = tile.deviceIndependentSize().toSize();
     for (const QPoint& origin : tileOrigins(window->size(), step))

@@ -18,4 +18,4 @@ QList<QPoint> tileOrigins(QSize client, QSize tile);
 
 // Paints the background tile, unscaled, at every origin over the window's client area. Called from
 // the window's paintEvent, so a window that is covered and uncovered keeps its background.
-void TileBackground(QWidget* window, QPainter& painter, const PictureStore& pictures);
+void tileBackground(QWidget* window, QPainter& painter, const PictureStore& pictures);

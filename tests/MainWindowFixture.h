@@ -35,7 +35,7 @@ struct MainWindowFixture {
 
     void click(int card)
     {
-        QTest::mouseClick(window.imgB[static_cast<std::size_t>(card)], Qt::LeftButton);
+        QTest::mouseClick(window.cards[static_cast<std::size_t>(card)], Qt::LeftButton);
     }
 
     QTemporaryDir dir;

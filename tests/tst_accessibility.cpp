@@ -119,7 +119,7 @@ struct Fixture : MainWindowFixture {
     }
 
     KeyboardBoard& board() { return *window.keyboardBoard; }
-    CardImage* card(int index) { return window.imgB[static_cast<std::size_t>(index)]; }
+    CardImage* card(int index) { return window.cards[static_cast<std::size_t>(index)]; }
     FocusRing* boardRing() { return board().findChild<FocusRing*>(); }
     void press(const QKeySequence& key) { ::press(&window, key); }
 
@@ -137,19 +137,19 @@ struct Fixture : MainWindowFixture {
             // A failed step cancels the dialog, so that the test goes on.
             const auto cancel = qScopeGuard([dialog] {
                 if (dialog->isVisible())
-                    child<QAbstractButton>(dialog, u"cmdEnde"_qs)->click();
+                    child<QAbstractButton>(dialog, u"cancelButton"_qs)->click();
             });
             auto option = [dialog](const char* name) {
                 return child<QAbstractButton>(dialog, QString::fromUtf8(name));
             };
-            QVERIFY(tabTo(dialog, option("optLeicht")));
+            QVERIFY(tabTo(dialog, option("easyOption")));
             for (int i = 0; i < levelSteps; ++i)
                 ::press(dialog, QKeySequence(Qt::Key_Down));
             // Tab reaches the pair of mode buttons, an arrow key goes from one to the other.
-            QVERIFY(tabTo(dialog, option("optEinzel")));
+            QVERIFY(tabTo(dialog, option("singleButton")));
             if (!single)
                 ::press(dialog, QKeySequence(Qt::Key_Right));
-            QCOMPARE(dialog->focusWidget(), option(single ? "optEinzel" : "optDoppel"));
+            QCOMPARE(dialog->focusWidget(), option(single ? "singleButton" : "twoPlayerButton"));
             ::press(dialog, QKeySequence(Qt::Key_Space));
             type(dialog, name1);
             if (single) {
@@ -158,12 +158,12 @@ struct Fixture : MainWindowFixture {
             }
             ::press(dialog, QKeySequence(Qt::Key_Tab));
             type(dialog, name2);
-            QVERIFY(tabTo(dialog, option("optStart1")));
+            QVERIFY(tabTo(dialog, option("starter1Option")));
             ::press(dialog, QKeySequence(Qt::Key_Space));
-            QVERIFY(tabTo(dialog, option("cmdOK")));
+            QVERIFY(tabTo(dialog, option("okButton")));
             ::press(dialog, QKeySequence(Qt::Key_Space));
         });
-        if (!tabTo(&window, window.cmdStart))
+        if (!tabTo(&window, window.startButton))
             qFatal("START cannot be reached with Tab");
         press(QKeySequence(Qt::Key_Space));
         activate();
@@ -191,12 +191,12 @@ struct Fixture : MainWindowFixture {
             faces << QString::number(window.game().shownFace(i));
         return {faces.join(u' '),
                 doubles.sound.played.join(u' '),
-                window.lblZüge->text(),
-                window.lblGefunden->text(),
-                window.lblZüge1->text() + u'/' + window.lblGef1->text(),
-                window.lblZüge2->text() + u'/' + window.lblGef2->text(),
-                window.cmdUmdreh->isVisible() ? u"Umdrehen"_qs : u"-"_qs,
-                window.picS1->isVisible() ? u"Smiley 1"_qs : u"Smiley 2"_qs};
+                window.singleMoves->text(),
+                window.singleFound->text(),
+                window.player1Moves->text() + u'/' + window.player1Found->text(),
+                window.player2Moves->text() + u'/' + window.player2Found->text(),
+                window.turnBackButton->isVisible() ? u"Umdrehen"_qs : u"-"_qs,
+                window.smiley1->isVisible() ? u"Smiley 1"_qs : u"Smiley 2"_qs};
     }
 };
 
@@ -257,27 +257,27 @@ void TestAccessibility::tabChainJoinsBoardAndSwitch()
 {
     Fixture f;
     QWidget* const board = f.window.keyboardBoard;
-    QCOMPARE(f.window.focusWidget(), f.window.cmdStart);
+    QCOMPARE(f.window.focusWidget(), f.window.startButton);
     QList<QWidget*> chain;
     for (int i = 0; i < 4; ++i) {
         f.press(QKeySequence(Qt::Key_Tab));
         chain << f.window.focusWidget();
     }
-    QCOMPARE(chain, (QList<QWidget*>{f.window.cmdEnde, board, f.window.imgTon, f.window.cmdStart}));
+    QCOMPARE(chain, (QList<QWidget*>{f.window.endButton, board, f.window.soundSwitch, f.window.startButton}));
 
     // With a miss on show the turn-back button takes its place between ENDE and the board.
     f.deal(Level::easy(), true);
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(1).first);
-    f.window.cmdStart->setFocus();
+    f.window.startButton->setFocus();
     chain.clear();
     for (int i = 0; i < 3; ++i) {
         f.press(QKeySequence(Qt::Key_Tab));
         chain << f.window.focusWidget();
     }
-    QCOMPARE(chain, (QList<QWidget*>{f.window.cmdEnde, f.window.cmdUmdreh, board}));
+    QCOMPARE(chain, (QList<QWidget*>{f.window.endButton, f.window.turnBackButton, board}));
     f.press(QKeySequence(Qt::Key_Backtab));
-    QCOMPARE(f.window.focusWidget(), f.window.cmdUmdreh);
+    QCOMPARE(f.window.focusWidget(), f.window.turnBackButton);
 }
 
 void TestAccessibility::startPutsTheFocusOnTheBoard_data()
@@ -295,12 +295,12 @@ void TestAccessibility::startPutsTheFocusOnTheBoard()
         f.startByKeys(true, 1, u"Anna"_qs);
     } else {
         whenModal([](QWidget* dialog) {
-            child<QAbstractButton>(dialog, u"optEinzel"_qs)->click();
-            child<QAbstractButton>(dialog, u"optMittel"_qs)->click();
-            child<QLineEdit>(dialog, u"txtname"_qs)->setText(u"Anna"_qs);
-            child<QAbstractButton>(dialog, u"cmdOK"_qs)->click();
+            child<QAbstractButton>(dialog, u"singleButton"_qs)->click();
+            child<QAbstractButton>(dialog, u"mediumOption"_qs)->click();
+            child<QLineEdit>(dialog, u"nameBox"_qs)->setText(u"Anna"_qs);
+            child<QAbstractButton>(dialog, u"okButton"_qs)->click();
         });
-        QTest::mouseClick(f.window.cmdStart, Qt::LeftButton);
+        QTest::mouseClick(f.window.startButton, Qt::LeftButton);
         f.activate();
     }
     QCOMPARE(f.state.cardCount, 60);
@@ -314,7 +314,7 @@ void TestAccessibility::startPutsTheFocusOnTheBoard()
     // A mouse player sees nothing of it: the board looks the same with and without the focus.
     const QRect area = f.board().playArea().adjusted(-8, -8, 8, 8);
     const QImage focused = f.window.centralWidget()->grab(area).toImage();
-    f.window.cmdEnde->setFocus();
+    f.window.endButton->setFocus();
     QCOMPARE(f.window.centralWidget()->grab(area).toImage(), focused);
     // A key in the window shows the cursor, a click puts it away again.
     f.window.keyboardBoard->setFocus();
@@ -440,9 +440,9 @@ void TestAccessibility::wholeGamesByKeysAlone()
     // A miss, turned back with Space on one of its cards.
     f.turn(f.cardsOf(0).first);
     f.turn(f.cardsOf(1).first);
-    QVERIFY(f.window.cmdUmdreh->isVisible());
+    QVERIFY(f.window.turnBackButton->isVisible());
     f.press(QKeySequence(Qt::Key_Space));
-    QVERIFY(!f.window.cmdUmdreh->isVisible());
+    QVERIFY(!f.window.turnBackButton->isVisible());
 
     QString result;
     whenModal([&](QWidget* w) {
@@ -458,13 +458,13 @@ void TestAccessibility::wholeGamesByKeysAlone()
     QCOMPARE(result, single ? u"topTenWindow"_qs : u"resultWindow"_qs);
     QVERIFY(f.window.game().gameOver());
     if (single) {
-        QCOMPARE(f.window.lblZüge->text(), u"19"_qs);
-        QCOMPARE(f.window.lblGefunden->text(), u"18"_qs);
+        QCOMPARE(f.window.singleMoves->text(), u"19"_qs);
+        QCOMPARE(f.window.singleFound->text(), u"18"_qs);
         QVERIFY(readBytes(f.dir.filePath(u"HSCLeicht.HSC"_qs)).startsWith("019/"));
     } else {
         // Rot began and missed; Blau found every pair.
-        QCOMPARE(f.window.lblZüge1->text(), u"1"_qs);
-        QCOMPARE(f.window.lblGef2->text(), u"18"_qs);
+        QCOMPARE(f.window.player1Moves->text(), u"1"_qs);
+        QCOMPARE(f.window.player2Found->text(), u"18"_qs);
         QCOMPARE(f.window.game().tally().player2, 1);
     }
     // Back from the window of the end, the keyboard is where it was.
@@ -476,7 +476,7 @@ void TestAccessibility::wholeGamesByKeysAlone()
 void TestAccessibility::soundSwitchByKeysAndScreenReader()
 {
     Fixture f;
-    SoundSwitch* const sound = f.window.imgTon;
+    SoundSwitch* const sound = f.window.soundSwitch;
     QVERIFY(tabTo(&f.window, sound));
     QAccessibleInterface* iface = a11y(sound);
     QCOMPARE(iface->role(), QAccessible::CheckBox); // as Qt's own toggle buttons
@@ -485,8 +485,8 @@ void TestAccessibility::soundSwitchByKeysAndScreenReader()
     QCOMPARE(iface->text(QAccessible::Description), u"Ton ausschalten"_qs);
 
     f.press(QKeySequence(Qt::Key_Space));
-    QVERIFY(!f.window.imgTon->isOn());
-    QCOMPARE(sound->pixmap().cacheKey(), f.pictures.imgTonaus.cacheKey());
+    QVERIFY(!f.window.soundSwitch->isOn());
+    QCOMPARE(sound->pixmap().cacheKey(), f.pictures.soundOffPicture.cacheKey());
     QCOMPARE(sound->toolTip(), u"Ton einschalten"_qs);
     QVERIFY(!iface->state().checked);
     QCOMPARE(iface->text(QAccessible::Name), u"Ton aus"_qs);
@@ -499,9 +499,9 @@ void TestAccessibility::soundSwitchByKeysAndScreenReader()
 
     // A screen reader's toggle and a click take the same way back.
     iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QVERIFY(f.window.imgTon->isOn());
+    QVERIFY(f.window.soundSwitch->isOn());
     QTest::mouseClick(sound, Qt::LeftButton);
-    QVERIFY(!f.window.imgTon->isOn());
+    QVERIFY(!f.window.soundSwitch->isOn());
     QCOMPARE(f.window.focusWidget(), sound);
     auto* ring = sound->parentWidget()->findChild<FocusRing*>({}, Qt::FindDirectChildrenOnly);
     QVERIFY(!ring->isVisible()); // the click put it away
@@ -542,20 +542,20 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
              u"Karte Reihe 2, Spalte 2: "_qs + face + u", gefunden"_qs);
 
     // The panel reads as label and value, with whose counter it is.
-    QCOMPARE(a11y(f.window.lblZüge1)->text(QAccessible::Name), u"Rot, Züge: 1"_qs);
-    QCOMPARE(a11y(f.window.lblGef1)->text(QAccessible::Name), u"Rot, Gefunden: 1"_qs);
-    QCOMPARE(a11y(f.window.lblGef2)->text(QAccessible::Name), u"Blau, Gefunden: 0"_qs);
-    QCOMPARE(a11y(f.window.lblName2)->text(QAccessible::Name), u"Spieler 2: Blau"_qs);
-    QCOMPARE(a11y(f.window.picS1)->role(), QAccessible::Graphic);
-    QCOMPARE(a11y(f.window.picS1)->text(QAccessible::Name), u"Rot ist am Zug"_qs);
+    QCOMPARE(a11y(f.window.player1Moves)->text(QAccessible::Name), u"Rot, Züge: 1"_qs);
+    QCOMPARE(a11y(f.window.player1Found)->text(QAccessible::Name), u"Rot, Gefunden: 1"_qs);
+    QCOMPARE(a11y(f.window.player2Found)->text(QAccessible::Name), u"Blau, Gefunden: 0"_qs);
+    QCOMPARE(a11y(f.window.player2Name)->text(QAccessible::Name), u"Spieler 2: Blau"_qs);
+    QCOMPARE(a11y(f.window.smiley1)->role(), QAccessible::Graphic);
+    QCOMPARE(a11y(f.window.smiley1)->text(QAccessible::Name), u"Rot ist am Zug"_qs);
     QCOMPARE(board->text(QAccessible::Description), u"Rot ist am Zug"_qs);
 
     f.deal(Level::easy(), true);
     for (int i = 0; i < 12; ++i)
-        f.window.tmrZeit_Timer();
-    QCOMPARE(a11y(f.window.lblZüge)->text(QAccessible::Name), u"Züge: 0"_qs);
-    QCOMPARE(a11y(f.window.lblGefunden)->text(QAccessible::Name), u"Paare gefunden: 0"_qs);
-    QCOMPARE(a11y(f.window.lblZeit)->text(QAccessible::Name), u"Zeit: 00:01:2"_qs);
+        f.window.tick();
+    QCOMPARE(a11y(f.window.singleMoves)->text(QAccessible::Name), u"Züge: 0"_qs);
+    QCOMPARE(a11y(f.window.singleFound)->text(QAccessible::Name), u"Paare gefunden: 0"_qs);
+    QCOMPARE(a11y(f.window.singleTime)->text(QAccessible::Name), u"Zeit: 00:01:2"_qs);
     QCOMPARE(board->text(QAccessible::Description), QString());
 }
 
@@ -593,24 +593,24 @@ void TestAccessibility::everyControlHasAName()
     } else if (window.startsWith(u"setup")) {
         const bool single = window == u"setup single";
         whenModal([&](QWidget* dialog) {
-            child<QAbstractButton>(dialog, single ? u"optEinzel"_qs : u"optDoppel"_qs)->click();
+            child<QAbstractButton>(dialog, single ? u"singleButton"_qs : u"twoPlayerButton"_qs)->click();
             sweep(dialog);
             if (!single) {
                 // The box of a name is named by its own label; a starter option by its player
                 // until the name is typed, then by the name.
-                auto* name1 = child<QLineEdit>(dialog, u"txtName1"_qs);
+                auto* name1 = child<QLineEdit>(dialog, u"name1Box"_qs);
                 QCOMPARE(a11y(name1)->text(QAccessible::Name), u"Name Spieler 1:"_qs);
-                auto* starter = child<QRadioButton>(dialog, u"optStart1"_qs);
+                auto* starter = child<QRadioButton>(dialog, u"starter1Option"_qs);
                 QCOMPARE(a11y(starter)->text(QAccessible::Name), u"Spieler 1"_qs);
                 name1->setText(u"R&B"_qs);
                 QCOMPARE(a11y(starter)->text(QAccessible::Name), u"R&B"_qs);
             } else {
-                QCOMPARE(a11y(child<QLineEdit>(dialog, u"txtname"_qs))->text(QAccessible::Name),
+                QCOMPARE(a11y(child<QLineEdit>(dialog, u"nameBox"_qs))->text(QAccessible::Name),
                          u"Name :"_qs);
             }
-            child<QAbstractButton>(dialog, u"cmdEnde"_qs)->click();
+            child<QAbstractButton>(dialog, u"cancelButton"_qs)->click();
         });
-        f.window.cmdStart->click();
+        f.window.startButton->click();
     } else if (window == u"topten") {
         writeBytes(f.dir.filePath(u"HSCSchwer.HSC"_qs), "045/02:13:7/05.03.07/Spieler/\r\n");
         whenModal([&](QWidget* w) {
@@ -627,21 +627,21 @@ void TestAccessibility::everyControlHasAName()
             w->close();
         });
         for (int p = 0; p < 18; ++p) { // Rot finds every pair and wins this award
-            f.window.imgB_Click(f.cardsOf(p).first);
-            f.window.imgB_Click(f.cardsOf(p).second);
+            f.window.turnCard(f.cardsOf(p).first);
+            f.window.turnCard(f.cardsOf(p).second);
         }
     } else if (window == u"about") {
         whenModal([&](QWidget* w) {
             sweep(w);
             w->close();
         });
-        f.window.mnuAbout_Click();
+        f.window.showAbout();
     } else {
         whenModal([&](QWidget* w) {
             sweep(w);
             w->close();
         });
-        f.window.cmdEnde_Click();
+        f.window.endProgram();
     }
     QVERIFY(swept);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_qs)));
@@ -673,7 +673,7 @@ void TestAccessibility::changesAreAnnounced()
              face + u", gefunden"_qs);
     QCOMPARE(toldOf(f.card(b), QAccessible::NameChanged).last().section(u": "_qs, 1),
              face + u", gefunden"_qs);
-    QCOMPARE(toldOf(f.window.lblGef1, QAccessible::NameChanged).last(), u"Rot, Gefunden: 1"_qs);
+    QCOMPARE(toldOf(f.window.player1Found, QAccessible::NameChanged).last(), u"Rot, Gefunden: 1"_qs);
 
     // A miss, turned back: the turn passes to Blau, and the cards are face down again.
     const int miss = f.cardsOf(1).first;
@@ -724,15 +724,15 @@ void TestAccessibility::focusRingStandsOut()
     if (cardCount)
         f.deal(*Level::forCardCount(cardCount), true);
     QWidget* const client = f.window.centralWidget();
-    QWidget* const framed = target < 0 ? static_cast<QWidget*>(f.window.imgTon) : f.card(target);
+    QWidget* const framed = target < 0 ? static_cast<QWidget*>(f.window.soundSwitch) : f.card(target);
     QVERIFY(tabTo(&f.window,
-                  target < 0 ? static_cast<QWidget*>(f.window.imgTon) : f.window.keyboardBoard));
+                  target < 0 ? static_cast<QWidget*>(f.window.soundSwitch) : f.window.keyboardBoard));
     if (target >= 0)
         f.goTo(target);
     QVERIFY(
         framed->parentWidget()->findChild<FocusRing*>({}, Qt::FindDirectChildrenOnly)->isVisible());
     const QImage focused = client->grab().toImage();
-    f.window.cmdEnde->setFocus();
+    f.window.endButton->setFocus();
     const QImage plain = client->grab().toImage();
     const qreal dpr = focused.devicePixelRatio();
 
@@ -746,8 +746,8 @@ void TestAccessibility::focusRingStandsOut()
         return QRect(QPoint(left, top), QPoint(right, bottom));
     };
     // Nothing of any card or of the switch is covered.
-    QList<QWidget*> pictures{f.window.imgTon};
-    for (CardImage* card : f.window.imgB)
+    QList<QWidget*> pictures{f.window.soundSwitch};
+    for (CardImage* card : f.window.cards)
         if (card->isVisible())
             pictures << card;
     for (QWidget* picture : pictures) {

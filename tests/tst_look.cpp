@@ -100,10 +100,10 @@ void TestLook::buttonFaces_data()
         const char* button;
         QColor face;
     } rows[] = {
-        {"main", "cmdStart", ordinary},     {"main", "cmdEnde", ordinary},
-        {"main", "cmdUmdreh", action},      {"setup", "optEinzel", mode},
-        {"setup", "optDoppel", mode},       {"setup", "cmdOK", ordinary},
-        {"setup", "cmdEnde", ordinary},     {"topten", "okButton", ordinary},
+        {"main", "startButton", ordinary},     {"main", "endButton", ordinary},
+        {"main", "turnBackButton", action},      {"setup", "singleButton", mode},
+        {"setup", "twoPlayerButton", mode},       {"setup", "okButton", ordinary},
+        {"setup", "cancelButton", ordinary},     {"topten", "okButton", ordinary},
         {"topten", "deleteAllButton", ordinary}, {"result", "okButton", ordinary},
         {"about", "okButton", ordinary},     {"about", "homePageButton", action},
         {"farewell", "byeButton", ordinary},  {"farewell", "homePageButton", action},
@@ -158,8 +158,8 @@ void TestLook::buttonFaces()
 void TestLook::panelsLeaveTheirControlsClear_data()
 {
     QTest::addColumn<QString>("panel");
-    QTest::newRow("one player") << u"fraEinzel"_qs;
-    QTest::newRow("two players") << u"fraDoppel"_qs;
+    QTest::newRow("one player") << u"singlePanel"_qs;
+    QTest::newRow("two players") << u"twoPlayerPanel"_qs;
 }
 
 // A counter panel is an area in its colour: what it draws itself, beneath its controls, leaves
@@ -220,9 +220,9 @@ void TestLook::wideNamesFitTheirBoxes()
     }
 
     const std::unique_ptr<QWidget> setup = w.make(u"setup"_qs);
-    for (const QString& box : {u"txtName1"_qs, u"txtName2"_qs})
+    for (const QString& box : {u"name1Box"_qs, u"name2Box"_qs})
         child<QLineEdit>(setup.get(), box)->setText(name);
-    for (const QString& starter : {u"optStart1"_qs, u"optStart2"_qs}) {
+    for (const QString& starter : {u"starter1Option"_qs, u"starter2Option"_qs}) {
         auto* option = child<QRadioButton>(setup.get(), starter);
         QCOMPARE(option->text().replace(u"&&"_qs, u"&"_qs), name);
         QStyleOptionButton opt;
@@ -269,7 +269,7 @@ void TestLook::levelColonsLineUp()
     setup->show();
     QList<int> colons;
     qreal ratio = 1;
-    for (const QString& name : {u"optLeicht"_qs, u"optMittel"_qs, u"optSchwer"_qs}) {
+    for (const QString& name : {u"easyOption"_qs, u"mediumOption"_qs, u"hardOption"_qs}) {
         auto* option = child<QRadioButton>(setup.get(), name);
         QVERIFY(option->text().contains(u':'));
         const QImage image = option->grab().toImage();

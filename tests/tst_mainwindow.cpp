@@ -34,26 +34,26 @@ struct Fixture : MainWindowFixture {
                       const QString& name2 = {}, bool player1Starts = true)
     {
         whenModal([=](QWidget* dialog) {
-            child<QAbstractButton>(dialog, single ? u"optEinzel"_qs : u"optDoppel"_qs)->click();
-            const QString option = level == u"L"   ? u"optLeicht"_qs
-                                   : level == u"S" ? u"optSchwer"_qs
-                                                   : u"optMittel"_qs;
+            child<QAbstractButton>(dialog, single ? u"singleButton"_qs : u"twoPlayerButton"_qs)->click();
+            const QString option = level == u"L"   ? u"easyOption"_qs
+                                   : level == u"S" ? u"hardOption"_qs
+                                                   : u"mediumOption"_qs;
             child<QAbstractButton>(dialog, option)->click();
             if (single) {
-                child<QLineEdit>(dialog, u"txtname"_qs)->setText(name1);
+                child<QLineEdit>(dialog, u"nameBox"_qs)->setText(name1);
             } else {
-                child<QLineEdit>(dialog, u"txtName1"_qs)->setText(name1);
-                child<QLineEdit>(dialog, u"txtName2"_qs)->setText(name2);
-                child<QAbstractButton>(dialog, player1Starts ? u"optStart1"_qs : u"optStart2"_qs)
+                child<QLineEdit>(dialog, u"name1Box"_qs)->setText(name1);
+                child<QLineEdit>(dialog, u"name2Box"_qs)->setText(name2);
+                child<QAbstractButton>(dialog, player1Starts ? u"starter1Option"_qs : u"starter2Option"_qs)
                     ->click();
             }
-            child<QAbstractButton>(dialog, u"cmdOK"_qs)->click();
+            child<QAbstractButton>(dialog, u"okButton"_qs)->click();
         });
     }
 
     void cancelSetup()
     {
-        whenModal([](QWidget* dialog) { child<QAbstractButton>(dialog, u"cmdEnde"_qs)->click(); });
+        whenModal([](QWidget* dialog) { child<QAbstractButton>(dialog, u"cancelButton"_qs)->click(); });
     }
 
     // Closes the next modal window with the button of that name, noting its caption first.
@@ -68,8 +68,8 @@ struct Fixture : MainWindowFixture {
 
     bool faceDown(int card) const
     {
-        return window.imgB[static_cast<std::size_t>(card)]->picture().cacheKey()
-               == pictures.picFZ.cacheKey();
+        return window.cards[static_cast<std::size_t>(card)]->picture().cacheKey()
+               == pictures.cardBack.cacheKey();
     }
 };
 
@@ -128,48 +128,48 @@ private slots:
 void TestMainWindow::startUpShowsMosaicAndWelcome()
 {
     Fixture f;
-    QCOMPARE(f.window.objectName(), u"frmSondrel"_qs);
+    QCOMPARE(f.window.objectName(), u"mainWindow"_qs);
     QCOMPARE(f.window.windowTitle(), u"Tamrik's Parilo"_qs);
     QCOMPARE(f.window.centralWidget()->size(), QSize(794, 554));
     QHash<qint64, int> faces;
-    for (CardImage* card : f.window.imgB) {
+    for (CardImage* card : f.window.cards) {
         QVERIFY(card->isVisible());
-        QVERIFY(card->picture().cacheKey() != f.pictures.picFZ.cacheKey());
+        QVERIFY(card->picture().cacheKey() != f.pictures.cardBack.cacheKey());
         ++faces[card->picture().cacheKey()];
     }
     QCOMPARE(faces.size(), 42);
     for (int n : faces)
         QCOMPARE(n, 2);
-    const QString welcome = f.window.lblStart->text();
+    const QString welcome = f.window.welcome->text();
     QVERIFY(welcome.startsWith(u"Willkommen bei Tamrik's Parilo\n\nKlicke bitte auf < Start >"_qs));
     QVERIFY(welcome.endsWith(u"Mitspielers ein.\n\nViel Spaß beim Spiel!"_qs));
-    QVERIFY(f.window.lblStart->height()
-            >= f.window.lblStart->heightForWidth(f.window.lblStart->width()));
+    QVERIFY(f.window.welcome->height()
+            >= f.window.welcome->heightForWidth(f.window.welcome->width()));
     // The embedded faces stand in for Verdana and MS Sans Serif.
-    QCOMPARE(QFontInfo(f.window.lblStart->font()).family(), u"Parilo Wide"_qs);
-    QCOMPARE(QFontInfo(f.window.lblName1->font()).family(), u"Parilo Sans"_qs);
-    QVERIFY(!f.window.fraEinzel->isVisible());
-    QVERIFY(!f.window.fraDoppel->isVisible());
-    QVERIFY(!f.window.cmdUmdreh->isVisible());
-    QCOMPARE(f.window.imgTon->toolTip(), u"Ton ausschalten"_qs);
-    QCOMPARE(f.window.cmdStart->toolTip(), u"Start oder Neustart bei laufendem Spiel  "_qs);
-    QCOMPARE(f.window.cmdEnde->toolTip(), u".....und TSCHÜSS"_qs);
+    QCOMPARE(QFontInfo(f.window.welcome->font()).family(), u"Parilo Wide"_qs);
+    QCOMPARE(QFontInfo(f.window.player1Name->font()).family(), u"Parilo Sans"_qs);
+    QVERIFY(!f.window.singlePanel->isVisible());
+    QVERIFY(!f.window.twoPlayerPanel->isVisible());
+    QVERIFY(!f.window.turnBackButton->isVisible());
+    QCOMPARE(f.window.soundSwitch->toolTip(), u"Ton ausschalten"_qs);
+    QCOMPARE(f.window.startButton->toolTip(), u"Start oder Neustart bei laufendem Spiel  "_qs);
+    QCOMPARE(f.window.endButton->toolTip(), u".....und TSCHÜSS"_qs);
     QCOMPARE(f.state.cardCount, 0);
-    QVERIFY(f.state.setupWanted && f.window.imgTon->isOn());
+    QVERIFY(f.state.setupWanted && f.window.soundSwitch->isOn());
     QVERIFY(f.state.listPath.endsWith(u"/HSCLeicht.HSC"_qs));
     // Clicking the mosaic changes nothing.
-    const qint64 before = f.window.imgB[7]->picture().cacheKey();
+    const qint64 before = f.window.cards[7]->picture().cacheKey();
     f.click(7);
-    QCOMPARE(f.window.imgB[7]->picture().cacheKey(), before);
+    QCOMPARE(f.window.cards[7]->picture().cacheKey(), before);
     QVERIFY(f.doubles.sound.played.isEmpty());
     // The sound switch names what a click would do.
-    QTest::mouseClick(f.window.imgTon, Qt::LeftButton);
-    QVERIFY(!f.window.imgTon->isOn());
-    QCOMPARE(f.window.imgTon->toolTip(), u"Ton einschalten"_qs);
-    QCOMPARE(f.window.imgTon->pixmap().cacheKey(), f.pictures.imgTonaus.cacheKey());
-    QTest::mouseClick(f.window.imgTon, Qt::LeftButton);
-    QVERIFY(f.window.imgTon->isOn());
-    QCOMPARE(f.window.imgTon->pixmap().cacheKey(), f.pictures.imgTonan.cacheKey());
+    QTest::mouseClick(f.window.soundSwitch, Qt::LeftButton);
+    QVERIFY(!f.window.soundSwitch->isOn());
+    QCOMPARE(f.window.soundSwitch->toolTip(), u"Ton einschalten"_qs);
+    QCOMPARE(f.window.soundSwitch->pixmap().cacheKey(), f.pictures.soundOffPicture.cacheKey());
+    QTest::mouseClick(f.window.soundSwitch, Qt::LeftButton);
+    QVERIFY(f.window.soundSwitch->isOn());
+    QCOMPARE(f.window.soundSwitch->pixmap().cacheKey(), f.pictures.soundOnPicture.cacheKey());
 }
 
 // The board with the pictures that the build prepared looks, to the pixel, as it looks with the
@@ -229,12 +229,12 @@ void TestMainWindow::frameShownFirstEndsTheSame()
     QCOMPARE(controls(frame), controls(whole));
     auto tabOrder = [](MainWindow& window) {
         QStringList order;
-        QWidget* w = window.cmdStart;
+        QWidget* w = window.startButton;
         do {
             if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(&window))
                 order << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != window.cmdStart);
+        } while (w != window.startButton);
         return order;
     };
     QCOMPARE(tabOrder(frame), tabOrder(whole));
@@ -245,16 +245,16 @@ void TestMainWindow::layoutFollowsTheTwipsGrid_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("card 5, lowest of leftmost column") << u"imgB_5"_qs << QRect(64, 336, 45, 60);
-    QTest::newRow("card 6, top of second column") << u"imgB_6"_qs << QRect(112, 16, 45, 60);
+    QTest::newRow("card 5, lowest of leftmost column") << u"card5"_qs << QRect(64, 336, 45, 60);
+    QTest::newRow("card 6, top of second column") << u"card6"_qs << QRect(112, 16, 45, 60);
     QTest::newRow("card 83, lowest of rightmost column")
-        << u"imgB_83"_qs << QRect(688, 336, 45, 60);
-    QTest::newRow("sound switch") << u"imgTon"_qs << QRect(752, 16, 32, 32);
-    QTest::newRow("start") << u"cmdStart"_qs << QRect(32, 504, 97, 33);
-    QTest::newRow("turn-back") << u"cmdUmdreh"_qs << QRect(304, 496, 225, 41);
-    QTest::newRow("end") << u"cmdEnde"_qs << QRect(672, 496, 97, 33);
-    QTest::newRow("single panel") << u"fraEinzel"_qs << QRect(64, 432, 665, 41);
-    QTest::newRow("two-player panel") << u"fraDoppel"_qs << QRect(64, 408, 681, 81);
+        << u"card83"_qs << QRect(688, 336, 45, 60);
+    QTest::newRow("sound switch") << u"soundSwitch"_qs << QRect(752, 16, 32, 32);
+    QTest::newRow("start") << u"startButton"_qs << QRect(32, 504, 97, 33);
+    QTest::newRow("turn-back") << u"turnBackButton"_qs << QRect(304, 496, 225, 41);
+    QTest::newRow("end") << u"endButton"_qs << QRect(672, 496, 97, 33);
+    QTest::newRow("single panel") << u"singlePanel"_qs << QRect(64, 432, 665, 41);
+    QTest::newRow("two-player panel") << u"twoPlayerPanel"_qs << QRect(64, 408, 681, 81);
 }
 
 void TestMainWindow::layoutFollowsTheTwipsGrid()
@@ -274,12 +274,12 @@ void TestMainWindow::menuCaptionsAndShortcuts()
         QKeySequence shortcut;
     };
     const Entry entries[] = {
-        {"mnuName", u"Name u. Schwierigkeitsgrad"_qs, {}},
-        {"mnuHscLeicht", u"Leicht        ( 18 Bildpaare)"_qs, QKeySequence(u"Ctrl+F1"_qs)},
-        {"mnuHscGemischt", u"Mittel         (30 Bildpaare)"_qs, QKeySequence(u"Ctrl+F2"_qs)},
-        {"mnuHscSchwer", u"Schwer      (42 Bildpaare)"_qs, QKeySequence(u"Ctrl+F3"_qs)},
-        {"mnuHilfe", u"Hilfe"_qs, QKeySequence(u"F1"_qs)},
-        {"mnuAbout", u"About"_qs, {}},
+        {"setupAction", u"Name u. Schwierigkeitsgrad"_qs, {}},
+        {"easyListAction", u"Leicht        ( 18 Bildpaare)"_qs, QKeySequence(u"Ctrl+F1"_qs)},
+        {"mediumListAction", u"Mittel         (30 Bildpaare)"_qs, QKeySequence(u"Ctrl+F2"_qs)},
+        {"hardListAction", u"Schwer      (42 Bildpaare)"_qs, QKeySequence(u"Ctrl+F3"_qs)},
+        {"helpAction", u"Hilfe"_qs, QKeySequence(u"F1"_qs)},
+        {"aboutAction", u"About"_qs, {}},
     };
     for (const Entry& e : entries) {
         auto* action = f.window.findChild<QAction*>(QString::fromUtf8(e.name));
@@ -287,8 +287,8 @@ void TestMainWindow::menuCaptionsAndShortcuts()
         QCOMPARE(action->text(), e.caption);
         QCOMPARE(action->shortcut(), e.shortcut);
     }
-    QCOMPARE(f.window.findChild<QMenu*>(u"mnuTopTen"_qs)->title(), u"TOP TEN Liste anzeigen"_qs);
-    QCOMPARE(f.window.findChild<QMenu*>(u"mnuwaslos"_qs)->title(), u"Hilfe"_qs);
+    QCOMPARE(f.window.findChild<QMenu*>(u"topTenMenu"_qs)->title(), u"TOP TEN Liste anzeigen"_qs);
+    QCOMPARE(f.window.findChild<QMenu*>(u"helpMenu"_qs)->title(), u"Hilfe"_qs);
     // F1 opens the help before any game: its first page is answered with Cancel.
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QTest::keyClick(&f.window, Qt::Key_F1);
@@ -299,19 +299,19 @@ void TestMainWindow::menuCaptionsAndShortcuts()
 void TestMainWindow::cancelledFirstSetupKeepsTheMosaic()
 {
     Fixture f;
-    const qint64 card0 = f.window.imgB[0]->picture().cacheKey();
+    const qint64 card0 = f.window.cards[0]->picture().cacheKey();
     f.cancelSetup();
-    f.window.cmdStart->click();
-    QVERIFY(!f.window.frmName()); // unloaded
-    QCOMPARE(f.window.imgB[0]->picture().cacheKey(), card0);
-    QVERIFY(f.window.lblStart->isVisible());
+    f.window.startButton->click();
+    QVERIFY(!f.window.setupDialog()); // unloaded
+    QCOMPARE(f.window.cards[0]->picture().cacheKey(), card0);
+    QVERIFY(f.window.welcome->isVisible());
     QVERIFY(f.state.setupWanted);
     QVERIFY(!f.state.setupCancelled);
     QCOMPARE(f.state.cardCount, 36); // the dialog's load chose a level
     bool opened = false;
     whenModal([&](QWidget* dialog) {
-        opened = dialog->objectName() == u"frmName";
-        child<QAbstractButton>(dialog, u"cmdEnde"_qs)->click();
+        opened = dialog->objectName() == u"setupDialog";
+        child<QAbstractButton>(dialog, u"cancelButton"_qs)->click();
     });
     QApplication::setActiveWindow(&f.window);
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
@@ -323,45 +323,45 @@ void TestMainWindow::singlePlayerGameToTheEnd()
 {
     Fixture f;
     f.confirmSetup(true, u"L"_qs, u"Anna"_qs);
-    f.window.cmdStart->click();
-    QVERIFY(!f.window.lblStart->isVisible());
+    f.window.startButton->click();
+    QVERIFY(!f.window.welcome->isVisible());
     QCOMPARE(f.window.windowTitle(),
              u"Tamrik's Parilo"_qs + QString(40, u' ') + u"Anna spielt 18 Bildpaare"_qs);
-    QVERIFY(f.window.fraEinzel->isVisible());
-    QVERIFY(!f.window.fraDoppel->isVisible());
-    QCOMPARE(text(f.window.fraEinzel, "lblZeit"), u"00:00:00"_qs);
-    QCOMPARE(f.window.cmdUmdreh->text(), u"Umdrehen"_qs);
+    QVERIFY(f.window.singlePanel->isVisible());
+    QVERIFY(!f.window.twoPlayerPanel->isVisible());
+    QCOMPARE(text(f.window.singlePanel, "singleTime"), u"00:00:00"_qs);
+    QCOMPARE(f.window.turnBackButton->text(), u"Umdrehen"_qs);
     for (int i = 0; i < 84; ++i) {
         const bool inPlay = i >= 24 && i < 60;
-        QCOMPARE(f.window.imgB[static_cast<std::size_t>(i)]->isVisible(), inPlay);
+        QCOMPARE(f.window.cards[static_cast<std::size_t>(i)]->isVisible(), inPlay);
         if (inPlay)
             QVERIFY(f.faceDown(i));
     }
-    QVERIFY(f.window.tmrZeit->isActive());
+    QVERIFY(f.window.clockTimer->isActive());
     for (int i = 0; i < 23; ++i)
-        f.window.tmrZeit_Timer();
-    QCOMPARE(text(f.window.fraEinzel, "lblZeit"), u"00:02:3"_qs);
+        f.window.tick();
+    QCOMPARE(text(f.window.singlePanel, "singleTime"), u"00:02:3"_qs);
 
     // A miss, turned back by the button; another, turned back by a face-up card.
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(1).first);
-    QVERIFY(f.window.cmdUmdreh->isVisible());
-    QTest::mouseDClick(f.window.imgB[static_cast<std::size_t>(f.cardsOf(1).first)],
+    QVERIFY(f.window.turnBackButton->isVisible());
+    QTest::mouseDClick(f.window.cards[static_cast<std::size_t>(f.cardsOf(1).first)],
                        Qt::LeftButton); // the second press of a double click is no click
-    QVERIFY(f.window.cmdUmdreh->isVisible());
+    QVERIFY(f.window.turnBackButton->isVisible());
     f.click(f.cardsOf(2).first); // ignored while the miss is on show
     QVERIFY(f.faceDown(f.cardsOf(2).first));
-    f.window.cmdUmdreh->click();
+    f.window.turnBackButton->click();
     QVERIFY(f.faceDown(f.cardsOf(0).first) && f.faceDown(f.cardsOf(1).first));
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(0).second);
     f.click(f.cardsOf(1).first);
     f.click(f.cardsOf(2).first);
     f.click(f.cardsOf(0).first); // a found card presses the turn-back
-    QVERIFY(!f.window.cmdUmdreh->isVisible());
+    QVERIFY(!f.window.turnBackButton->isVisible());
     QVERIFY(f.faceDown(f.cardsOf(2).first));
-    QCOMPARE(text(f.window.fraEinzel, "lblZüge"), u"3"_qs);
-    QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"1"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"3"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_qs);
 
     QString caption;
     f.closeWith(u"okButton"_qs, &caption);
@@ -369,41 +369,41 @@ void TestMainWindow::singlePlayerGameToTheEnd()
         f.click(f.cardsOf(p).first);
         f.click(f.cardsOf(p).second);
     }
-    QCOMPARE(text(f.window.fraEinzel, "lblZüge"), u"20"_qs);
-    QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"18"_qs);
-    QVERIFY(!f.window.tmrZeit->isActive());
+    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"20"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"18"_qs);
+    QVERIFY(!f.window.clockTimer->isActive());
     QVERIFY(caption.startsWith(u"BRAVO   Anna !! Glückwunsch  zum 1. Platz"_qs));
     QCOMPARE(readBytes(f.dir.filePath(u"HSCLeicht.HSC"_qs)),
              QByteArray("020/00:02:3/05.03.07/Anna/\r\n"));
     // The finished board stays on show and ignores clicks.
     f.click(f.cardsOf(3).first);
     QVERIFY(!f.faceDown(f.cardsOf(3).first));
-    QVERIFY(!f.window.cmdUmdreh->isVisible());
+    QVERIFY(!f.window.turnBackButton->isVisible());
 }
 
 void TestMainWindow::twoPlayerGameToTheEndWithTally()
 {
     Fixture f;
     f.confirmSetup(false, u"L"_qs, u"Rot"_qs, u"WWWWWWWWWW"_qs, false);
-    f.window.cmdStart->click();
+    f.window.startButton->click();
     QCOMPARE(f.window.windowTitle(), u"Tamrik's Parilo"_qs + QString(30, u' ')
                                          + u"Rot und WWWWWWWWWW spielen 18 Bildpaare"_qs);
-    QVERIFY(f.window.fraDoppel->isVisible());
-    QCOMPARE(f.window.cmdUmdreh->text(), u"Umdrehen/Spielerwechsel"_qs);
-    QCOMPARE(f.window.lblName1->text(), u"Rot"_qs);
-    QCOMPARE(f.window.lblName2->text(), u"WWWWWWWWWW"_qs);
+    QVERIFY(f.window.twoPlayerPanel->isVisible());
+    QCOMPARE(f.window.turnBackButton->text(), u"Umdrehen/Spielerwechsel"_qs);
+    QCOMPARE(f.window.player1Name->text(), u"Rot"_qs);
+    QCOMPARE(f.window.player2Name->text(), u"WWWWWWWWWW"_qs);
     // A name of ten wide letters is shown whole, in a smaller size.
-    QVERIFY(f.window.lblName2->fontMetrics().horizontalAdvance(u"WWWWWWWWWW"_qs)
-            <= f.window.lblName2->width());
-    QCOMPARE(f.window.lblName1->font().pointSizeF(), 13.5);
-    QVERIFY(!f.window.picS1->isVisible() && f.window.picS2->isVisible());
+    QVERIFY(f.window.player2Name->fontMetrics().horizontalAdvance(u"WWWWWWWWWW"_qs)
+            <= f.window.player2Name->width());
+    QCOMPARE(f.window.player1Name->font().pointSizeF(), 13.5);
+    QVERIFY(!f.window.smiley1->isVisible() && f.window.smiley2->isVisible());
 
     // Player 2 misses; the smiley moves to player 1 only when the cards are turned back.
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(1).first);
-    QVERIFY(f.window.picS2->isVisible());
-    f.window.cmdUmdreh->click();
-    QVERIFY(f.window.picS1->isVisible() && !f.window.picS2->isVisible());
+    QVERIFY(f.window.smiley2->isVisible());
+    f.window.turnBackButton->click();
+    QVERIFY(f.window.smiley1->isVisible() && !f.window.smiley2->isVisible());
     // Player 1 finds every pair.
     QString caption;
     QString p1, p2;
@@ -417,32 +417,32 @@ void TestMainWindow::twoPlayerGameToTheEndWithTally()
         f.click(f.cardsOf(p).first);
         f.click(f.cardsOf(p).second);
     }
-    QCOMPARE(f.window.lblZüge1->text(), u"18"_qs);
-    QCOMPARE(f.window.lblGef1->text(), u"18"_qs);
-    QCOMPARE(f.window.lblZüge2->text(), u"1"_qs);
-    QCOMPARE(f.window.lblGef2->text(), u"0"_qs);
+    QCOMPARE(f.window.player1Moves->text(), u"18"_qs);
+    QCOMPARE(f.window.player1Found->text(), u"18"_qs);
+    QCOMPARE(f.window.player2Moves->text(), u"1"_qs);
+    QCOMPARE(f.window.player2Found->text(), u"0"_qs);
     QCOMPARE(caption, QString(37, u' ') + u"Spielstand"_qs);
     QCOMPARE(p1, u"1"_qs);
     QCOMPARE(p2, u"0"_qs);
     QVERIFY(!QFile::exists(f.dir.filePath(u"HSCLeicht.HSC"_qs))); // two players never enter a list
 
     // The next start without the dialog: player 1 begins, the tally stays.
-    f.window.cmdStart->click();
+    f.window.startButton->click();
     QVERIFY(f.window.game().player1ToMove());
-    QVERIFY(f.window.picS1->isVisible());
+    QVERIFY(f.window.smiley1->isVisible());
     QCOMPARE(f.window.game().tally().player1, 1);
-    QCOMPARE(f.window.lblZüge1->text(), u"0"_qs);
+    QCOMPARE(f.window.player1Moves->text(), u"0"_qs);
 }
 
 void TestMainWindow::cuesFollowTheSoundSwitch()
 {
     Fixture f;
     f.confirmSetup(false, u"L"_qs, u"A"_qs, u"B"_qs);
-    f.window.cmdStart->click();
+    f.window.startButton->click();
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(0).second);
     QCOMPARE(f.doubles.sound.played, (QStringList{u"pop"_qs, u"pop"_qs, u"yeah"_qs}));
-    QTest::mouseClick(f.window.imgTon, Qt::LeftButton);
+    QTest::mouseClick(f.window.soundSwitch, Qt::LeftButton);
     f.doubles.sound.played.clear();
     QStringList playedWhileOpen;
     whenModal([&](QWidget* w) {
@@ -462,19 +462,19 @@ void TestMainWindow::startInTheMiddleOfAMove()
 {
     Fixture f;
     f.confirmSetup(true, u"G"_qs, u"Max"_qs);
-    f.window.cmdStart->click();
+    f.window.startButton->click();
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(1).first);
-    QVERIFY(f.window.cmdUmdreh->isVisible());
-    f.window.cmdStart->click(); // no dialog: a new board of the same level at once
-    QVERIFY(!f.window.cmdUmdreh->isVisible());
-    QCOMPARE(text(f.window.fraEinzel, "lblZüge"), u"0"_qs);
-    QCOMPARE(text(f.window.fraEinzel, "lblZeit"), u"00:00:00"_qs);
+    QVERIFY(f.window.turnBackButton->isVisible());
+    f.window.startButton->click(); // no dialog: a new board of the same level at once
+    QVERIFY(!f.window.turnBackButton->isVisible());
+    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"0"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleTime"), u"00:00:00"_qs);
     for (int i = 12; i < 72; ++i)
         QVERIFY(f.faceDown(i));
     f.click(f.cardsOf(5).first);
     f.click(f.cardsOf(5).second);
-    QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"1"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_qs);
 }
 
 void TestMainWindow::quickSecondPress_data()
@@ -501,9 +501,9 @@ void TestMainWindow::quickSecondPress()
     QFETCH(QPoint, secondAt);
     Fixture f;
     f.confirmSetup(true, u"L"_qs, u"Anna"_qs);
-    f.window.cmdStart->click();
+    f.window.startButton->click();
     auto at = [&](int card, QPoint point) {
-        return f.window.imgB[static_cast<std::size_t>(card)]->mapTo(&f.window, point);
+        return f.window.cards[static_cast<std::size_t>(card)]->mapTo(&f.window, point);
     };
     // An earlier card of another pair, so that the two quick presses can complete a miss.
     const int pairOfFirst = f.window.game().deal()[static_cast<std::size_t>(first - 24)];
@@ -518,16 +518,16 @@ void TestMainWindow::quickSecondPress()
     pressTwiceQuickly(&f.window, at(first, firstAt), at(second, secondAt));
     QVERIFY(!f.faceDown(first));
     QVERIFY(!f.faceDown(second));
-    QCOMPARE(text(f.window.fraEinzel, "lblZüge"), u"1"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"1"_qs);
     if (sameCard)
-        QVERIFY(f.window.cmdUmdreh->isVisible()); // the miss is still on show
+        QVERIFY(f.window.turnBackButton->isVisible()); // the miss is still on show
 }
 
 void TestMainWindow::clockTicksOnWhileAModalWindowIsOpen()
 {
     Fixture f;
     f.confirmSetup(true, u"S"_qs, u"Uhr"_qs);
-    f.window.cmdStart->click();
+    f.window.startButton->click();
     bool ticked = false;
     whenModal([&](QWidget* about) {
         const std::int32_t before = f.window.game().clock().ticks();
@@ -535,9 +535,9 @@ void TestMainWindow::clockTicksOnWhileAModalWindowIsOpen()
         ticked = QTest::qWaitFor([&] { return f.window.game().clock().ticks() > before; }, 5000);
         child<QAbstractButton>(about, u"okButton"_qs)->click();
     });
-    f.window.findChild<QAction*>(u"mnuAbout"_qs)->trigger();
+    f.window.findChild<QAction*>(u"aboutAction"_qs)->trigger();
     QVERIFY(ticked);
-    QCOMPARE(text(f.window.fraEinzel, "lblZeit"), f.window.game().clockText());
+    QCOMPARE(text(f.window.singlePanel, "singleTime"), f.window.game().clockText());
 }
 
 // The clock changes ten times a second, so a tick redraws its label alone: the label's box holds
@@ -546,10 +546,10 @@ void TestMainWindow::clockTickRedrawsTheClockAlone()
 {
     Fixture f;
     f.confirmSetup(true, u"S"_qs, u"Uhr"_qs);
-    f.window.cmdStart->click();
+    f.window.startButton->click();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    QLabel* clock = f.window.lblZeit;
-    QWidget* panel = f.window.fraEinzel;
+    QLabel* clock = f.window.singleTime;
+    QWidget* panel = f.window.singlePanel;
 
     struct PaintCounter : QObject {
         QHash<QObject*, int> paints;
@@ -563,7 +563,7 @@ void TestMainWindow::clockTickRedrawsTheClockAlone()
         w->installEventFilter(&counter);
     QCoreApplication::processEvents();
     counter.paints.clear();
-    f.window.tmrZeit_Timer();
+    f.window.tick();
     QTRY_COMPARE(counter.paints.value(clock), 1);
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints.value(panel), 0);
@@ -588,7 +588,7 @@ void TestMainWindow::menuTopTenLeavesTheGameAlone()
     Fixture f;
     writeBytes(f.dir.filePath(u"HSCBeides.HSC"_qs), "045/02:13:7/05.03.07/Spieler/\r\n");
     f.confirmSetup(true, u"L"_qs, u"Anna"_qs);
-    f.window.cmdStart->click();
+    f.window.startButton->click();
     f.click(f.cardsOf(0).first);
 
     QString caption;
@@ -611,27 +611,27 @@ void TestMainWindow::menuTopTenLeavesTheGameAlone()
     QCOMPARE(f.state.cardCount, 36);
     QVERIFY(f.state.listPath.endsWith(u"/HSCLeicht.HSC"_qs));
     QCOMPARE(f.state.levelTitle, u"Leicht (18 Bildpaare)"_qs);
-    QCOMPARE(f.window.frmName()->selectedLevelLetter(), u"L"_qs);
-    QVERIFY(f.window.tmrZeit->isActive());
+    QCOMPARE(f.window.setupDialog()->selectedLevelLetter(), u"L"_qs);
+    QVERIFY(f.window.clockTimer->isActive());
     f.click(f.cardsOf(0).second);
-    QCOMPARE(text(f.window.fraEinzel, "lblGefunden"), u"1"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_qs);
     QCOMPARE(f.doubles.sound.played, (QStringList{u"pop"_qs, u"pop"_qs, u"yeah"_qs}));
 }
 
 void TestMainWindow::menuTopTenBeforeAnyGame()
 {
     Fixture f;
-    f.window.findChild<QAction*>(u"mnuHscSchwer"_qs)->trigger();
+    f.window.findChild<QAction*>(u"hardListAction"_qs)->trigger();
     QCOMPARE(f.doubles.messages.calls.size(), 1);
     QCOMPARE(f.doubles.messages.calls[0].text, u"Hier wurde noch kein Spiel eingetragen !"_qs);
     QCOMPARE(f.doubles.messages.calls[0].title, u"SORRY"_qs);
     QCOMPARE(readBytes(f.dir.filePath(u"HSCSchwer.HSC"_qs)), QByteArray("LEER\r\n"));
     // The list is found by its level alone: no setup dialog is made for it, and the setup keeps
     // its level.
-    QVERIFY(!f.window.frmName());
+    QVERIFY(!f.window.setupDialog());
     QCOMPARE(f.state.cardCount, 0);
     QVERIFY(f.state.listPath.endsWith(u"/HSCLeicht.HSC"_qs));
-    QVERIFY(f.window.lblStart->isVisible());
+    QVERIFY(f.window.welcome->isVisible());
 }
 
 void TestMainWindow::endButtonAndTitleBarShowFarewell_data()
@@ -670,7 +670,7 @@ void TestMainWindow::endButtonAndTitleBarShowFarewell()
     if (byTitleBar)
         f.window.close();
     else
-        f.window.cmdEnde->click();
+        f.window.endButton->click();
     qApp->removeEventFilter(&watch);
     QVERIFY(watch.ownerShownThen);
     QVERIFY(mainHidden);

@@ -96,14 +96,14 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("maxColours"); // 0: not a palette picture
 
-        QTest::newRow("picFZ") << u":/back.gif"_s << store->picFZ << "gif"_ba << QSize(45, 60)
+        QTest::newRow("cardBack") << u":/back.gif"_s << store->cardBack << "gif"_ba << QSize(45, 60)
                                << 256;
-        QTest::newRow("picKachel")
-            << u":/tile.jpg"_s << store->picKachel << "jpeg"_ba << QSize(272, 359) << 0;
-        QTest::newRow("imgTonan") << u":/sound-on.ico"_s << store->imgTonan << "ico"_ba
+        QTest::newRow("backgroundTile")
+            << u":/tile.jpg"_s << store->backgroundTile << "jpeg"_ba << QSize(272, 359) << 0;
+        QTest::newRow("soundOnPicture") << u":/sound-on.ico"_s << store->soundOnPicture << "ico"_ba
                                   << QSize(32, 32) << 16;
-        QTest::newRow("imgTonaus")
-            << u":/sound-off.ico"_s << store->imgTonaus << "ico"_ba << QSize(32, 32) << 16;
+        QTest::newRow("soundOffPicture")
+            << u":/sound-off.ico"_s << store->soundOffPicture << "ico"_ba << QSize(32, 32) << 16;
         QTest::newRow("smiley") << u":/smiley.ico"_s << store->smiley << "ico"_ba << QSize(32, 32)
                                 << 16;
         QTest::newRow("dialogIcon") << u":/dialog.ico"_s << store->dialogIcon.pixmap(32, 32)
@@ -139,8 +139,8 @@ private slots:
     void iconsAndBackHaveTransparentCorners_data()
     {
         QTest::addColumn<QPixmap>("picture");
-        QTest::newRow("picFZ") << store->picFZ;
-        QTest::newRow("imgTonan") << store->imgTonan;
+        QTest::newRow("cardBack") << store->cardBack;
+        QTest::newRow("soundOnPicture") << store->soundOnPicture;
         QTest::newRow("smiley") << store->smiley;
         QTest::newRow("dialogIcon") << store->dialogIcon.pixmap(32, 32);
     }
@@ -161,7 +161,7 @@ private slots:
     {
         // Compared as a card shows them: stretched to 45 x 60.
         QList<QImage> cards;
-        for (const QPixmap& face : store->imgB) {
+        for (const QPixmap& face : store->faces) {
             QVERIFY(!face.isNull());
             QCOMPARE(face.size(), cardSize);
             cards << face.toImage();
@@ -223,7 +223,7 @@ private slots:
         for (int k = 0; k < PictureStore::faceCount; ++k) {
             const QImage first = QImageReader(paths[k]).read();
             QCOMPARE(comparable(decoded.faces[std::size_t(k)]), comparable(first));
-            QCOMPARE(store->imgB[std::size_t(k)].toImage(), cardFace(first));
+            QCOMPARE(store->faces[std::size_t(k)].toImage(), cardFace(first));
         }
     }
 
@@ -239,7 +239,7 @@ private slots:
             const QImage first = cardFace(reader.read());
             const QImage second = cardFace(reader.read());
             QVERIFY2(meanDifference(first, second) > 8.0, qPrintable(paths[k]));
-            QCOMPARE(store->imgB[std::size_t(k)].toImage(), first);
+            QCOMPARE(store->faces[std::size_t(k)].toImage(), first);
         }
         QVERIFY(multiFrame > 0);
     }
@@ -268,9 +268,9 @@ private slots:
             QCOMPARE(got, want);
         }
         for (int k = 0; k < PictureStore::faceCount; ++k)
-            QCOMPARE(store->imgB[std::size_t(k)].toImage().constBits(),
+            QCOMPARE(store->faces[std::size_t(k)].toImage().constBits(),
                      prepared.faces[std::size_t(k)].constBits());
-        QCOMPARE(store->picKachel.toImage().constBits(), prepared.tile.constBits());
+        QCOMPARE(store->backgroundTile.toImage().constBits(), prepared.tile.constBits());
     }
 
     // A screen reader names face k from the table: it must stay in step with the picture files,
@@ -295,21 +295,21 @@ private slots:
 
     void backIsOneSharedPicture()
     {
-        const QPixmap copy = store->picFZ;
-        QCOMPARE(copy.cacheKey(), store->picFZ.cacheKey());
+        const QPixmap copy = store->cardBack;
+        QCOMPARE(copy.cacheKey(), store->cardBack.cacheKey());
         // A stretching card image hands back the very picture it was given.
         QLabel card;
         card.setScaledContents(true);
-        card.setPixmap(store->picFZ);
-        QCOMPARE(card.pixmap().cacheKey(), store->picFZ.cacheKey());
-        for (const QPixmap& face : store->imgB)
-            QVERIFY(face.cacheKey() != store->picFZ.cacheKey());
+        card.setPixmap(store->cardBack);
+        QCOMPARE(card.pixmap().cacheKey(), store->cardBack.cacheKey());
+        for (const QPixmap& face : store->faces)
+            QVERIFY(face.cacheKey() != store->cardBack.cacheKey());
     }
 
     void tileIsSeamless()
     {
         // The step across a tile border must look like any step inside the tile.
-        const QImage tile = comparable(store->picKachel.toImage());
+        const QImage tile = comparable(store->backgroundTile.toImage());
         const int w = tile.width(), h = tile.height();
         auto column = [&](int x) { return tile.copy(x, 0, 1, h); };
         auto row = [&](int y) { return tile.copy(0, y, w, 1); };
@@ -343,7 +343,7 @@ private slots:
     {
         QFETCH(QSize, client);
         QFETCH(QList<QPoint>, expected);
-        QCOMPARE(::tileOrigins(client, store->picKachel.size()), expected);
+        QCOMPARE(::tileOrigins(client, store->backgroundTile.size()), expected);
     }
 
     void tileBackgroundCoversTheWindow()
@@ -354,9 +354,9 @@ private slots:
         painted.fill(Qt::black);
         {
             QPainter painter(&painted);
-            TileBackground(&window, painter, *store);
+            tileBackground(&window, painter, *store);
         }
-        const QImage tile = store->picKachel.toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage tile = store->backgroundTile.toImage().convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < painted.height(); ++y)
             for (int x = 0; x < painted.width(); ++x)
                 if (painted.pixel(x, y) != tile.pixel(x % tile.width(), y % tile.height()))

@@ -77,7 +77,7 @@ struct Setup {
     Setup()
         : doubles(dir.path())
         , platform(doubles.platform())
-        , lblStart(new QLabel(&mainWindow))
+        , welcome(new QLabel(&mainWindow))
     {
         state.levelTitle = Level::easy().title;
         state.listPath = Level::easy().listPath(dir.path());
@@ -87,7 +87,7 @@ struct Setup {
     // Builds the dialog afresh, as the start does after a cancel.
     SetupDialog* load()
     {
-        dialog = std::make_unique<SetupDialog>(state, platform, pictures, lblStart, &mainWindow);
+        dialog = std::make_unique<SetupDialog>(state, platform, pictures, welcome, &mainWindow);
         return dialog.get();
     }
 
@@ -109,15 +109,15 @@ struct Setup {
     void fill(const Entry& entry)
     {
         if (entry.single) {
-            click("optEinzel");
-            get<QLineEdit>("txtname")->clear(); // showing put the last confirmed name in
-            type(get<QLineEdit>("txtname"), entry.name);
+            click("singleButton");
+            get<QLineEdit>("nameBox")->clear(); // showing put the last confirmed name in
+            type(get<QLineEdit>("nameBox"), entry.name);
         } else {
-            click("optDoppel");
-            type(get<QLineEdit>("txtName1"), entry.name1);
-            type(get<QLineEdit>("txtName2"), entry.name2);
+            click("twoPlayerButton");
+            type(get<QLineEdit>("name1Box"), entry.name1);
+            type(get<QLineEdit>("name2Box"), entry.name2);
             if (entry.starter != 0)
-                click(entry.starter == 1 ? "optStart1" : "optStart2");
+                click(entry.starter == 1 ? "starter1Option" : "starter2Option");
         }
     }
 
@@ -129,7 +129,7 @@ struct Setup {
         state.playerName2 = earlierName2;
         open();
         fill(entry);
-        click("cmdOK");
+        click("okButton");
     }
 
     QTemporaryDir dir;
@@ -138,7 +138,7 @@ struct Setup {
     TestPlatform doubles;
     Platform platform;
     QWidget mainWindow;
-    QLabel* lblStart;
+    QLabel* welcome;
     std::unique_ptr<SetupDialog> dialog;
 };
 
@@ -195,7 +195,7 @@ void TestSetupDialog::window()
 {
     Setup s;
     SetupDialog* dialog = s.dialog.get();
-    QCOMPARE(dialog->objectName(), u"frmName"_s);
+    QCOMPARE(dialog->objectName(), u"setupDialog"_s);
     QCOMPARE(dialog->windowTitle(), u"Name und Schwierigkeitsgrad"_s);
     QCOMPARE(dialog->size(), QSize(446, 365));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
@@ -220,32 +220,32 @@ void TestSetupDialog::controls_data()
         QTest::newRow(name) << QByteArray(name) << QString::fromUtf8(container) << twips << text
                             << toolTip;
     };
-    row("lblÜberschrift", "frmName", {1680, 120, 3495, 495}, u"Tamrik's Parilo"_s);
-    row("optEinzel", "frmName", {1080, 720, 1695, 495}, u"Einzelspieler"_s);
-    row("optDoppel", "frmName", {3600, 720, 1695, 495}, u"Zwei Spieler"_s);
-    row("fraSchwierigkeit", "frmName", {360, 1320, 5895, 1215}, u"Schwierigkeitsgrad"_s,
+    row("heading", "setupDialog", {1680, 120, 3495, 495}, u"Tamrik's Parilo"_s);
+    row("singleButton", "setupDialog", {1080, 720, 1695, 495}, u"Einzelspieler"_s);
+    row("twoPlayerButton", "setupDialog", {3600, 720, 1695, 495}, u"Zwei Spieler"_s);
+    row("levelBox", "setupDialog", {360, 1320, 5895, 1215}, u"Schwierigkeitsgrad"_s,
         u"Schwierigkeitsgrad einstellen"_s);
-    row("optLeicht", "fraSchwierigkeit", {480, 360, 5175, 195},
+    row("easyOption", "levelBox", {480, 360, 5175, 195},
         u"Leicht       :         18 Bildpaare"_s);
-    row("optMittel", "fraSchwierigkeit", {480, 600, 4695, 255},
+    row("mediumOption", "levelBox", {480, 600, 4695, 255},
         u"Mittlel       :         30 Bildpaare"_s);
-    row("optSchwer", "fraSchwierigkeit", {480, 840, 4935, 255},
+    row("hardOption", "levelBox", {480, 840, 4935, 255},
         u"Schwer      :        42 Bildpaare "_s);
-    row("fraEinzel", "frmName", {720, 2880, 5175, 1095}, u"Einzelspieler"_s);
-    row("lblName", "fraEinzel", {240, 360, 975, 375}, u"Name :"_s);
-    row("txtname", "fraEinzel", {1320, 360, 2295, 375}, {}, u"Hier bitte Deinen Namen eingeben."_s);
-    row("Label1", "fraEinzel", {3720, 480, 1335, 255}, u"(max. 10 Zeichen)"_s);
-    row("fraDoppel", "frmName", {600, 2640, 5415, 2175}, u"Zwei Spieler "_s);
-    row("Label2", "fraDoppel", {240, 360, 2055, 375}, u"Name Spieler 1:"_s);
-    row("Label3", "fraDoppel", {240, 840, 2055, 375}, u"Name Spieler 2:"_s);
-    row("txtName1", "fraDoppel", {2520, 360, 1935, 375}, {});
-    row("txtName2", "fraDoppel", {2520, 840, 1935, 375}, {});
-    row("Label4", "fraDoppel", {4560, 600, 735, 495}, u"Max. 10 Zeichen"_s);
-    row("Label5", "fraDoppel", {1440, 1320, 2775, 255}, u"Das Spiel soll beginnen:"_s);
-    row("optStart1", "fraDoppel", {600, 1680, 2055, 315}, {});
-    row("optStart2", "fraDoppel", {2880, 1680, 2295, 315}, {});
-    row("cmdOK", "frmName", {2640, 4920, 1575, 435}, u"Auf geht's"_s);
-    row("cmdEnde", "frmName", {5640, 5040, 975, 315}, u"Abbruch"_s, u"und Tschüss....."_s);
+    row("singlePanel", "setupDialog", {720, 2880, 5175, 1095}, u"Einzelspieler"_s);
+    row("nameLabel", "singlePanel", {240, 360, 975, 375}, u"Name :"_s);
+    row("nameBox", "singlePanel", {1320, 360, 2295, 375}, {}, u"Hier bitte Deinen Namen eingeben."_s);
+    row("nameHint", "singlePanel", {3720, 480, 1335, 255}, u"(max. 10 Zeichen)"_s);
+    row("twoPlayerPanel", "setupDialog", {600, 2640, 5415, 2175}, u"Zwei Spieler "_s);
+    row("name1Label", "twoPlayerPanel", {240, 360, 2055, 375}, u"Name Spieler 1:"_s);
+    row("name2Label", "twoPlayerPanel", {240, 840, 2055, 375}, u"Name Spieler 2:"_s);
+    row("name1Box", "twoPlayerPanel", {2520, 360, 1935, 375}, {});
+    row("name2Box", "twoPlayerPanel", {2520, 840, 1935, 375}, {});
+    row("namesHint", "twoPlayerPanel", {4560, 600, 735, 495}, u"Max. 10 Zeichen"_s);
+    row("starterLabel", "twoPlayerPanel", {1440, 1320, 2775, 255}, u"Das Spiel soll beginnen:"_s);
+    row("starter1Option", "twoPlayerPanel", {600, 1680, 2055, 315}, {});
+    row("starter2Option", "twoPlayerPanel", {2880, 1680, 2295, 315}, {});
+    row("okButton", "setupDialog", {2640, 4920, 1575, 435}, u"Auf geht's"_s);
+    row("cancelButton", "setupDialog", {5640, 5040, 975, 315}, u"Abbruch"_s, u"und Tschüss....."_s);
 }
 
 void TestSetupDialog::controls()
@@ -268,11 +268,11 @@ void TestSetupDialog::controls()
 void TestSetupDialog::tabOrder()
 {
     Setup s;
-    const QStringList expected{u"optLeicht"_s, u"optSchwer"_s, u"optMittel"_s, u"cmdOK"_s,
-                               u"cmdEnde"_s,   u"txtname"_s,   u"optEinzel"_s, u"optDoppel"_s,
-                               u"txtName1"_s,  u"txtName2"_s,  u"optStart1"_s, u"optStart2"_s};
+    const QStringList expected{u"easyOption"_s, u"hardOption"_s, u"mediumOption"_s, u"okButton"_s,
+                               u"cancelButton"_s,   u"nameBox"_s,   u"singleButton"_s, u"twoPlayerButton"_s,
+                               u"name1Box"_s,  u"name2Box"_s,  u"starter1Option"_s, u"starter2Option"_s};
     QStringList chain;
-    QWidget* start = s.get("optLeicht");
+    QWidget* start = s.get("easyOption");
     QWidget* widget = start;
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
@@ -289,25 +289,25 @@ void TestSetupDialog::firstOpening()
     QCOMPARE(s.state.cardCount, 36);
     // Loading sets the count only; title and file are the start-up ones.
     QCOMPARE(s.state.listPath, Level::easy().listPath(s.dir.path()));
-    QVERIFY(s.get<QRadioButton>("optLeicht")->isChecked());
-    QCOMPARE(textColour(s.get("optLeicht")), blue);
-    for (const char* plain : {"optMittel", "optSchwer"})
+    QVERIFY(s.get<QRadioButton>("easyOption")->isChecked());
+    QCOMPARE(textColour(s.get("easyOption")), blue);
+    for (const char* plain : {"mediumOption", "hardOption"})
         QCOMPARE(textColour(s.get(plain)), QApplication::palette().color(QPalette::WindowText));
-    QVERIFY(!s.get<QPushButton>("optEinzel")->isChecked());
-    QVERIFY(!s.get<QPushButton>("optDoppel")->isChecked());
-    for (const char* hidden : {"fraEinzel", "fraDoppel", "cmdOK"})
+    QVERIFY(!s.get<QPushButton>("singleButton")->isChecked());
+    QVERIFY(!s.get<QPushButton>("twoPlayerButton")->isChecked());
+    for (const char* hidden : {"singlePanel", "twoPlayerPanel", "okButton"})
         QVERIFY2(!s.get(hidden)->isVisible(), hidden);
     for (const char* shown :
-         {"lblÜberschrift", "optEinzel", "optDoppel", "fraSchwierigkeit", "cmdEnde"})
+         {"heading", "singleButton", "twoPlayerButton", "levelBox", "cancelButton"})
         QVERIFY2(s.get(shown)->isVisible(), shown);
 
-    s.click("cmdEnde");
+    s.click("cancelButton");
     QVERIFY(!s.dialog->isVisible());
     QCOMPARE(s.dialog->result(), int(QDialog::Rejected));
     QVERIFY(s.dialog->wasCancelled());
     QVERIFY(s.state.setupCancelled);
     QCOMPARE(s.state.cardCount, 36);
-    QVERIFY(!s.lblStart->isHidden());
+    QVERIFY(!s.welcome->isHidden());
 }
 
 void TestSetupDialog::loadKeepsAChosenLevel()
@@ -322,36 +322,36 @@ void TestSetupDialog::modeClicks()
 {
     Setup s;
     s.open();
-    s.click("optEinzel");
-    QVERIFY(s.get("fraEinzel")->isVisible());
-    QVERIFY(!s.get("fraDoppel")->isVisible());
-    QVERIFY(s.get("cmdOK")->isVisible());
+    s.click("singleButton");
+    QVERIFY(s.get("singlePanel")->isVisible());
+    QVERIFY(!s.get("twoPlayerPanel")->isVisible());
+    QVERIFY(s.get("okButton")->isVisible());
     QVERIFY(s.state.singleMode);
-    QCOMPARE(QApplication::focusWidget(), s.get("txtname"));
+    QCOMPARE(QApplication::focusWidget(), s.get("nameBox"));
 
-    s.click("optDoppel");
-    QVERIFY(!s.get("fraEinzel")->isVisible());
-    QVERIFY(s.get("fraDoppel")->isVisible());
-    QVERIFY(s.get("cmdOK")->isVisible());
+    s.click("twoPlayerButton");
+    QVERIFY(!s.get("singlePanel")->isVisible());
+    QVERIFY(s.get("twoPlayerPanel")->isVisible());
+    QVERIFY(s.get("okButton")->isVisible());
     QVERIFY(!s.state.singleMode);
-    QCOMPARE(QApplication::focusWidget(), s.get("txtName1"));
-    QVERIFY(!s.get<QPushButton>("optEinzel")->isChecked());
-    QVERIFY(s.get<QPushButton>("optDoppel")->isChecked());
+    QCOMPARE(QApplication::focusWidget(), s.get("name1Box"));
+    QVERIFY(!s.get<QPushButton>("singleButton")->isChecked());
+    QVERIFY(s.get<QPushButton>("twoPlayerButton")->isChecked());
 }
 
 void TestSetupDialog::optionGroupsAreIndependent()
 {
     Setup s;
     s.open();
-    s.click("optDoppel");
-    s.click("optSchwer");
-    s.click("optStart2");
-    for (const char* chosen : {"optDoppel", "optSchwer", "optStart2"})
+    s.click("twoPlayerButton");
+    s.click("hardOption");
+    s.click("starter2Option");
+    for (const char* chosen : {"twoPlayerButton", "hardOption", "starter2Option"})
         QVERIFY2(s.get<QAbstractButton>(chosen)->isChecked(), chosen);
-    s.click("optStart1");
-    QVERIFY(!s.get<QRadioButton>("optStart2")->isChecked());
-    QVERIFY(s.get<QRadioButton>("optSchwer")->isChecked());
-    QVERIFY(s.get<QPushButton>("optDoppel")->isChecked());
+    s.click("starter1Option");
+    QVERIFY(!s.get<QRadioButton>("starter2Option")->isChecked());
+    QVERIFY(s.get<QRadioButton>("hardOption")->isChecked());
+    QVERIFY(s.get<QPushButton>("twoPlayerButton")->isChecked());
 }
 
 // Each refusal: its message, title and where the focus goes; nothing is stored.
@@ -366,26 +366,26 @@ void TestSetupDialog::refusals_data()
     const QString space = u"Den Namen bitte ohne Leerstellen eingeben"_s;
     const QString attention = u"ACHTUNG !"_s;
     const QString error = u"FEHLER !"_s;
-    QTest::newRow("single, empty") << single({}) << empty << attention << u"txtname"_s;
+    QTest::newRow("single, empty") << single({}) << empty << attention << u"nameBox"_s;
     QTest::newRow("single, first and last name")
-        << single(u"Hans Meier"_s) << space << error << u"txtname"_s;
-    QTest::newRow("single, spaces only") << single(u"   "_s) << space << error << u"txtname"_s;
-    QTest::newRow("single, trailing space") << single(u"Hans "_s) << space << error << u"txtname"_s;
+        << single(u"Hans Meier"_s) << space << error << u"nameBox"_s;
+    QTest::newRow("single, spaces only") << single(u"   "_s) << space << error << u"nameBox"_s;
+    QTest::newRow("single, trailing space") << single(u"Hans "_s) << space << error << u"nameBox"_s;
     // The space check comes first, before the check of what a TOP TEN file can store.
     QTest::newRow("single, space and slash")
-        << single(u"Hans /M"_s) << space << error << u"txtname"_s;
+        << single(u"Hans /M"_s) << space << error << u"nameBox"_s;
     QTest::newRow("two, first empty, second with space")
-        << two({}, u"B b"_s, 1) << empty << attention << u"txtName1"_s;
+        << two({}, u"B b"_s, 1) << empty << attention << u"name1Box"_s;
     QTest::newRow("two, first with space, second empty")
-        << two(u"A a"_s, {}, 1) << space << error << u"txtName1"_s;
+        << two(u"A a"_s, {}, 1) << space << error << u"name1Box"_s;
     QTest::newRow("two, second empty")
-        << two(u"Anna"_s, {}, 1) << empty << attention << u"txtName2"_s;
+        << two(u"Anna"_s, {}, 1) << empty << attention << u"name2Box"_s;
     QTest::newRow("two, second with space")
-        << two(u"Anna"_s, u"B b"_s, 2) << space << error << u"txtName2"_s;
+        << two(u"Anna"_s, u"B b"_s, 2) << space << error << u"name2Box"_s;
     // The focus stays where the click on the confirm button put it.
     QTest::newRow("two, no starter")
         << two(u"Anna"_s, u"Bert"_s, 0) << u"Bitte wähle welcher Spieler beginnen soll."_s
-        << u"Fehler"_s << u"cmdOK"_s;
+        << u"Fehler"_s << u"okButton"_s;
 }
 
 void TestSetupDialog::refusals()
@@ -405,7 +405,7 @@ void TestSetupDialog::refusals()
     QCOMPARE(call.buttons, MsgButtons::Ok);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QVERIFY(s.dialog->isVisible());
-    QVERIFY(!s.lblStart->isHidden());
+    QVERIFY(!s.welcome->isHidden());
     QCOMPARE(s.state.playerName, earlierName);
     QCOMPARE(s.state.playerName1, earlierName1);
     QCOMPARE(s.state.playerName2, earlierName2);
@@ -433,7 +433,7 @@ void TestSetupDialog::unstorableSingleName()
              u"Den Namen bitte ohne / und ohne Sonderzeichen eingeben"_s);
     QCOMPARE(s.doubles.messages.calls.first().title, u"FEHLER !"_s);
     QCOMPARE(s.doubles.messages.calls.first().icon, MsgIcon::Exclamation);
-    QCOMPARE(QApplication::focusWidget(), s.get("txtname"));
+    QCOMPARE(QApplication::focusWidget(), s.get("nameBox"));
     QVERIFY(s.dialog->isVisible());
     QCOMPARE(s.state.playerName, earlierName);
 }
@@ -463,7 +463,7 @@ void TestSetupDialog::confirmations()
     QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
     QVERIFY(!s.dialog->wasCancelled());
     QVERIFY(!s.state.setupCancelled);
-    QVERIFY(s.lblStart->isHidden());
+    QVERIFY(s.welcome->isHidden());
     QCOMPARE(s.state.singleMode, entry.single);
     if (entry.single) {
         QCOMPARE(s.state.playerName, entry.name);
@@ -487,22 +487,22 @@ void TestSetupDialog::nameBoxesTakeTenCharacters_data()
     const QString emoji = u"😀"_s;          // one character, two UTF-16 units
     const QString flag = u"🇩🇪"_s;          // one character, two code points
     const QString accented = u"e\u0301"_s; // one character, a letter and a combining accent
-    QTest::newRow("txtname") << QByteArray("txtname") << u"Maximiliana"_s << u"Maximilian"_s
+    QTest::newRow("nameBox") << QByteArray("nameBox") << u"Maximiliana"_s << u"Maximilian"_s
                              << u"Maximi"_s;
-    QTest::newRow("txtName1") << QByteArray("txtName1") << u"Bartholomäus"_s << u"Bartholomä"_s
+    QTest::newRow("name1Box") << QByteArray("name1Box") << u"Bartholomäus"_s << u"Bartholomä"_s
                               << u"Bartho"_s;
-    QTest::newRow("txtName2") << QByteArray("txtName2") << u"ABCDEFGHIJK"_s << u"ABCDEFGHIJ"_s
+    QTest::newRow("name2Box") << QByteArray("name2Box") << u"ABCDEFGHIJK"_s << u"ABCDEFGHIJ"_s
                               << u"ABCDEF"_s;
     QTest::newRow("nine letters and an emoji")
-        << QByteArray("txtname") << u"Maximilia"_s + emoji << u"Maximilia"_s + emoji << u"Maximi"_s;
+        << QByteArray("nameBox") << u"Maximilia"_s + emoji << u"Maximilia"_s + emoji << u"Maximi"_s;
     QTest::newRow("ten letters and an emoji")
-        << QByteArray("txtName1") << u"Maximilian"_s + emoji << u"Maximilian"_s << u"Maximi"_s;
-    QTest::newRow("eleven emoji") << QByteArray("txtName2") << emoji.repeated(11)
+        << QByteArray("name1Box") << u"Maximilian"_s + emoji << u"Maximilian"_s << u"Maximi"_s;
+    QTest::newRow("eleven emoji") << QByteArray("name2Box") << emoji.repeated(11)
                                   << emoji.repeated(10) << emoji.repeated(6);
-    QTest::newRow("eleven flags") << QByteArray("txtname") << flag.repeated(11) << flag.repeated(10)
+    QTest::newRow("eleven flags") << QByteArray("nameBox") << flag.repeated(11) << flag.repeated(10)
                                   << flag.repeated(6);
     QTest::newRow("ten accented letters and one more")
-        << QByteArray("txtName1") << accented.repeated(10) + u"x"_s << accented.repeated(10)
+        << QByteArray("name1Box") << accented.repeated(10) + u"x"_s << accented.repeated(10)
         << accented.repeated(6);
 }
 
@@ -517,7 +517,7 @@ void TestSetupDialog::nameBoxesTakeTenCharacters()
 
     Setup s;
     s.open();
-    s.click(box == "txtname" ? "optEinzel" : "optDoppel");
+    s.click(box == "nameBox" ? "singleButton" : "twoPlayerButton");
     auto* edit = s.get<QLineEdit>(box.constData());
     type(edit, typed);
     QCOMPARE(edit->text(), kept);
@@ -539,8 +539,8 @@ void TestSetupDialog::strayHalvesOfPairsAreDropped()
 {
     Setup s;
     s.open();
-    s.click("optEinzel");
-    auto* edit = s.get<QLineEdit>("txtname");
+    s.click("singleButton");
+    auto* edit = s.get<QLineEdit>("nameBox");
     edit->insert(u"Ann"_s + QChar(0xD83D) + u"a"_s + QChar(0xDE00));
     QCOMPARE(edit->text(), u"Anna"_s);
     QCOMPARE(edit->cursorPosition(), 4);
@@ -557,18 +557,18 @@ void TestSetupDialog::returnKey_data()
     QTest::addColumn<int>("messages");
 
     const Entry ready = two(u"Anna"_s, u"Bert"_s, 1);
-    QTest::newRow("txtname, valid")
-        << single(u"Max"_s) << QByteArray("txtname") << int(Qt::Key_Return) << true << 0;
-    QTest::newRow("txtname, keypad Enter")
-        << single(u"Max"_s) << QByteArray("txtname") << int(Qt::Key_Enter) << true << 0;
-    QTest::newRow("txtname, empty")
-        << single({}) << QByteArray("txtname") << int(Qt::Key_Return) << false << 1;
+    QTest::newRow("nameBox, valid")
+        << single(u"Max"_s) << QByteArray("nameBox") << int(Qt::Key_Return) << true << 0;
+    QTest::newRow("nameBox, keypad Enter")
+        << single(u"Max"_s) << QByteArray("nameBox") << int(Qt::Key_Enter) << true << 0;
+    QTest::newRow("nameBox, empty")
+        << single({}) << QByteArray("nameBox") << int(Qt::Key_Return) << false << 1;
     // A command button with the focus answers Return as the platform's buttons do.
-    QTest::newRow("cmdOK focused")
-        << single(u"Max"_s) << QByteArray("cmdOK") << int(Qt::Key_Return) << true << 0;
-    QTest::newRow("txtName1") << ready << QByteArray("txtName1") << int(Qt::Key_Return) << false
+    QTest::newRow("okButton focused")
+        << single(u"Max"_s) << QByteArray("okButton") << int(Qt::Key_Return) << true << 0;
+    QTest::newRow("name1Box") << ready << QByteArray("name1Box") << int(Qt::Key_Return) << false
                               << 0;
-    QTest::newRow("txtName2") << ready << QByteArray("txtName2") << int(Qt::Key_Return) << false
+    QTest::newRow("name2Box") << ready << QByteArray("name2Box") << int(Qt::Key_Return) << false
                               << 0;
 }
 
@@ -588,7 +588,7 @@ void TestSetupDialog::returnKey()
     QTest::keyClick(target, Qt::Key(key));
     QCOMPARE(s.doubles.messages.calls.size(), messages);
     QCOMPARE(s.dialog->isVisible(), !confirmed);
-    QCOMPARE(s.lblStart->isHidden(), confirmed);
+    QCOMPARE(s.welcome->isHidden(), confirmed);
     if (entry.single)
         QCOMPARE(s.state.playerName, confirmed ? entry.name : QString());
     else
@@ -599,8 +599,8 @@ void TestSetupDialog::escapeDoesNotCancel()
 {
     Setup s;
     s.open();
-    s.click("optEinzel");
-    QTest::keyClick(s.get("txtname"), Qt::Key_Escape);
+    s.click("singleButton");
+    QTest::keyClick(s.get("nameBox"), Qt::Key_Escape);
     QTest::keyClick(s.dialog.get(), Qt::Key_Escape);
     QVERIFY(s.dialog->isVisible());
     QVERIFY(!s.dialog->wasCancelled());
@@ -613,23 +613,23 @@ void TestSetupDialog::closeRequestCancels()
 {
     Setup s;
     s.open();
-    s.click("optEinzel");
-    type(s.get<QLineEdit>("txtname"), u"Max"_s);
+    s.click("singleButton");
+    type(s.get<QLineEdit>("nameBox"), u"Max"_s);
     QVERIFY(s.dialog->close());
     QVERIFY(!s.dialog->isVisible());
     QCOMPARE(s.dialog->result(), int(QDialog::Rejected));
     QVERIFY(s.dialog->wasCancelled());
     QVERIFY(s.state.setupCancelled);
     QVERIFY(s.state.playerName.isEmpty());
-    QVERIFY(!s.lblStart->isHidden());
+    QVERIFY(!s.welcome->isHidden());
 }
 
 void TestSetupDialog::startersReadAsNames_data()
 {
     QTest::addColumn<QByteArray>("box");
     QTest::addColumn<QByteArray>("option");
-    QTest::newRow("player 1") << QByteArray("txtName1") << QByteArray("optStart1");
-    QTest::newRow("player 2") << QByteArray("txtName2") << QByteArray("optStart2");
+    QTest::newRow("player 1") << QByteArray("name1Box") << QByteArray("starter1Option");
+    QTest::newRow("player 2") << QByteArray("name2Box") << QByteArray("starter2Option");
 }
 
 void TestSetupDialog::startersReadAsNames()
@@ -639,7 +639,7 @@ void TestSetupDialog::startersReadAsNames()
 
     Setup s;
     s.open();
-    s.click("optDoppel");
+    s.click("twoPlayerButton");
     auto* edit = s.get<QLineEdit>(box.constData());
     auto* starter = s.get<QRadioButton>(option.constData());
     const QString name = u"Jörg"_s;
@@ -665,11 +665,11 @@ void TestSetupDialog::levelClicks_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("letter");
 
-    QTest::newRow("Schwer") << QByteArray("optSchwer") << QByteArray("optMittel") << 84
+    QTest::newRow("Schwer") << QByteArray("hardOption") << QByteArray("mediumOption") << 84
                             << u"Schwer (42 Bildpaare)"_s << u"HSCSchwer.HSC"_s << u"S"_s;
-    QTest::newRow("Mittel") << QByteArray("optMittel") << QByteArray("optSchwer") << 60
+    QTest::newRow("Mittel") << QByteArray("mediumOption") << QByteArray("hardOption") << 60
                             << u"Mittel (30 Bildpaare)"_s << u"HSCBeides.HSC"_s << QString();
-    QTest::newRow("Leicht") << QByteArray("optLeicht") << QByteArray("optSchwer") << 36
+    QTest::newRow("Leicht") << QByteArray("easyOption") << QByteArray("hardOption") << 36
                             << u"Leicht (18 Bildpaare)"_s << u"HSCLeicht.HSC"_s << u"L"_s;
 }
 
@@ -691,10 +691,10 @@ void TestSetupDialog::levelClicks()
     QCOMPARE(s.state.listPath, s.dir.path() + u'/' + file);
     QCOMPARE(s.dialog->selectedLevelLetter(), letter);
     const QColor plain = QApplication::palette().color(QPalette::WindowText);
-    for (const char* each : {"optLeicht", "optMittel", "optSchwer"})
+    for (const char* each : {"easyOption", "mediumOption", "hardOption"})
         QCOMPARE(textColour(s.get(each)), each == option ? blue : plain);
 
-    s.click("cmdEnde");
+    s.click("cancelButton");
     QCOMPARE(s.state.cardCount, cardCount);
     QCOMPARE(s.state.levelTitle, title);
     QCOMPARE(s.state.listPath, s.dir.path() + u'/' + file);
@@ -709,14 +709,14 @@ void TestSetupDialog::levelByProgram_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("written");
 
-    QTest::newRow("S") << u"S"_s << QByteArray("optSchwer") << 84 << u"Schwer (42 Bildpaare)"_s
+    QTest::newRow("S") << u"S"_s << QByteArray("hardOption") << 84 << u"Schwer (42 Bildpaare)"_s
                        << true;
-    QTest::newRow("G") << u"G"_s << QByteArray("optMittel") << 60 << u"Mittel (30 Bildpaare)"_s
+    QTest::newRow("G") << u"G"_s << QByteArray("mediumOption") << 60 << u"Mittel (30 Bildpaare)"_s
                        << true;
-    QTest::newRow("empty letter") << QString() << QByteArray("optMittel") << 60
+    QTest::newRow("empty letter") << QString() << QByteArray("mediumOption") << 60
                                   << u"Mittel (30 Bildpaare)"_s << true;
     QTest::newRow("L, already selected")
-        << u"L"_s << QByteArray("optLeicht") << 36 << u"start-up"_s << false;
+        << u"L"_s << QByteArray("easyOption") << 36 << u"start-up"_s << false;
 }
 
 void TestSetupDialog::levelByProgram()
@@ -745,26 +745,26 @@ void TestSetupDialog::reopenAfterConfirmKeepsEverything()
 {
     Setup s;
     s.open();
-    s.click("optSchwer");
+    s.click("hardOption");
     s.fill(two(u"Anna"_s, u"Bert"_s, 2));
-    s.click("cmdOK");
+    s.click("okButton");
     QVERIFY(!s.dialog->isVisible());
 
     // Games in between pass the first move around; the next confirmation writes the starter
     // option's choice again.
     s.state.player1Turn = true;
     s.open();
-    QVERIFY(s.get<QPushButton>("optDoppel")->isChecked());
-    QVERIFY(s.get("fraDoppel")->isVisible());
-    QVERIFY(!s.get("fraEinzel")->isVisible());
-    QVERIFY(s.get("cmdOK")->isVisible());
-    QVERIFY(s.get<QRadioButton>("optSchwer")->isChecked());
-    QCOMPARE(textColour(s.get("optSchwer")), blue);
-    QCOMPARE(s.get<QLineEdit>("txtName1")->text(), u"Anna"_s);
-    QCOMPARE(s.get<QLineEdit>("txtName2")->text(), u"Bert"_s);
-    QCOMPARE(s.get<QRadioButton>("optStart1")->text(), u"Anna"_s);
-    QVERIFY(s.get<QRadioButton>("optStart2")->isChecked());
-    s.click("cmdOK");
+    QVERIFY(s.get<QPushButton>("twoPlayerButton")->isChecked());
+    QVERIFY(s.get("twoPlayerPanel")->isVisible());
+    QVERIFY(!s.get("singlePanel")->isVisible());
+    QVERIFY(s.get("okButton")->isVisible());
+    QVERIFY(s.get<QRadioButton>("hardOption")->isChecked());
+    QCOMPARE(textColour(s.get("hardOption")), blue);
+    QCOMPARE(s.get<QLineEdit>("name1Box")->text(), u"Anna"_s);
+    QCOMPARE(s.get<QLineEdit>("name2Box")->text(), u"Bert"_s);
+    QCOMPARE(s.get<QRadioButton>("starter1Option")->text(), u"Anna"_s);
+    QVERIFY(s.get<QRadioButton>("starter2Option")->isChecked());
+    s.click("okButton");
     QVERIFY(!s.dialog->isVisible());
     QCOMPARE(s.state.player1Turn, false);
     QCOMPARE(s.state.cardCount, 84);
@@ -776,13 +776,13 @@ void TestSetupDialog::reopenShowsLastSingleName()
     Setup s;
     s.state.playerName = u"Erika"_s;
     s.open();
-    QCOMPARE(s.get<QLineEdit>("txtname")->text(), u"Erika"_s);
+    QCOMPARE(s.get<QLineEdit>("nameBox")->text(), u"Erika"_s);
     s.fill(single(u"Max"_s));
-    s.click("cmdOK");
+    s.click("okButton");
     QCOMPARE(s.state.playerName, u"Max"_s);
-    s.get<QLineEdit>("txtname")->setText(u"Moritz"_s); // typed after the confirmation, not kept
+    s.get<QLineEdit>("nameBox")->setText(u"Moritz"_s); // typed after the confirmation, not kept
     s.open();
-    QCOMPARE(s.get<QLineEdit>("txtname")->text(), u"Max"_s);
+    QCOMPARE(s.get<QLineEdit>("nameBox")->text(), u"Max"_s);
 }
 
 // After a cancel the next dialog is the designed one, while the state keeps the clicks; a
@@ -791,30 +791,30 @@ void TestSetupDialog::freshDialogAfterCancel()
 {
     Setup s;
     s.open();
-    s.click("optSchwer");
+    s.click("hardOption");
     s.fill(two(u"Anna"_s, u"Bert"_s, 2));
-    s.click("cmdEnde");
+    s.click("cancelButton");
     QVERIFY(s.state.setupCancelled);
     QVERIFY(s.state.playerName1.isEmpty());
 
     s.state.setupCancelled = false; // as the start does
     s.load();
     s.open();
-    QVERIFY(s.get<QRadioButton>("optLeicht")->isChecked());
-    QCOMPARE(textColour(s.get("optLeicht")), blue);
-    QCOMPARE(textColour(s.get("optSchwer")), QApplication::palette().color(QPalette::WindowText));
-    QVERIFY(!s.get<QPushButton>("optDoppel")->isChecked());
-    QVERIFY(!s.get("fraDoppel")->isVisible());
-    QVERIFY(!s.get("cmdOK")->isVisible());
-    QVERIFY(s.get<QLineEdit>("txtName1")->text().isEmpty());
-    QVERIFY(!s.get<QRadioButton>("optStart2")->isChecked());
+    QVERIFY(s.get<QRadioButton>("easyOption")->isChecked());
+    QCOMPARE(textColour(s.get("easyOption")), blue);
+    QCOMPARE(textColour(s.get("hardOption")), QApplication::palette().color(QPalette::WindowText));
+    QVERIFY(!s.get<QPushButton>("twoPlayerButton")->isChecked());
+    QVERIFY(!s.get("twoPlayerPanel")->isVisible());
+    QVERIFY(!s.get("okButton")->isVisible());
+    QVERIFY(s.get<QLineEdit>("name1Box")->text().isEmpty());
+    QVERIFY(!s.get<QRadioButton>("starter2Option")->isChecked());
     QCOMPARE(s.state.cardCount, 84);
     QCOMPARE(s.state.levelTitle, u"Schwer (42 Bildpaare)"_s);
     QCOMPARE(s.state.singleMode, false);
     QCOMPARE(s.state.player1Turn, false);
 
     s.fill(single(u"Max"_s));
-    s.click("cmdOK");
+    s.click("okButton");
     QVERIFY(!s.dialog->isVisible());
     QCOMPARE(s.state.cardCount, 36);
     QCOMPARE(s.state.levelTitle, u"Leicht (18 Bildpaare)"_s);
@@ -840,9 +840,9 @@ void TestSetupDialog::modalRun()
         if (!dialog)
             return;
         answered = true;
-        QTest::mouseClick(child(dialog, "optEinzel"), Qt::LeftButton);
-        type(child<QLineEdit>(dialog, "txtname"), u"Max"_s);
-        QTest::mouseClick(child(dialog, confirm ? "cmdOK" : "cmdEnde"), Qt::LeftButton);
+        QTest::mouseClick(child(dialog, "singleButton"), Qt::LeftButton);
+        type(child<QLineEdit>(dialog, "nameBox"), u"Max"_s);
+        QTest::mouseClick(child(dialog, confirm ? "okButton" : "cancelButton"), Qt::LeftButton);
     });
     // Fail-safe: a dialog that no answer reached must not hang the test.
     QTimer::singleShot(10000, s.dialog.get(), [&] { s.dialog->done(-1); });
@@ -859,10 +859,10 @@ void TestSetupDialog::textsFitTheirBoxes()
 {
     Setup s;
     s.open();
-    s.click("optDoppel");
-    type(s.get<QLineEdit>("txtName1"), u"Maximilian"_s);
-    type(s.get<QLineEdit>("txtName2"), u"Bartholomä"_s);
-    s.click("optStart1");
+    s.click("twoPlayerButton");
+    type(s.get<QLineEdit>("name1Box"), u"Maximilian"_s);
+    type(s.get<QLineEdit>("name2Box"), u"Bartholomä"_s);
+    s.click("starter1Option");
 
     const QList<QWidget*> widgets = s.dialog->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
@@ -902,8 +902,8 @@ void TestSetupDialog::textsFitTheirBoxes()
     const QString shots = qEnvironmentVariable("PARILO_SHOT_DIR");
     if (!shots.isEmpty()) {
         QVERIFY(s.dialog->grab().save(shots + u"/setup-two.png"_s));
-        s.click("optEinzel");
-        type(s.get<QLineEdit>("txtname"), u"Maximilian"_s);
+        s.click("singleButton");
+        type(s.get<QLineEdit>("nameBox"), u"Maximilian"_s);
         QVERIFY(s.dialog->grab().save(shots + u"/setup-single.png"_s));
     }
 }

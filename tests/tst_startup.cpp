@@ -20,8 +20,8 @@ int main(int argc, char* argv[])
     bool farewellIconless = false; // the main window's icon is its own, not the application's
     const int exitCode = runParilo(argc, argv, [&](QMainWindow& window) {
         QTimer::singleShot(0, &window, [&] {
-            const auto* card = window.findChild<QLabel*>(u"imgB_0"_qs);
-            const auto* sound = window.findChild<QLabel*>(u"imgTon"_qs);
+            const auto* card = window.findChild<QLabel*>(u"card0"_qs);
+            const auto* sound = window.findChild<QLabel*>(u"soundSwitch"_qs);
             picturesShown = card && !card->pixmap().isNull() && sound && !sound->pixmap().isNull();
             // Answers the farewell window once it is open.
             whenModal([&](QWidget* modal) {

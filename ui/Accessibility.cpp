@@ -166,13 +166,13 @@ CounterNames::CounterNames(MainWindow& window, const Game& game)
     : QObject(&window)
     , window_(window)
     , game_(game)
-    , counters_{{{window.lblZüge, caption(window.fraEinzel, "Label1"), 0},
-                 {window.lblGefunden, caption(window.fraEinzel, "Label2"), 0},
-                 {window.lblZeit, caption(window.fraEinzel, "Label3"), 0},
-                 {window.lblZüge1, caption(window.fraDoppel, "Label4"), 1},
-                 {window.lblGef1, caption(window.fraDoppel, "Label6"), 1},
-                 {window.lblZüge2, caption(window.fraDoppel, "Label5"), 2},
-                 {window.lblGef2, caption(window.fraDoppel, "Label7"), 2}}}
+    , counters_{{{window.singleMoves, caption(window.singlePanel, "movesCaption"), 0},
+                 {window.singleFound, caption(window.singlePanel, "foundCaption"), 0},
+                 {window.singleTime, caption(window.singlePanel, "timeCaption"), 0},
+                 {window.player1Moves, caption(window.twoPlayerPanel, "player1MovesCaption"), 1},
+                 {window.player1Found, caption(window.twoPlayerPanel, "player1FoundCaption"), 1},
+                 {window.player2Moves, caption(window.twoPlayerPanel, "player2MovesCaption"), 2},
+                 {window.player2Found, caption(window.twoPlayerPanel, "player2FoundCaption"), 2}}}
 {
     connect(&game, &Game::countersChanged, this, &CounterNames::refresh);
     connect(&game, &Game::clockChanged, this, &CounterNames::refreshClock);
@@ -187,16 +187,16 @@ void CounterNames::refresh()
     for (const Counter& counter : counters_)
         name(counter);
     MainWindow& w = window_;
-    setName(w.lblName1, u"Spieler 1: "_qs + name1);
-    setName(w.lblName2, u"Spieler 2: "_qs + name2);
-    setName(w.picS1, name1 + u" ist am Zug"_qs);
-    setName(w.picS2, name2 + u" ist am Zug"_qs);
+    setName(w.player1Name, u"Spieler 1: "_qs + name1);
+    setName(w.player2Name, u"Spieler 2: "_qs + name2);
+    setName(w.smiley1, name1 + u" ist am Zug"_qs);
+    setName(w.smiley2, name2 + u" ist am Zug"_qs);
 }
 
 void CounterNames::refreshClock()
 {
     for (const Counter& counter : counters_)
-        if (counter.value == window_.lblZeit)
+        if (counter.value == window_.singleTime)
             name(counter);
 }
 

@@ -15,7 +15,7 @@ CardImage::CardImage(int index, QWidget* parent)
     : QLabel(parent)
     , index_(index)
 {
-    setObjectName(u"imgB_%1"_qs.arg(index));
+    setObjectName(u"card%1"_qs.arg(index));
     setProperty("index", index);
 }
 

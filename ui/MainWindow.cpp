@@ -56,7 +56,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), windowColour);
-        TileBackground(this, painter, pictures_);
+        tileBackground(this, painter, pictures_);
     }
 
 private:
@@ -145,7 +145,7 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     , endAction_([] { QCoreApplication::quit(); })
     , placement_(new WindowPlacement(this, WindowPlacement::Anchor::Screen))
 {
-    setObjectName(u"frmSondrel"_qs);
+    setObjectName(u"mainWindow"_qs);
     setWindowTitle(gameTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -160,40 +160,40 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
 void MainWindow::buildContent()
 {
     QWidget* client = centralWidget();
-    lblStart = style::makeLabel(client, "lblStart", {}, twipsRect(960, 6240, 9975, 1935),
+    welcome = style::makeLabel(client, "welcome", {}, twipsRect(960, 6240, 9975, 1935),
                                 style::verdana(12), welcomeColour);
-    lblStart->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblStart->setWordWrap(true);
+    welcome->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    welcome->setWordWrap(true);
     buildSinglePanel(client);
     buildTwoPlayerPanel(client);
     buildButtons(client);
     buildBoard(client); // after the buttons: the board and the sound switch follow them on Tab
 
-    tmrZeit = new QTimer(this);
-    tmrZeit->setObjectName(u"tmrZeit"_qs);
-    tmrZeit->setInterval(100);
-    connect(tmrZeit, &QTimer::timeout, this, &MainWindow::tmrZeit_Timer);
+    clockTimer = new QTimer(this);
+    clockTimer->setObjectName(u"clockTimer"_qs);
+    clockTimer->setInterval(100);
+    connect(clockTimer, &QTimer::timeout, this, &MainWindow::tick);
 
     connect(&game_, &Game::cardChanged, this, &MainWindow::showCard);
     connect(&game_, &Game::boardChanged, this, &MainWindow::showBoard);
     connect(&game_, &Game::countersChanged, this, &MainWindow::showCounters);
     connect(&game_, &Game::clockChanged, this, &MainWindow::showClock);
     connect(&game_, &Game::smileysChanged, this, &MainWindow::showSmileys);
-    connect(&game_, &Game::turnBackChanged, cmdUmdreh, &QWidget::setVisible);
+    connect(&game_, &Game::turnBackChanged, turnBackButton, &QWidget::setVisible);
     connect(&game_, &Game::clockRunningChanged, this, [this](bool running) {
         if (running)
-            tmrZeit->start();
+            clockTimer->start();
         else
-            tmrZeit->stop();
+            clockTimer->stop();
     });
     connect(&game_, &Game::singleGameOver, this,
             [this] {
         topTen_.enterResult(*game_.setup().level, game_.singleScore().moves, game_.clockText(),
                             game_.setup().playerName);
     });
-    connect(&game_, &Game::twoPlayerGameOver, this, &MainWindow::Siegerehrung);
+    connect(&game_, &Game::twoPlayerGameOver, this, &MainWindow::showResult);
 
-    Form_Load();
+    showStartupMosaic();
     new CounterNames(*this, game_);
 
     if (centralWidget()->isHidden()) { // the frame went on the screen first
@@ -209,106 +209,106 @@ void MainWindow::buildBoard(QWidget* client)
 {
     keyboardBoard = new KeyboardBoard(game_, client);
     keyboardBoard->lower(); // it covers the client area, under every other control
-    connect(keyboardBoard, &KeyboardBoard::cardActivated, this, &MainWindow::imgB_Click);
+    connect(keyboardBoard, &KeyboardBoard::cardActivated, this, &MainWindow::turnCard);
     for (int i = 0; i < boardSize; ++i) {
         auto* card = new CardImage(i, keyboardBoard);
         card->setGeometry(twipsRect(960 + 720 * (i / 6), 240 + 960 * (i % 6), 675, 900));
-        connect(card, &CardImage::clicked, this, &MainWindow::imgB_Click);
+        connect(card, &CardImage::clicked, this, &MainWindow::turnCard);
         keyboardBoard->addCard(card);
-        imgB[static_cast<std::size_t>(i)] = card;
+        cards[static_cast<std::size_t>(i)] = card;
     }
-    imgTon = new SoundSwitch(client);
-    imgTon->setObjectName(u"imgTon"_qs);
-    imgTon->setGeometry(twipsRect(11280, 240, 480, 480));
-    imgTon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(imgTon, &SoundSwitch::clicked, this, &MainWindow::imgTon_Click);
+    soundSwitch = new SoundSwitch(client);
+    soundSwitch->setObjectName(u"soundSwitch"_qs);
+    soundSwitch->setGeometry(twipsRect(11280, 240, 480, 480));
+    soundSwitch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(soundSwitch, &SoundSwitch::clicked, this, &MainWindow::toggleSound);
 }
 
 void MainWindow::buildSinglePanel(QWidget* client)
 {
-    fraEinzel = new Panel(client, "fraEinzel", twipsRect(960, 6480, 9975, 615));
+    singlePanel = new Panel(client, "singlePanel", twipsRect(960, 6480, 9975, 615));
     const QFont font = style::verdana(12);
-    makeCounter(fraEinzel, "Label1", u"Züge:"_qs, twipsRect(480, 240, 750, 270), font, Qt::black,
+    makeCounter(singlePanel, "movesCaption", u"Züge:"_qs, twipsRect(480, 240, 750, 270), font, Qt::black,
                 true);
-    lblZüge = makeCounter(fraEinzel, "lblZüge", u"0"_qs, twipsRect(1440, 240, 165, 270), font,
+    singleMoves = makeCounter(singlePanel, "singleMoves", u"0"_qs, twipsRect(1440, 240, 165, 270), font,
                           Qt::black, true);
-    makeCounter(fraEinzel, "Label2", u"Paare gefunden:"_qs, twipsRect(3600, 240, 2220, 270), font,
+    makeCounter(singlePanel, "foundCaption", u"Paare gefunden:"_qs, twipsRect(3600, 240, 2220, 270), font,
                 Qt::black, true);
-    lblGefunden = makeCounter(fraEinzel, "lblGefunden", u"0"_qs, twipsRect(6240, 240, 165, 270),
+    singleFound = makeCounter(singlePanel, "singleFound", u"0"_qs, twipsRect(6240, 240, 165, 270),
                               font, Qt::black, true);
-    makeCounter(fraEinzel, "Label3", u"Zeit:"_qs, twipsRect(7560, 240, 585, 270), font, Qt::black,
+    makeCounter(singlePanel, "timeCaption", u"Zeit:"_qs, twipsRect(7560, 240, 585, 270), font, Qt::black,
                 true);
-    lblZeit = makeCounter(fraEinzel, "lblZeit", u"00:00:0"_qs, twipsRect(8400, 240, 1005, 270),
+    singleTime = makeCounter(singlePanel, "singleTime", u"00:00:0"_qs, twipsRect(8400, 240, 1005, 270),
                           font, Qt::black, true);
     // The clock changes ten times a second. Its box holds the widest time once and for all, and
     // it fills the box in the panel's colour itself, so that a tick redraws the clock alone: no
     // new size, nothing of the panel or the board beneath.
-    lblZeit->resize(clockWidth(lblZeit->fontMetrics()), lblZeit->height());
-    style::setBackground(lblZeit, style::buttonFace);
+    singleTime->resize(clockWidth(singleTime->fontMetrics()), singleTime->height());
+    style::setBackground(singleTime, style::buttonFace);
 }
 
 void MainWindow::buildTwoPlayerPanel(QWidget* client)
 {
-    fraDoppel = new Panel(client, "fraDoppel", twipsRect(960, 6120, 10215, 1215));
+    twoPlayerPanel = new Panel(client, "twoPlayerPanel", twipsRect(960, 6120, 10215, 1215));
     const QColor red = style::player1Colour;
     const QColor blue = style::player2Colour;
     const QFont nameFont = style::msSansSerif(13.5);
     const QFont font = style::msSansSerif(12);
 
     auto makeSmiley = [this](const char* name, int left) {
-        auto* smiley = new QLabel(fraDoppel);
+        auto* smiley = new QLabel(twoPlayerPanel);
         smiley->setObjectName(QString::fromUtf8(name));
         smiley->setGeometry(twipsRect(left, 240, 480, 480));
         return smiley;
     };
-    picS1 = makeSmiley("picS1", 1560);
-    lblName1 = style::makeLabel(fraDoppel, "lblName1", u"Spieler 1"_qs,
+    smiley1 = makeSmiley("smiley1", 1560);
+    player1Name = style::makeLabel(twoPlayerPanel, "player1Name", u"Spieler 1"_qs,
                                 twipsRect(2160, 240, 1815, 375), nameFont, red);
-    lblName1->setAlignment(Qt::AlignCenter);
-    makeCounter(fraDoppel, "Label4", u"Züge:"_qs, twipsRect(600, 720, 705, 300), font, red, true);
-    lblZüge1 = makeCounter(fraDoppel, "lblZüge1", u"0"_qs, twipsRect(1560, 720, 855, 255), font,
+    player1Name->setAlignment(Qt::AlignCenter);
+    makeCounter(twoPlayerPanel, "player1MovesCaption", u"Züge:"_qs, twipsRect(600, 720, 705, 300), font, red, true);
+    player1Moves = makeCounter(twoPlayerPanel, "player1Moves", u"0"_qs, twipsRect(1560, 720, 855, 255), font,
                            red, false);
-    makeCounter(fraDoppel, "Label6", u"Gefunden:"_qs, twipsRect(2520, 720, 1335, 375), font, red,
+    makeCounter(twoPlayerPanel, "player1FoundCaption", u"Gefunden:"_qs, twipsRect(2520, 720, 1335, 375), font, red,
                 false);
-    lblGef1 = makeCounter(fraDoppel, "lblGef1", u"0"_qs, twipsRect(4080, 720, 495, 255), font, red,
+    player1Found = makeCounter(twoPlayerPanel, "player1Found", u"0"_qs, twipsRect(4080, 720, 495, 255), font, red,
                           false);
 
-    auto* line = new QFrame(fraDoppel);
-    line->setObjectName(u"Line1"_qs);
+    auto* line = new QFrame(twoPlayerPanel);
+    line->setObjectName(u"divider"_qs);
     line->setGeometry(twipsToPixels(5160) - 1, twipsToPixels(360), 3, twipsToPixels(1080 - 360));
     style::setBackground(line, welcomeColour);
 
-    picS2 = makeSmiley("picS2", 6240);
-    lblName2 = style::makeLabel(fraDoppel, "lblName2", u"Spieler 2"_qs,
+    smiley2 = makeSmiley("smiley2", 6240);
+    player2Name = style::makeLabel(twoPlayerPanel, "player2Name", u"Spieler 2"_qs,
                                 twipsRect(6720, 240, 2175, 375), nameFont, blue);
-    lblName2->setAlignment(Qt::AlignCenter);
-    makeCounter(fraDoppel, "Label5", u"Züge:"_qs, twipsRect(5520, 720, 705, 300), font, blue, true);
-    lblZüge2 = makeCounter(fraDoppel, "lblZüge2", u"0"_qs, twipsRect(6360, 720, 495, 255), font,
+    player2Name->setAlignment(Qt::AlignCenter);
+    makeCounter(twoPlayerPanel, "player2MovesCaption", u"Züge:"_qs, twipsRect(5520, 720, 705, 300), font, blue, true);
+    player2Moves = makeCounter(twoPlayerPanel, "player2Moves", u"0"_qs, twipsRect(6360, 720, 495, 255), font,
                            blue, false);
-    makeCounter(fraDoppel, "Label7", u"Gefunden:"_qs, twipsRect(7080, 720, 1335, 375), font, blue,
+    makeCounter(twoPlayerPanel, "player2FoundCaption", u"Gefunden:"_qs, twipsRect(7080, 720, 1335, 375), font, blue,
                 false);
-    lblGef2 = makeCounter(fraDoppel, "lblGef2", u"0"_qs, twipsRect(8640, 720, 495, 255), font, blue,
+    player2Found = makeCounter(twoPlayerPanel, "player2Found", u"0"_qs, twipsRect(8640, 720, 495, 255), font, blue,
                           false);
 }
 
 void MainWindow::buildButtons(QWidget* client)
 {
-    cmdStart = style::makeButton(client, "cmdStart", u"&START"_qs, twipsRect(480, 7560, 1455, 495),
+    startButton = style::makeButton(client, "startButton", u"&START"_qs, twipsRect(480, 7560, 1455, 495),
                                  style::verdana(9.75), style::buttonFace,
                                  u"Start oder Neustart bei laufendem Spiel  "_qs);
-    cmdUmdreh =
-        style::makeButton(client, "cmdUmdreh", u"Umdrehen"_qs, twipsRect(4560, 7440, 3375, 615),
+    turnBackButton =
+        style::makeButton(client, "turnBackButton", u"Umdrehen"_qs, twipsRect(4560, 7440, 3375, 615),
                           style::verdana(11.25), style::actionFace,
                           u"Diesen Klick kannst du auch bewirken wenn du auf ein bereits "
                           "aufgedecktes Bild klickst."_qs);
-    cmdUmdreh->hide();
-    cmdEnde = style::makeButton(client, "cmdEnde", u"&ENDE"_qs, twipsRect(10080, 7440, 1455, 495),
+    turnBackButton->hide();
+    endButton = style::makeButton(client, "endButton", u"&ENDE"_qs, twipsRect(10080, 7440, 1455, 495),
                                 style::verdana(9.75), style::buttonFace, u".....und TSCHÜSS"_qs);
-    connect(cmdStart, &QPushButton::clicked, this, &MainWindow::cmdStart_Click);
-    connect(cmdUmdreh, &QPushButton::clicked, this, &MainWindow::cmdUmdreh_Click);
-    connect(cmdEnde, &QPushButton::clicked, this, &MainWindow::cmdEnde_Click);
-    setTabOrder(cmdStart, cmdEnde);
-    setTabOrder(cmdEnde, cmdUmdreh);
+    connect(startButton, &QPushButton::clicked, this, &MainWindow::start);
+    connect(turnBackButton, &QPushButton::clicked, this, &MainWindow::turnMissBack);
+    connect(endButton, &QPushButton::clicked, this, &MainWindow::endProgram);
+    setTabOrder(startButton, endButton);
+    setTabOrder(endButton, turnBackButton);
 }
 
 void MainWindow::buildMenu()
@@ -323,26 +323,26 @@ void MainWindow::buildMenu()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    addEntry(bar, "mnuName", u"Name u. Schwierigkeitsgrad"_qs, {}, &MainWindow::mnuName_Click);
+    addEntry(bar, "setupAction", u"Name u. Schwierigkeitsgrad"_qs, {}, &MainWindow::openSetup);
 
     QMenu* topTen = bar->addMenu(u"TOP TEN Liste anzeigen"_qs);
-    topTen->setObjectName(u"mnuTopTen"_qs);
-    topTen->menuAction()->setObjectName(u"mnuTopTen"_qs);
-    addEntry(topTen, "mnuHscLeicht", u"Leicht        ( 18 Bildpaare)"_qs,
+    topTen->setObjectName(u"topTenMenu"_qs);
+    topTen->menuAction()->setObjectName(u"topTenMenu"_qs);
+    addEntry(topTen, "easyListAction", u"Leicht        ( 18 Bildpaare)"_qs,
              QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { showTopTen(Level::easy()); });
-    addEntry(topTen, "mnuHscGemischt", u"Mittel         (30 Bildpaare)"_qs,
+    addEntry(topTen, "mediumListAction", u"Mittel         (30 Bildpaare)"_qs,
              QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { showTopTen(Level::medium()); });
-    addEntry(topTen, "mnuHscSchwer", u"Schwer      (42 Bildpaare)"_qs,
+    addEntry(topTen, "hardListAction", u"Schwer      (42 Bildpaare)"_qs,
              QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { showTopTen(Level::hard()); });
 
     QMenu* help = bar->addMenu(u"Hilfe"_qs);
-    help->setObjectName(u"mnuwaslos"_qs);
-    help->menuAction()->setObjectName(u"mnuwaslos"_qs);
-    addEntry(help, "mnuHilfe", u"Hilfe"_qs, QKeySequence(Qt::Key_F1), &MainWindow::mnuHilfe_Click);
-    addEntry(help, "mnuAbout", u"About"_qs, {}, &MainWindow::mnuAbout_Click);
+    help->setObjectName(u"helpMenu"_qs);
+    help->menuAction()->setObjectName(u"helpMenu"_qs);
+    addEntry(help, "helpAction", u"Hilfe"_qs, QKeySequence(Qt::Key_F1), &MainWindow::showHelp);
+    addEntry(help, "aboutAction", u"About"_qs, {}, &MainWindow::showAbout);
 }
 
-void MainWindow::Form_Load()
+void MainWindow::showStartupMosaic()
 {
     game_.dealStartupMosaic();
     const Level& easy = Level::easy();
@@ -352,10 +352,10 @@ void MainWindow::Form_Load()
     state_.setupWanted = true;
     cues_.setOn(true);
     showIcons(); // the board got its faces from the deal above
-    lblStart->setText(style::labelLines(welcomeText()));
+    welcome->setText(style::labelLines(welcomeText()));
     // The long fourth line wraps; let the label grow to its text so that no line is cut off.
-    lblStart->resize(lblStart->width(),
-                     std::max(lblStart->height(), lblStart->heightForWidth(lblStart->width())));
+    welcome->resize(welcome->width(),
+                     std::max(welcome->height(), welcome->heightForWidth(welcome->width())));
 }
 
 void MainWindow::showPictures()
@@ -367,19 +367,19 @@ void MainWindow::showPictures()
 
 void MainWindow::showIcons()
 {
-    picS1->setPixmap(pictures_.smiley);
-    picS2->setPixmap(pictures_.smiley);
+    smiley1->setPixmap(pictures_.smiley);
+    smiley2->setPixmap(pictures_.smiley);
     showSoundSwitch();
 }
 
-void MainWindow::cmdStart_Click()
+void MainWindow::start()
 {
     if (state_.setupWanted) {
-        if (!frmName_)
-            frmName_ = new SetupDialog(state_, platform_, pictures_, lblStart, this);
-        frmName_->exec();
-        if (frmName_ && frmName_->wasCancelled())
-            delete frmName_; // the next opening builds the dialog afresh
+        if (!setupDialog_)
+            setupDialog_ = new SetupDialog(state_, platform_, pictures_, welcome, this);
+        setupDialog_->exec();
+        if (setupDialog_ && setupDialog_->wasCancelled())
+            delete setupDialog_; // the next opening builds the dialog afresh
     }
     if (state_.setupCancelled) {
         state_.setupCancelled = false;
@@ -398,47 +398,47 @@ void MainWindow::startGame(const GameSetup& setup, bool newSeries)
     game_.start(setup, newSeries);
     state_.setupWanted = false;
     setWindowTitle(gameCaption(setup));
-    lblZeit->setText(clockStartText);
+    singleTime->setText(clockStartText);
     if (setup.single) {
-        cmdUmdreh->setText(u"Umdrehen"_qs);
-        fraDoppel->hide();
-        fraEinzel->show();
+        turnBackButton->setText(u"Umdrehen"_qs);
+        twoPlayerPanel->hide();
+        singlePanel->show();
     } else {
-        cmdUmdreh->setText(u"Umdrehen/Spielerwechsel"_qs);
-        fraEinzel->hide();
-        fraDoppel->show();
-        style::setFittedText(lblName1, setup.player1Name, style::msSansSerif(13.5));
-        style::setFittedText(lblName2, setup.player2Name, style::msSansSerif(13.5));
+        turnBackButton->setText(u"Umdrehen/Spielerwechsel"_qs);
+        singlePanel->hide();
+        twoPlayerPanel->show();
+        style::setFittedText(player1Name, setup.player1Name, style::msSansSerif(13.5));
+        style::setFittedText(player2Name, setup.player2Name, style::msSansSerif(13.5));
     }
     showCounters();
     keyboardBoard->takeFocusAfterStart();
 }
 
-void MainWindow::imgB_Click(int index)
+void MainWindow::turnCard(int index)
 {
     game_.turnCard(index);
 }
 
-void MainWindow::cmdUmdreh_Click()
+void MainWindow::turnMissBack()
 {
     game_.turnMissBack();
 }
 
-void MainWindow::tmrZeit_Timer()
+void MainWindow::tick()
 {
     game_.tick();
 }
 
-void MainWindow::imgTon_Click()
+void MainWindow::toggleSound()
 {
     cues_.setOn(!cues_.isOn());
     showSoundSwitch();
 }
 
-void MainWindow::mnuName_Click()
+void MainWindow::openSetup()
 {
     state_.setupWanted = true;
-    cmdStart->click();
+    startButton->click();
 }
 
 void MainWindow::showTopTen(const Level& level)
@@ -446,28 +446,23 @@ void MainWindow::showTopTen(const Level& level)
     topTen_.showList(level);
 }
 
-void MainWindow::mnuHilfe_Click()
+void MainWindow::showHelp()
 {
     showHelpPages(platform_.messages, this);
 }
 
-void MainWindow::mnuAbout_Click()
+void MainWindow::showAbout()
 {
-    AboutWindow frmAbout(platform_.browser, pictures_, this);
-    frmAbout.exec();
+    AboutWindow about(platform_.browser, pictures_, this);
+    about.exec();
 }
 
-void MainWindow::Siegerehrung()
+void MainWindow::showResult()
 {
     ResultWindow window(game_.setup(), game_.tally(), pictures_, this);
     // The applause belongs to the award itself, so it sounds even with the cues switched off.
     platform_.sound.play(u"applause"_qs);
     window.exec();
-}
-
-void MainWindow::cmdEnde_Click()
-{
-    endProgram();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -489,7 +484,7 @@ void MainWindow::endProgram()
     if (ending_)
         return;
     ending_ = true;
-    tmrZeit->stop();
+    clockTimer->stop();
     // The farewell window goes on the screen while this window is still there, and this window
     // hides before the farewell window takes any input: hidden first, it would leave the farewell
     // window without its owner on Wayland.
@@ -503,13 +498,13 @@ void MainWindow::endProgram()
 
 void MainWindow::showCard(int index)
 {
-    CardImage* card = imgB[static_cast<std::size_t>(index)];
+    CardImage* card = cards[static_cast<std::size_t>(index)];
     const int face = game_.shownFace(index);
     card->setVisible(face != Game::hidden);
     if (face == Game::back)
-        card->setPicture(pictures_.picFZ);
+        card->setPicture(pictures_.cardBack);
     else if (face >= 0 && face < PictureStore::faceCount)
-        card->setPicture(pictures_.imgB[static_cast<std::size_t>(face)]);
+        card->setPicture(pictures_.faces[static_cast<std::size_t>(face)]);
 }
 
 void MainWindow::showBoard()
@@ -525,32 +520,32 @@ void MainWindow::showCounters()
         label->adjustSize();
     };
     if (game_.setup().single) {
-        show(lblZüge, game_.singleScore().moves);
-        show(lblGefunden, game_.singleScore().found);
+        show(singleMoves, game_.singleScore().moves);
+        show(singleFound, game_.singleScore().found);
         showClock();
     } else {
-        lblZüge1->setText(QString::number(game_.player1Score().moves));
-        lblZüge2->setText(QString::number(game_.player2Score().moves));
-        lblGef1->setText(QString::number(game_.player1Score().found));
-        lblGef2->setText(QString::number(game_.player2Score().found));
+        player1Moves->setText(QString::number(game_.player1Score().moves));
+        player2Moves->setText(QString::number(game_.player2Score().moves));
+        player1Found->setText(QString::number(game_.player1Score().found));
+        player2Found->setText(QString::number(game_.player2Score().found));
     }
 }
 
 void MainWindow::showClock()
 {
-    if (tmrZeit->isActive() || game_.gameOver())
-        lblZeit->setText(game_.clockText());
+    if (clockTimer->isActive() || game_.gameOver())
+        singleTime->setText(game_.clockText());
 }
 
 void MainWindow::showSmileys()
 {
-    picS1->setVisible(game_.smiley1Visible());
-    picS2->setVisible(game_.smiley2Visible());
+    smiley1->setVisible(game_.smiley1Visible());
+    smiley2->setVisible(game_.smiley2Visible());
 }
 
 void MainWindow::showSoundSwitch()
 {
     const bool on = cues_.isOn();
-    imgTon->showState(on, on ? pictures_.imgTonan : pictures_.imgTonaus,
+    soundSwitch->showState(on, on ? pictures_.soundOnPicture : pictures_.soundOffPicture,
                       on ? u"Ton ausschalten"_qs : u"Ton einschalten"_qs);
 }

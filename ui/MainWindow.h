@@ -27,7 +27,7 @@ class QPushButton;
 class QTimer;
 class WindowPlacement;
 
-// frmSondrel, the game board: 84 card places, the counters of one or two players, the sound switch
+// mainWindow, the game board: 84 card places, the counters of one or two players, the sound switch
 // and the buttons. It shows what the game model says and opens the other windows.
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -47,47 +47,47 @@ public:
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
-    SetupDialog* frmName() const { return frmName_; }
+    SetupDialog* setupDialog() const { return setupDialog_; }
 
-    // Handlers, named after their controls; tests may call them directly.
-    void cmdStart_Click();
+    // What the buttons, cards and menu entries do; tests may call them directly.
+    void start();
     // Deals a game of the setup; a new series clears a two-player tally.
     void startGame(const GameSetup& setup, bool newSeries);
-    void cmdEnde_Click();
-    void imgB_Click(int index);
-    void cmdUmdreh_Click();
-    void imgTon_Click();
-    void tmrZeit_Timer();
-    void mnuName_Click();
+    void endProgram();
+    void turnCard(int index);
+    void turnMissBack();
+    void toggleSound();
+    void tick();
+    void openSetup();
     void showTopTen(const Level& level);
-    void mnuHilfe_Click();
-    void mnuAbout_Click();
-    void Siegerehrung();
+    void showHelp();
+    void showAbout();
+    void showResult();
 
     // Shows the pictures of the store again, once a store built empty has received them.
     void showPictures();
 
-    std::array<CardImage*, boardSize> imgB{};
+    std::array<CardImage*, boardSize> cards{};
     KeyboardBoard* keyboardBoard = nullptr; // holds the cards; keyboard play
-    SoundSwitch* imgTon = nullptr;
-    QLabel* lblStart = nullptr;
-    QWidget* fraEinzel = nullptr;
-    QWidget* fraDoppel = nullptr;
-    QPushButton* cmdStart = nullptr;
-    QPushButton* cmdUmdreh = nullptr;
-    QPushButton* cmdEnde = nullptr;
-    QLabel* lblZüge = nullptr;
-    QLabel* lblGefunden = nullptr;
-    QLabel* lblZeit = nullptr;
-    QLabel* picS1 = nullptr;
-    QLabel* picS2 = nullptr;
-    QLabel* lblName1 = nullptr;
-    QLabel* lblName2 = nullptr;
-    QLabel* lblZüge1 = nullptr;
-    QLabel* lblZüge2 = nullptr;
-    QLabel* lblGef1 = nullptr;
-    QLabel* lblGef2 = nullptr;
-    QTimer* tmrZeit = nullptr;
+    SoundSwitch* soundSwitch = nullptr;
+    QLabel* welcome = nullptr;
+    QWidget* singlePanel = nullptr;
+    QWidget* twoPlayerPanel = nullptr;
+    QPushButton* startButton = nullptr;
+    QPushButton* turnBackButton = nullptr;
+    QPushButton* endButton = nullptr;
+    QLabel* singleMoves = nullptr;
+    QLabel* singleFound = nullptr;
+    QLabel* singleTime = nullptr;
+    QLabel* smiley1 = nullptr;
+    QLabel* smiley2 = nullptr;
+    QLabel* player1Name = nullptr;
+    QLabel* player2Name = nullptr;
+    QLabel* player1Moves = nullptr;
+    QLabel* player2Moves = nullptr;
+    QLabel* player1Found = nullptr;
+    QLabel* player2Found = nullptr;
+    QTimer* clockTimer = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,7 +101,7 @@ private:
     MainWindow(GameState& state, Platform& platform, const PictureStore& pictures, QWidget* parent,
                FrameFirst);
     void buildMenu();
-    void Form_Load();
+    void showStartupMosaic();
 
     void showCard(int index);
     void showBoard();
@@ -110,7 +110,6 @@ private:
     void showSmileys();
     void showIcons();
     void showSoundSwitch();
-    void endProgram();
 
     GameState& state_;
     Platform& platform_;
@@ -118,7 +117,7 @@ private:
     SwitchableSound cues_; // the cues behind the loudspeaker switch
     Game game_;
     TopTenLists topTen_;
-    QPointer<SetupDialog> frmName_;
+    QPointer<SetupDialog> setupDialog_;
     std::function<void()> endAction_;
     WindowPlacement* placement_;
     bool ending_ = false;

@@ -162,19 +162,19 @@ void showStarter(QRadioButton* option, const QString& name, const QString& playe
 } // namespace
 
 SetupDialog::SetupDialog(GameState& state, Platform& platform, const PictureStore& pictures,
-                         QLabel* lblStart, QWidget* parent)
-    : TiledDialog("frmName", u"Name und Schwierigkeitsgrad"_s, twipsRect(0, 0, 6690, 5475).size(),
+                         QLabel* welcome, QWidget* parent)
+    : TiledDialog("setupDialog", u"Name und Schwierigkeitsgrad"_s, twipsRect(0, 0, 6690, 5475).size(),
                   pictures, parent, dialogBackground)
     , state_(state)
     , platform_(platform)
-    , lblStart_(lblStart)
+    , lblStart_(welcome)
 {
     setWindowIcon(pictures_.dialogIcon);
     placement_->setAnchor(WindowPlacement::Anchor::Screen);
     setFont(style::msSansSerif(8.25, false));
     buildControls();
     connectHandlers();
-    Form_Load();
+    rememberLevelColours();
 }
 
 SetupDialog::~SetupDialog() = default;
@@ -183,34 +183,34 @@ void SetupDialog::buildControls()
 {
     const QFont plain = style::msSansSerif(8.25, false);
 
-    auto* heading = style::makeLabel(this, "lblÜberschrift", u"Tamrik's Parilo"_s,
+    auto* heading = style::makeLabel(this, "heading", u"Tamrik's Parilo"_s,
                                      twipsRect(1680, 120, 3495, 495),
                                      style::msSansSerif(18, true, true), QColor(128, 0, 0));
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    optEinzel = makeButton(this, "optEinzel", u"Einzelspieler"_s, twipsRect(1080, 720, 1695, 495),
+    singleButton = makeButton(this, "singleButton", u"Einzelspieler"_s, twipsRect(1080, 720, 1695, 495),
                            style::msSansSerif(12));
-    optDoppel = makeButton(this, "optDoppel", u"Zwei Spieler"_s, twipsRect(3600, 720, 1695, 495),
+    twoPlayerButton = makeButton(this, "twoPlayerButton", u"Zwei Spieler"_s, twipsRect(3600, 720, 1695, 495),
                            style::msSansSerif(12));
     modeGroup = new QButtonGroup(this);
-    for (QPushButton* option : {optEinzel, optDoppel}) {
+    for (QPushButton* option : {singleButton, twoPlayerButton}) {
         option->setCheckable(true);
         style::setButtonFace(option, modeFace);
         style::setTextColour(option, Qt::white);
         modeGroup->addButton(option);
     }
 
-    fraSchwierigkeit = makeFrame(this, "fraSchwierigkeit", u"Schwierigkeitsgrad"_s,
+    levelBox = makeFrame(this, "levelBox", u"Schwierigkeitsgrad"_s,
                                  twipsRect(360, 1320, 5895, 1215), style::msSansSerif(9.75));
-    fraSchwierigkeit->setToolTip(u"Schwierigkeitsgrad einstellen"_s);
+    levelBox->setToolTip(u"Schwierigkeitsgrad einstellen"_s);
     const QFont levelFont = style::msSansSerif(8.25);
     // The runs of spaces line the colons up; "Mittlel" is the option's caption as designed.
     OptionButton* const levels[] = {
-        makeOption(fraSchwierigkeit, "optLeicht", u"Leicht       :         18 Bildpaare"_s,
+        makeOption(levelBox, "easyOption", u"Leicht       :         18 Bildpaare"_s,
                    twipsRect(480, 360, 5175, 195), levelFont),
-        makeOption(fraSchwierigkeit, "optMittel", u"Mittlel       :         30 Bildpaare"_s,
+        makeOption(levelBox, "mediumOption", u"Mittlel       :         30 Bildpaare"_s,
                    twipsRect(480, 600, 4695, 255), levelFont),
-        makeOption(fraSchwierigkeit, "optSchwer", u"Schwer      :        42 Bildpaare "_s,
+        makeOption(levelBox, "hardOption", u"Schwer      :        42 Bildpaare "_s,
                    twipsRect(480, 840, 4935, 255), levelFont),
     };
     int colonAt = 0;
@@ -218,101 +218,101 @@ void SetupDialog::buildControls()
         colonAt = std::max(colonAt, level->colonOffset());
     for (OptionButton* level : levels)
         level->setColonAt(colonAt);
-    optLeicht = levels[0];
-    optMittel = levels[1];
-    optSchwer = levels[2];
-    style::setTextColour(optLeicht, QColor(0, 0, 255));
-    optLeicht->setChecked(true);
+    easyOption = levels[0];
+    mediumOption = levels[1];
+    hardOption = levels[2];
+    style::setTextColour(easyOption, QColor(0, 0, 255));
+    easyOption->setChecked(true);
     levelGroup = new QButtonGroup(this);
-    for (QRadioButton* option : {optLeicht, optMittel, optSchwer})
+    for (QRadioButton* option : {easyOption, mediumOption, hardOption})
         levelGroup->addButton(option);
 
-    fraEinzel = makeFrame(this, "fraEinzel", u"Einzelspieler"_s, twipsRect(720, 2880, 5175, 1095),
+    singlePanel = makeFrame(this, "singlePanel", u"Einzelspieler"_s, twipsRect(720, 2880, 5175, 1095),
                           style::msSansSerif(12));
-    style::setTextColour(fraEinzel, QColor(192, 64, 0));
-    QLabel* lblName =
-        style::makeLabel(fraEinzel, "lblName", u"Name :"_s, twipsRect(240, 360, 975, 375),
+    style::setTextColour(singlePanel, QColor(192, 64, 0));
+    QLabel* nameLabel =
+        style::makeLabel(singlePanel, "nameLabel", u"Name :"_s, twipsRect(240, 360, 975, 375),
                          style::msSansSerif(12, true, true), QColor(128, 64, 64));
-    txtname = makeNameBox(fraEinzel, "txtname", twipsRect(1320, 360, 2295, 375),
+    nameBox = makeNameBox(singlePanel, "nameBox", twipsRect(1320, 360, 2295, 375),
                           QApplication::palette().color(QPalette::Text));
-    lblName->setBuddy(txtname); // a screen reader names each box by its own label
-    txtname->setToolTip(u"Hier bitte Deinen Namen eingeben."_s);
-    style::makeLabel(fraEinzel, "Label1", u"(max. 10 Zeichen)"_s, twipsRect(3720, 480, 1335, 255),
+    nameLabel->setBuddy(nameBox); // a screen reader names each box by its own label
+    nameBox->setToolTip(u"Hier bitte Deinen Namen eingeben."_s);
+    style::makeLabel(singlePanel, "nameHint", u"(max. 10 Zeichen)"_s, twipsRect(3720, 480, 1335, 255),
                      plain, systemText());
-    fraEinzel->hide();
+    singlePanel->hide();
 
-    fraDoppel = makeFrame(this, "fraDoppel", u"Zwei Spieler "_s, twipsRect(600, 2640, 5415, 2175),
+    twoPlayerPanel = makeFrame(this, "twoPlayerPanel", u"Zwei Spieler "_s, twipsRect(600, 2640, 5415, 2175),
                           style::msSansSerif(12));
     QLabel* label2 =
-        style::makeLabel(fraDoppel, "Label2", u"Name Spieler 1:"_s, twipsRect(240, 360, 2055, 375),
+        style::makeLabel(twoPlayerPanel, "name1Label", u"Name Spieler 1:"_s, twipsRect(240, 360, 2055, 375),
                          style::msSansSerif(12), systemText());
     QLabel* label3 =
-        style::makeLabel(fraDoppel, "Label3", u"Name Spieler 2:"_s, twipsRect(240, 840, 2055, 375),
+        style::makeLabel(twoPlayerPanel, "name2Label", u"Name Spieler 2:"_s, twipsRect(240, 840, 2055, 375),
                          style::msSansSerif(12), systemText());
-    txtName1 =
-        makeNameBox(fraDoppel, "txtName1", twipsRect(2520, 360, 1935, 375), style::player1Colour);
-    txtName2 =
-        makeNameBox(fraDoppel, "txtName2", twipsRect(2520, 840, 1935, 375), style::player2Colour);
-    label2->setBuddy(txtName1);
-    label3->setBuddy(txtName2);
-    auto* maxLabel = style::makeLabel(fraDoppel, "Label4", u"Max. 10 Zeichen"_s,
+    name1Box =
+        makeNameBox(twoPlayerPanel, "name1Box", twipsRect(2520, 360, 1935, 375), style::player1Colour);
+    name2Box =
+        makeNameBox(twoPlayerPanel, "name2Box", twipsRect(2520, 840, 1935, 375), style::player2Colour);
+    label2->setBuddy(name1Box);
+    label3->setBuddy(name2Box);
+    auto* maxLabel = style::makeLabel(twoPlayerPanel, "namesHint", u"Max. 10 Zeichen"_s,
                                       twipsRect(4560, 600, 735, 495), plain, systemText());
     maxLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     maxLabel->setWordWrap(true);
     auto* starterLabel =
-        style::makeLabel(fraDoppel, "Label5", u"Das Spiel soll beginnen:"_s,
+        style::makeLabel(twoPlayerPanel, "starterLabel", u"Das Spiel soll beginnen:"_s,
                          twipsRect(1440, 1320, 2775, 255), style::msSansSerif(9.75), systemText());
     starterLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    optStart1 =
-        makeOption(fraDoppel, "optStart1", {}, twipsRect(600, 1680, 2055, 315), starterFont());
-    optStart2 =
-        makeOption(fraDoppel, "optStart2", {}, twipsRect(2880, 1680, 2295, 315), starterFont());
-    style::setTextColour(optStart1, style::player1Colour);
-    style::setTextColour(optStart2, style::player2Colour);
+    starter1Option =
+        makeOption(twoPlayerPanel, "starter1Option", {}, twipsRect(600, 1680, 2055, 315), starterFont());
+    starter2Option =
+        makeOption(twoPlayerPanel, "starter2Option", {}, twipsRect(2880, 1680, 2295, 315), starterFont());
+    style::setTextColour(starter1Option, style::player1Colour);
+    style::setTextColour(starter2Option, style::player2Colour);
     starterGroup = new QButtonGroup(this);
-    starterGroup->addButton(optStart1);
-    starterGroup->addButton(optStart2);
-    showStarter(optStart1, {}, u"Spieler 1"_s);
-    showStarter(optStart2, {}, u"Spieler 2"_s);
-    fraDoppel->hide();
+    starterGroup->addButton(starter1Option);
+    starterGroup->addButton(starter2Option);
+    showStarter(starter1Option, {}, u"Spieler 1"_s);
+    showStarter(starter2Option, {}, u"Spieler 2"_s);
+    twoPlayerPanel->hide();
 
-    cmdOK = makeButton(this, "cmdOK", u"Auf geht's"_s, twipsRect(2640, 4920, 1575, 435),
+    okButton = makeButton(this, "okButton", u"Auf geht's"_s, twipsRect(2640, 4920, 1575, 435),
                        style::msSansSerif(12));
-    style::setButtonFace(cmdOK, style::buttonFace);
-    cmdOK->hide();
-    cmdEnde = makeButton(this, "cmdEnde", u"Abbruch"_s, twipsRect(5640, 5040, 975, 315),
+    style::setButtonFace(okButton, style::buttonFace);
+    okButton->hide();
+    cancelButton = makeButton(this, "cancelButton", u"Abbruch"_s, twipsRect(5640, 5040, 975, 315),
                          style::verdana(8.25));
-    style::setButtonFace(cmdEnde, style::buttonFace);
-    cmdEnde->setToolTip(u"und Tschüss....."_s);
+    style::setButtonFace(cancelButton, style::buttonFace);
+    cancelButton->setToolTip(u"und Tschüss....."_s);
 
     // Tab order as designed; labels and frames take no focus.
-    QWidget* const tabOrder[] = {optLeicht, optSchwer, optMittel, cmdOK,    cmdEnde,   txtname,
-                                 optEinzel, optDoppel, txtName1,  txtName2, optStart1, optStart2};
+    QWidget* const tabOrder[] = {easyOption, hardOption, mediumOption, okButton,    cancelButton,   nameBox,
+                                 singleButton, twoPlayerButton, name1Box,  name2Box, starter1Option, starter2Option};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void SetupDialog::connectHandlers()
 {
-    connect(optEinzel, &QPushButton::clicked, this, &SetupDialog::optEinzel_Click);
-    connect(optDoppel, &QPushButton::clicked, this, &SetupDialog::optDoppel_Click);
-    connect(optLeicht, &QRadioButton::clicked, this, &SetupDialog::optLeicht_Click);
-    connect(optMittel, &QRadioButton::clicked, this, &SetupDialog::optMittel_Click);
-    connect(optSchwer, &QRadioButton::clicked, this, &SetupDialog::optSchwer_Click);
-    connect(optStart1, &QRadioButton::clicked, this, &SetupDialog::optStart1_Click);
-    connect(optStart2, &QRadioButton::clicked, this, &SetupDialog::optStart2_Click);
+    connect(singleButton, &QPushButton::clicked, this, &SetupDialog::chooseSingle);
+    connect(twoPlayerButton, &QPushButton::clicked, this, &SetupDialog::chooseTwoPlayers);
+    connect(easyOption, &QRadioButton::clicked, this, &SetupDialog::chooseEasy);
+    connect(mediumOption, &QRadioButton::clicked, this, &SetupDialog::chooseMedium);
+    connect(hardOption, &QRadioButton::clicked, this, &SetupDialog::chooseHard);
+    connect(starter1Option, &QRadioButton::clicked, this, &SetupDialog::choosePlayer1Starts);
+    connect(starter2Option, &QRadioButton::clicked, this, &SetupDialog::choosePlayer2Starts);
     // Return and the keypad's Enter both arrive as character 13.
-    connect(txtname, &QLineEdit::returnPressed, this, [this] { txtname_KeyPress(returnKey); });
-    connect(txtName1, &QLineEdit::textChanged, this, &SetupDialog::txtName1_Change);
-    connect(txtName2, &QLineEdit::textChanged, this, &SetupDialog::txtName2_Change);
-    connect(cmdOK, &QPushButton::clicked, this, &SetupDialog::cmdOK_Click);
-    connect(cmdEnde, &QPushButton::clicked, this, &SetupDialog::cmdEnde_Click);
+    connect(nameBox, &QLineEdit::returnPressed, this, [this] { nameKeyPressed(returnKey); });
+    connect(name1Box, &QLineEdit::textChanged, this, &SetupDialog::showPlayer1Name);
+    connect(name2Box, &QLineEdit::textChanged, this, &SetupDialog::showPlayer2Name);
+    connect(okButton, &QPushButton::clicked, this, &SetupDialog::confirm);
+    connect(cancelButton, &QPushButton::clicked, this, &SetupDialog::cancel);
 }
 
-void SetupDialog::Form_Load()
+void SetupDialog::rememberLevelColours()
 {
-    highlightColour = optLeicht->palette().color(QPalette::WindowText);
-    plainColour = optSchwer->palette().color(QPalette::WindowText);
+    highlightColour = easyOption->palette().color(QPalette::WindowText);
+    plainColour = hardOption->palette().color(QPalette::WindowText);
     // Only the level count: listPath and levelTitle already name "Leicht" from start-up.
     if (state_.cardCount == 0)
         state_.cardCount = Level::easy().cardCount;
@@ -320,9 +320,9 @@ void SetupDialog::Form_Load()
 
 QString SetupDialog::selectedLevelLetter() const
 {
-    if (optLeicht->isChecked())
+    if (easyOption->isChecked())
         return Level::easy().letter;
-    if (optSchwer->isChecked())
+    if (hardOption->isChecked())
         return Level::hard().letter;
     return {};
 }
@@ -330,51 +330,51 @@ QString SetupDialog::selectedLevelLetter() const
 void SetupDialog::selectLevelByProgram(const QString& letter)
 {
     const Level& level = Level::forLetter(letter);
-    QRadioButton* option = &level == &Level::easy()   ? optLeicht
-                           : &level == &Level::hard() ? optSchwer
-                                                      : optMittel;
+    QRadioButton* option = &level == &Level::easy()   ? easyOption
+                           : &level == &Level::hard() ? hardOption
+                                                      : mediumOption;
     if (option->isChecked())
         return;
     option->setChecked(true);
     chooseLevel(option, level);
 }
 
-void SetupDialog::optEinzel_Click()
+void SetupDialog::chooseSingle()
 {
-    fraDoppel->hide();
-    fraEinzel->show();
-    txtname->setFocus();
+    twoPlayerPanel->hide();
+    singlePanel->show();
+    nameBox->setFocus();
     state_.singleMode = true;
-    cmdOK->show();
+    okButton->show();
 }
 
-void SetupDialog::optDoppel_Click()
+void SetupDialog::chooseTwoPlayers()
 {
-    fraEinzel->hide();
-    fraDoppel->show();
-    txtName1->setFocus();
+    singlePanel->hide();
+    twoPlayerPanel->show();
+    name1Box->setFocus();
     state_.singleMode = false;
-    cmdOK->show();
+    okButton->show();
 }
 
-void SetupDialog::optLeicht_Click()
+void SetupDialog::chooseEasy()
 {
-    chooseLevel(optLeicht, Level::easy());
+    chooseLevel(easyOption, Level::easy());
 }
 
-void SetupDialog::optMittel_Click()
+void SetupDialog::chooseMedium()
 {
-    chooseLevel(optMittel, Level::medium());
+    chooseLevel(mediumOption, Level::medium());
 }
 
-void SetupDialog::optSchwer_Click()
+void SetupDialog::chooseHard()
 {
-    chooseLevel(optSchwer, Level::hard());
+    chooseLevel(hardOption, Level::hard());
 }
 
 void SetupDialog::chooseLevel(QRadioButton* option, const Level& level)
 {
-    for (QRadioButton* each : {optLeicht, optMittel, optSchwer})
+    for (QRadioButton* each : {easyOption, mediumOption, hardOption})
         style::setTextColour(each, each == option ? highlightColour : plainColour);
     writeLevel(level);
 }
@@ -388,37 +388,37 @@ void SetupDialog::writeLevel(const Level& level)
 
 const Level& SetupDialog::selectedLevel() const
 {
-    if (optLeicht->isChecked())
+    if (easyOption->isChecked())
         return Level::easy();
-    if (optSchwer->isChecked())
+    if (hardOption->isChecked())
         return Level::hard();
     return Level::medium();
 }
 
-void SetupDialog::optStart1_Click()
+void SetupDialog::choosePlayer1Starts()
 {
     state_.player1Turn = true;
 }
 
-void SetupDialog::optStart2_Click()
+void SetupDialog::choosePlayer2Starts()
 {
     state_.player1Turn = false;
 }
 
-void SetupDialog::txtname_KeyPress(int keyAscii)
+void SetupDialog::nameKeyPressed(int keyAscii)
 {
     if (keyAscii == returnKey)
-        cmdOK_Click();
+        confirm();
 }
 
-void SetupDialog::txtName1_Change()
+void SetupDialog::showPlayer1Name()
 {
-    showStarter(optStart1, txtName1->text(), u"Spieler 1"_s);
+    showStarter(starter1Option, name1Box->text(), u"Spieler 1"_s);
 }
 
-void SetupDialog::txtName2_Change()
+void SetupDialog::showPlayer2Name()
 {
-    showStarter(optStart2, txtName2->text(), u"Spieler 2"_s);
+    showStarter(starter2Option, name2Box->text(), u"Spieler 2"_s);
 }
 
 void SetupDialog::refuse(const QString& text, const QString& title, QLineEdit* box)
@@ -442,26 +442,26 @@ bool SetupDialog::nameAcceptable(QLineEdit* box)
     return true;
 }
 
-void SetupDialog::cmdOK_Click()
+void SetupDialog::confirm()
 {
     if (state_.singleMode) {
-        if (!nameAcceptable(txtname))
+        if (!nameAcceptable(nameBox))
             return;
-        if (!isStorableName(txtname->text())) {
-            refuse(unstorableName, spaceInNameTitle, txtname);
+        if (!isStorableName(nameBox->text())) {
+            refuse(unstorableName, spaceInNameTitle, nameBox);
             return;
         }
-        state_.playerName = txtname->text();
+        state_.playerName = nameBox->text();
     } else {
-        if (!nameAcceptable(txtName1) || !nameAcceptable(txtName2))
+        if (!nameAcceptable(name1Box) || !nameAcceptable(name2Box))
             return;
-        if (!optStart1->isChecked() && !optStart2->isChecked()) {
+        if (!starter1Option->isChecked() && !starter2Option->isChecked()) {
             refuse(noStarter, noStarterTitle, nullptr);
             return;
         }
-        state_.playerName1 = txtName1->text();
-        state_.playerName2 = txtName2->text();
-        state_.player1Turn = optStart1->isChecked();
+        state_.playerName1 = name1Box->text();
+        state_.playerName2 = name2Box->text();
+        state_.player1Turn = starter1Option->isChecked();
     }
     // A dialog loaded afresh after a cancel shows "Leicht" while the state may still hold the
     // level clicked before: deal what the dialog shows.
@@ -471,7 +471,7 @@ void SetupDialog::cmdOK_Click()
     accept();
 }
 
-void SetupDialog::cmdEnde_Click()
+void SetupDialog::cancel()
 {
     state_.setupCancelled = true;
     cancelled_ = true;
@@ -483,7 +483,7 @@ void SetupDialog::showEvent(QShowEvent* event)
     TiledDialog::showEvent(event); // centred on the screen
     if (event->spontaneous())
         return;
-    txtname->setText(state_.playerName);
+    nameBox->setText(state_.playerName);
 }
 
 void SetupDialog::closeEvent(QCloseEvent* event)
@@ -491,7 +491,7 @@ void SetupDialog::closeEvent(QCloseEvent* event)
     // The title bar has no close button; a close request of the window system (Alt+F4) cancels,
     // so that the start does not deal a game that was never confirmed.
     if (isVisible())
-        cmdEnde_Click();
+        cancel();
     event->accept();
 }
 
@@ -504,7 +504,7 @@ void SetupDialog::keyPressEvent(QKeyEvent* event)
     }
     // No default button either, but a command button with the focus answers Return as usual.
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isReturn && (focusWidget() == cmdOK || focusWidget() == cmdEnde)) {
+    if (isReturn && (focusWidget() == okButton || focusWidget() == cancelButton)) {
         static_cast<QPushButton*>(focusWidget())->click();
         return;
     }

@@ -18,16 +18,16 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// frmName, "Name und Schwierigkeitsgrad": mode, level, names and who moves first. The dialog
+// setupDialog, "Name und Schwierigkeitsgrad": mode, level, names and who moves first. The dialog
 // writes its choices straight into the game state; confirming hides it (its contents are kept for
 // the next opening), cancelling sets setupCancelled and closes it for good (the owner deletes it
 // and the next opening builds it afresh).
 class SetupDialog : public TiledDialog {
     Q_OBJECT
 public:
-    // lblStart is the main window's welcome text, which a confirmation hides.
+    // welcome is the main window's welcome text, which a confirmation hides.
     SetupDialog(GameState& state, Platform& platform, const PictureStore& pictures,
-                QLabel* lblStart, QWidget* parent = nullptr);
+                QLabel* welcome, QWidget* parent = nullptr);
     ~SetupDialog() override;
 
     // The level options by program, for the TOP TEN menu: "L", "S", or "" for Mittel.
@@ -40,19 +40,19 @@ public:
 
     // Event handlers, connected by pointer; public so that the owner and tests can run them as
     // the events would.
-    void Form_Load();
-    void optEinzel_Click();
-    void optDoppel_Click();
-    void optLeicht_Click();
-    void optMittel_Click();
-    void optSchwer_Click();
-    void optStart1_Click();
-    void optStart2_Click();
-    void txtname_KeyPress(int keyAscii);
-    void txtName1_Change();
-    void txtName2_Change();
-    void cmdOK_Click();
-    void cmdEnde_Click();
+    void rememberLevelColours();
+    void chooseSingle();
+    void chooseTwoPlayers();
+    void chooseEasy();
+    void chooseMedium();
+    void chooseHard();
+    void choosePlayer1Starts();
+    void choosePlayer2Starts();
+    void nameKeyPressed(int keyAscii);
+    void showPlayer1Name();
+    void showPlayer2Name();
+    void confirm();
+    void cancel();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,22 +77,22 @@ private:
     QColor highlightColour;
     QColor plainColour;
 
-    QPushButton* optEinzel = nullptr;
-    QPushButton* optDoppel = nullptr;
+    QPushButton* singleButton = nullptr;
+    QPushButton* twoPlayerButton = nullptr;
     QButtonGroup* modeGroup = nullptr;
-    QGroupBox* fraSchwierigkeit = nullptr;
-    QRadioButton* optLeicht = nullptr;
-    QRadioButton* optMittel = nullptr;
-    QRadioButton* optSchwer = nullptr;
+    QGroupBox* levelBox = nullptr;
+    QRadioButton* easyOption = nullptr;
+    QRadioButton* mediumOption = nullptr;
+    QRadioButton* hardOption = nullptr;
     QButtonGroup* levelGroup = nullptr;
-    QGroupBox* fraEinzel = nullptr;
-    QLineEdit* txtname = nullptr;
-    QGroupBox* fraDoppel = nullptr;
-    QLineEdit* txtName1 = nullptr;
-    QLineEdit* txtName2 = nullptr;
-    QRadioButton* optStart1 = nullptr;
-    QRadioButton* optStart2 = nullptr;
+    QGroupBox* singlePanel = nullptr;
+    QLineEdit* nameBox = nullptr;
+    QGroupBox* twoPlayerPanel = nullptr;
+    QLineEdit* name1Box = nullptr;
+    QLineEdit* name2Box = nullptr;
+    QRadioButton* starter1Option = nullptr;
+    QRadioButton* starter2Option = nullptr;
     QButtonGroup* starterGroup = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdEnde = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };

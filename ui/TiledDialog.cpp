@@ -37,5 +37,5 @@ void TiledDialog::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (base_.isValid())
         painter.fillRect(rect(), base_);
-    TileBackground(this, painter, pictures_);
+    tileBackground(this, painter, pictures_);
 }

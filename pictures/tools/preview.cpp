@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        TileBackground(this, painter, pictures_);
+        tileBackground(this, painter, pictures_);
     }
 
 private:
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     sheet.resize(14 * 53 + 8, 3 * 80 + 8);
     for (int k = 0; k < PictureStore::faceCount; ++k) {
         const QPoint at(8 + (k % 14) * 53, 8 + (k / 14) * 80);
-        card(&sheet, pictures.imgB[std::size_t(k)], at);
+        card(&sheet, pictures.faces[std::size_t(k)], at);
         auto* number = new QLabel(QString::number(k), &sheet);
         number->setAlignment(Qt::AlignCenter);
         number->setGeometry(at.x(), at.y() + 60, 45, 16);
@@ -74,10 +74,10 @@ int main(int argc, char** argv)
         for (int row = 0; row < 6; ++row) {
             const int index = column * 6 + row;
             const bool faceUp = (column * 7 + row * 3) % 5 < 2 || column < 2;
-            card(&board, faceUp ? pictures.imgB[std::size_t(index / 2)] : pictures.picFZ,
+            card(&board, faceUp ? pictures.faces[std::size_t(index / 2)] : pictures.cardBack,
                  QPoint(64 + column * 48, 16 + row * 64));
         }
-    const QPixmap small[] = {pictures.smiley, pictures.imgTonan, pictures.imgTonaus,
+    const QPixmap small[] = {pictures.smiley, pictures.soundOnPicture, pictures.soundOffPicture,
                              pictures.dialogIcon.pixmap(32, 32), pictures.appIcon.pixmap(32, 32)};
     int x = 64;
     for (const QPixmap& picture : small) {

@@ -383,18 +383,18 @@ void TestDesktop::dialogsCentredWithTheirButtons()
             child<QAbstractButton>(dialog, closeButton)->click();
     });
     if (window == u"setup") {
-        closeButton = u"cmdEnde"_qs;
-        f.window.cmdStart->click();
+        closeButton = u"endButton"_qs;
+        f.window.startButton->click();
     } else if (window == u"topten") {
         closeButton = u"okButton"_qs;
         writeBytes(f.dir.filePath(u"HSCLeicht.HSC"_qs), "045/02:13:7/05.03.07/Anna/\r\n");
-        f.window.findChild<QAction*>(u"mnuHscLeicht"_qs)->trigger();
+        f.window.findChild<QAction*>(u"easyListAction"_qs)->trigger();
     } else if (window == u"result") {
         closeButton = u"okButton"_qs;
-        f.window.Siegerehrung();
+        f.window.showResult();
     } else if (window == u"about") {
         closeButton = u"okButton"_qs;
-        f.window.mnuAbout_Click();
+        f.window.showAbout();
     } else {
         QtMessageBoxService messages;
         messages.show(&f.window, u"Hier wurde noch kein Spiel eingetragen !"_qs, u"SORRY"_qs,

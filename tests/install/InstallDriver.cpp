@@ -58,9 +58,9 @@ void drive()
         switch (*step) {
         case Step::OpenList:
             if (QMainWindow* window = visibleMainWindow()) {
-                auto* entry = window->findChild<QAction*>(u"mnuHscLeicht"_qs);
+                auto* entry = window->findChild<QAction*>(u"easyListAction"_qs);
                 if (!entry) {
-                    report(u"no menu entry mnuHscLeicht"_qs);
+                    report(u"no menu entry easyListAction"_qs);
                     QCoreApplication::exit(3);
                     return;
                 }
