@@ -7,7 +7,6 @@
 #include "app/Translations.h"
 #include "app/WindowSystem.h"
 
-#include "game/GameState.h"
 #include "pictures/PictureStore.h"
 #include "platform/DateSource.h"
 #include "platform/LoadedSoundPlayer.h"
@@ -98,10 +97,9 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     Mt19937RandomSource random;
     Platform platform{messages, sound, browser, date, random, paths};
 
-    GameState state;
     // The frame goes on the screen first; its controls are made while the window system maps it,
     // and the first paint shows the window whole.
-    MainWindow mainWindow(state, platform, pictures, MainWindow::FrameFirst{});
+    MainWindow mainWindow(platform, pictures, MainWindow::FrameFirst{});
     // The audio system is woken only once the board is on screen, so it never delays the start.
     new AfterFirstPaint(mainWindow.centralWidget(), [&sound] {
         sound.preload({u"pop"_qs, u"yeah"_qs, u"applause"_qs, u"checker"_qs});

@@ -6,7 +6,6 @@
 #include "ModalHelper.h"
 
 #include "game/GameSetup.h"
-#include "game/GameState.h"
 #include "highscore/TopTenList.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
@@ -32,7 +31,7 @@ struct GameWindows {
     GameWindows()
         : doubles(dir.path())
         , platform(doubles.platform())
-        , main(state, platform, pictures)
+        , main(platform, pictures)
     {
         main.show();
     }
@@ -42,7 +41,7 @@ struct GameWindows {
     std::unique_ptr<QWidget> make(const QString& name)
     {
         if (name == u"setup")
-            return std::make_unique<SetupDialog>(state, platform, pictures, nullptr, &main);
+            return std::make_unique<SetupDialog>(platform, pictures, &main);
         if (name == u"topten")
             return std::make_unique<TopTenWindow>(platform, pictures, hsc,
                                                   dir.filePath(u"HSCLeicht.HSC"_qs), &main);
@@ -59,7 +58,6 @@ struct GameWindows {
     TestPlatform doubles;
     Platform platform;
     PictureStore pictures;
-    GameState state;
     TopTenList hsc;
     GameSetup twoPlayers = twoPlayerSetup();
     MainWindow main;

@@ -7,7 +7,6 @@
 #include "ModalHelper.h"
 
 #include "game/Dealing.h"
-#include "game/GameState.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/CardImage.h"
@@ -23,7 +22,7 @@ struct MainWindowFixture {
     MainWindowFixture()
         : doubles(dir.path(), 11)
         , platform(doubles.platform())
-        , window(state, platform, pictures)
+        , window(platform, pictures)
     {
         window.setEndAction([this] { ended = true; });
         window.show();
@@ -42,7 +41,6 @@ struct MainWindowFixture {
     TestPlatform doubles;
     Platform platform;
     PictureStore pictures;
-    GameState state;
     MainWindow window;
     bool ended = false;
 };

@@ -8,7 +8,7 @@
 #include "TestFiles.h"
 
 #include "game/Dealing.h"
-#include "game/GameState.h"
+#include "game/Level.h"
 #include "game/Level.h"
 #include "pictures/FaceNames.h"
 #include "pictures/PictureStore.h"
@@ -303,7 +303,7 @@ void TestAccessibility::startPutsTheFocusOnTheBoard()
         QTest::mouseClick(f.window.startButton, Qt::LeftButton);
         f.activate();
     }
-    QCOMPARE(f.state.cardCount, 60);
+    QCOMPARE(f.window.game().setup().level, &Level::medium());
     // No Tab needed: the board has the focus, its cursor on the first card of the level.
     QCOMPARE(QApplication::focusWidget(), f.window.keyboardBoard);
     QCOMPARE(f.board().cursor(), 12);
@@ -433,8 +433,8 @@ void TestAccessibility::wholeGamesByKeysAlone()
     QFETCH(bool, single);
     Fixture f;
     f.startByKeys(single, 0, u"Rot"_qs, u"Blau"_qs);
-    QCOMPARE(f.state.cardCount, 36);
-    QCOMPARE(f.state.singleMode, single);
+    QCOMPARE(f.window.game().setup().level, &Level::easy());
+    QCOMPARE(f.window.game().setup().single, single);
     QCOMPARE(f.window.focusWidget(), f.window.keyboardBoard);
 
     // A miss, turned back with Space on one of its cards.

@@ -8,7 +8,7 @@
 
 #include "game/Clock.h"
 #include "game/Dealing.h"
-#include "game/GameState.h"
+#include "game/Level.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/CardImage.h"
@@ -154,9 +154,8 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     QCOMPARE(f.window.soundSwitch->toolTip(), u"Ton ausschalten"_qs);
     QCOMPARE(f.window.startButton->toolTip(), u"Start oder Neustart bei laufendem Spiel  "_qs);
     QCOMPARE(f.window.endButton->toolTip(), u".....und TSCHÜSS"_qs);
-    QCOMPARE(f.state.cardCount, 0);
-    QVERIFY(f.state.setupWanted && f.window.soundSwitch->isOn());
-    QVERIFY(f.state.listPath.endsWith(u"/HSCLeicht.HSC"_qs));
+    QVERIFY(f.window.setupWanted() && f.window.soundSwitch->isOn());
+    QCOMPARE(f.window.latestSetup().level, &Level::easy());
     // Clicking the mosaic changes nothing.
     const qint64 before = f.window.cards[7]->picture().cacheKey();
     f.click(7);
@@ -184,8 +183,7 @@ void TestMainWindow::preparedPicturesLookLikeTheFiles()
         TestPlatform doubles(dir.path(), 11);
         Platform platform = doubles.platform();
         PictureStore pictures(std::move(images));
-        GameState state;
-        MainWindow window(state, platform, pictures);
+        MainWindow window(platform, pictures);
         window.show();
         return window.centralWidget()->grab().toImage();
     };
@@ -204,13 +202,11 @@ void TestMainWindow::frameShownFirstEndsTheSame()
     PictureStore pictures;
     TestPlatform wholeDoubles(dir.path(), 11); // the same deal for both
     Platform wholePlatform = wholeDoubles.platform();
-    GameState wholeState;
-    MainWindow whole(wholeState, wholePlatform, pictures);
+    MainWindow whole(wholePlatform, pictures);
     whole.show();
     TestPlatform frameDoubles(dir.path(), 11);
     Platform framePlatform = frameDoubles.platform();
-    GameState frameState;
-    MainWindow frame(frameState, framePlatform, pictures, MainWindow::FrameFirst{});
+    MainWindow frame(framePlatform, pictures, MainWindow::FrameFirst{});
     QCOMPARE(frame.size(), whole.size());
     frame.show();
     QVERIFY(!frame.centralWidget()->isVisible());
@@ -305,9 +301,8 @@ void TestMainWindow::cancelledFirstSetupKeepsTheMosaic()
     QVERIFY(!f.window.setupDialog()); // unloaded
     QCOMPARE(f.window.cards[0]->picture().cacheKey(), card0);
     QVERIFY(f.window.welcome->isVisible());
-    QVERIFY(f.state.setupWanted);
-    QVERIFY(!f.state.setupCancelled);
-    QCOMPARE(f.state.cardCount, 36); // the dialog's load chose a level
+    QVERIFY(f.window.setupWanted());
+    QCOMPARE(f.window.latestSetup().level, &Level::easy());
     bool opened = false;
     whenModal([&](QWidget* dialog) {
         opened = dialog->objectName() == u"setupDialog";
@@ -607,11 +602,10 @@ void TestMainWindow::menuTopTenLeavesTheGameAlone()
     QCOMPARE(caption, u"TOP TEN für die Spielstärke   :  Mittel (30 Bildpaare)"_qs);
     QCOMPARE(lines, 1);
     QCOMPARE(selected, 0);
-    // The level of the dialog's selection is back, and the game goes on where it was.
-    QCOMPARE(f.state.cardCount, 36);
-    QVERIFY(f.state.listPath.endsWith(u"/HSCLeicht.HSC"_qs));
-    QCOMPARE(f.state.levelTitle, u"Leicht (18 Bildpaare)"_qs);
-    QCOMPARE(f.window.setupDialog()->selectedLevelLetter(), u"L"_qs);
+    // The setup keeps its level, the dialog its selection, and the game goes on where it was.
+    QCOMPARE(f.window.game().setup().level, &Level::easy());
+    QCOMPARE(f.window.latestSetup().level, &Level::easy());
+    QCOMPARE(f.window.setupDialog()->choice().level, &Level::easy());
     QVERIFY(f.window.clockTimer->isActive());
     f.click(f.cardsOf(0).second);
     QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_qs);
@@ -629,8 +623,7 @@ void TestMainWindow::menuTopTenBeforeAnyGame()
     // The list is found by its level alone: no setup dialog is made for it, and the setup keeps
     // its level.
     QVERIFY(!f.window.setupDialog());
-    QCOMPARE(f.state.cardCount, 0);
-    QVERIFY(f.state.listPath.endsWith(u"/HSCLeicht.HSC"_qs));
+    QCOMPARE(f.window.latestSetup().level, &Level::easy());
     QVERIFY(f.window.welcome->isVisible());
 }
 

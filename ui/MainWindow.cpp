@@ -5,7 +5,6 @@
 
 #include "game/Captions.h"
 #include "game/Clock.h"
-#include "game/GameState.h"
 #include "game/Level.h"
 #include "pictures/PictureStore.h"
 #include "pictures/Tiling.h"
@@ -112,16 +111,16 @@ int clockWidth(const QFontMetrics& metrics)
 
 } // namespace
 
-MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+MainWindow::MainWindow(Platform& platform, const PictureStore& pictures,
                        QWidget* parent)
-    : MainWindow(state, platform, pictures, parent, FrameFirst{})
+    : MainWindow(platform, pictures, parent, FrameFirst{})
 {
     buildContent();
 }
 
-MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+MainWindow::MainWindow(Platform& platform, const PictureStore& pictures,
                        FrameFirst)
-    : MainWindow(state, platform, pictures, nullptr, FrameFirst{})
+    : MainWindow(platform, pictures, nullptr, FrameFirst{})
 {
     // The window keeps its final size while its menu and board wait hidden: shown now, they
     // would announce themselves to screen readers, and the first announcement connects to the
@@ -133,10 +132,9 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     setFixedSize(final);
 }
 
-MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+MainWindow::MainWindow(Platform& platform, const PictureStore& pictures,
                        QWidget* parent, FrameFirst)
     : QMainWindow(parent)
-    , state_(state)
     , platform_(platform)
     , pictures_(pictures)
     , cues_(platform.sound)
@@ -345,11 +343,6 @@ void MainWindow::buildMenu()
 void MainWindow::showStartupMosaic()
 {
     game_.dealStartupMosaic();
-    const Level& easy = Level::easy();
-    state_.listPath = easy.listPath(platform_.paths.recordsFolder);
-    state_.levelTitle = easy.title;
-    state_.setupCancelled = false;
-    state_.setupWanted = true;
     cues_.setOn(true);
     showIcons(); // the board got its faces from the deal above
     welcome->setText(style::labelLines(welcomeText()));
@@ -374,29 +367,25 @@ void MainWindow::showIcons()
 
 void MainWindow::start()
 {
-    if (state_.setupWanted) {
-        if (!setupDialog_)
-            setupDialog_ = new SetupDialog(state_, platform_, pictures_, welcome, this);
-        setupDialog_->exec();
-        if (setupDialog_ && setupDialog_->wasCancelled())
-            delete setupDialog_; // the next opening builds the dialog afresh
-    }
-    if (state_.setupCancelled) {
-        state_.setupCancelled = false;
+    if (!setupWanted_) {
+        startGame(setup_, false);
         return;
     }
-    const Level* level = Level::forCardCount(state_.cardCount);
-    if (!level)
-        return; // no level chosen: nothing to deal
-    startGame({state_.singleMode, level, state_.playerName, state_.playerName1, state_.playerName2,
-               state_.player1Turn},
-              state_.setupWanted);
+    if (!setupDialog_)
+        setupDialog_ = new SetupDialog(platform_, pictures_, this);
+    const std::optional<GameSetup> chosen = setupDialog_->ask(setup_);
+    if (setupDialog_ && setupDialog_->wasCancelled())
+        delete setupDialog_; // the next opening builds the dialog afresh
+    if (chosen)
+        startGame(*chosen, true);
 }
 
 void MainWindow::startGame(const GameSetup& setup, bool newSeries)
 {
+    setup_ = setup;
+    setupWanted_ = false;
     game_.start(setup, newSeries);
-    state_.setupWanted = false;
+    welcome->hide();
     setWindowTitle(gameCaption(setup));
     singleTime->setText(clockStartText);
     if (setup.single) {
@@ -437,7 +426,7 @@ void MainWindow::toggleSound()
 
 void MainWindow::openSetup()
 {
-    state_.setupWanted = true;
+    setupWanted_ = true;
     startButton->click();
 }
 

@@ -14,8 +14,6 @@
 #include <array>
 #include <functional>
 
-struct GameState;
-struct GameSetup;
 struct Level;
 struct Platform;
 class PictureStore;
@@ -32,13 +30,13 @@ class WindowPlacement;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+    MainWindow(Platform& platform, const PictureStore& pictures,
                QWidget* parent = nullptr);
     // Builds only the frame, in its final size, with the menu and the board area hidden. The
     // caller shows it and then calls buildContent() before the event loop paints: the window
     // appears on the screen while its controls are made, and is painted whole the first time.
     struct FrameFirst {};
-    MainWindow(GameState& state, Platform& platform, const PictureStore& pictures, FrameFirst);
+    MainWindow(Platform& platform, const PictureStore& pictures, FrameFirst);
     void buildContent();
     ~MainWindow() override;
 
@@ -48,6 +46,9 @@ public:
     Game& game() { return game_; }
     const Game& game() const { return game_; }
     SetupDialog* setupDialog() const { return setupDialog_; }
+    // The setup of the latest start, and whether the next start asks for a new one first.
+    const GameSetup& latestSetup() const { return setup_; }
+    bool setupWanted() const { return setupWanted_; }
 
     // What the buttons, cards and menu entries do; tests may call them directly.
     void start();
@@ -98,7 +99,7 @@ private:
     void buildSinglePanel(QWidget* client);
     void buildTwoPlayerPanel(QWidget* client);
     void buildButtons(QWidget* client);
-    MainWindow(GameState& state, Platform& platform, const PictureStore& pictures, QWidget* parent,
+    MainWindow(Platform& platform, const PictureStore& pictures, QWidget* parent,
                FrameFirst);
     void buildMenu();
     void showStartupMosaic();
@@ -111,12 +112,13 @@ private:
     void showIcons();
     void showSoundSwitch();
 
-    GameState& state_;
     Platform& platform_;
     const PictureStore& pictures_;
     SwitchableSound cues_; // the cues behind the loudspeaker switch
     Game game_;
     TopTenLists topTen_;
+    GameSetup setup_;         // of the latest start
+    bool setupWanted_ = true; // the next start asks for a setup first
     QPointer<SetupDialog> setupDialog_;
     std::function<void()> endAction_;
     WindowPlacement* placement_;
