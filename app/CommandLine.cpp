@@ -3,7 +3,7 @@
 
 #include "app/CommandLine.h"
 
-#include "app/GameApp.h"
+#include "app/Translations.h"
 #include "platform/InstallLayout.h"
 
 #include <QCommandLineParser>
@@ -18,6 +18,25 @@ const QCommandLineOption
     versionOption({u"v"_qs, u"version"_qs},
                   u"Zeigt die Version, die Lizenz und die Herkunft der Bilder an."_qs);
 
+// Qt's own options (Qt 6.4: the application classes and the X11 platform), known here so that
+// they pass before Qt has seen them; the application takes them out of the arguments later.
+void addQtOptions(QCommandLineParser& parser)
+{
+    const auto add = [&parser](std::initializer_list<const char*> names, bool takesValue) {
+        for (const char* name : names) {
+            QCommandLineOption option(QString::fromLatin1(name), {},
+                                      takesValue ? u"Wert"_qs : QString());
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    };
+    add({"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+         "qwindowicon", "icon", "qwindowtitle", "title", "session", "style", "stylesheet",
+         "qmljsdebugger", "display", "name", "visual"},
+        true);
+    add({"reverse", "widgetcount", "testability", "nograb", "dograb"}, false);
+}
+
 void setUp(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
@@ -25,6 +44,9 @@ void setUp(QCommandLineParser& parser)
         "Ohne Optionen beginnt das Spiel."_qs);
     parser.addOption(helpOption);
     parser.addOption(versionOption);
+    addQtOptions(parser);
+    // "-platform" is one option to Qt, not eight letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 }
 
 void print(std::FILE* stream, const QString& text)
@@ -44,7 +66,7 @@ void setIdentity()
     QGuiApplication::setDesktopFileName(u"" PARILO_APP_ID ""_qs);
 }
 
-std::optional<int> answerInfoOptions(int argc, char* argv[])
+std::optional<int> answerArguments(int argc, char* argv[])
 {
     if (argc < 2)
         return std::nullopt; // the usual start costs nothing here
@@ -52,9 +74,7 @@ std::optional<int> answerInfoOptions(int argc, char* argv[])
     installGermanTranslations(app);
     QCommandLineParser parser;
     setUp(parser);
-    // "-platform" is one option to Qt, not eight letters; anything unknown is judged later.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.parse(QCoreApplication::arguments());
+    const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet(helpOption)) {
         print(stdout, parser.helpText());
         return 0;
@@ -63,18 +83,8 @@ std::optional<int> answerInfoOptions(int argc, char* argv[])
         print(stdout, versionText());
         return 0;
     }
-    return std::nullopt;
-}
-
-std::optional<int> refuseUnknownArguments(const QStringList& arguments)
-{
-    if (arguments.size() < 2)
-        return std::nullopt;
-    QCommandLineParser parser;
-    setUp(parser);
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     QString error;
-    if (!parser.parse(arguments))
+    if (!parsed)
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
         error = u"Unerwartetes Argument „%1“."_qs.arg(parser.positionalArguments().constFirst());

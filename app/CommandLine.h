@@ -3,24 +3,21 @@
 
 #pragma once
 
-#include <QStringList>
+#include <QString>
 #include <optional>
 
 // The program's name, version and desktop identity, and its two options. The game takes no
-// arguments; "--help" and "--version" answer in German and end the program before any window or
-// screen connection is made.
+// arguments; "--help" and "--version" answer in German, and anything else it does not know is
+// refused, before any window or screen connection is made.
 namespace commandline {
 
 // Name, version, organisation and desktop entry; works before the application object exists.
 void setIdentity();
 
-// Answers --help and --version (needs no screen). Returns the exit code when the program is to
-// end, nothing when the game is to start. Qt's own options (-platform, -style …) are left alone.
-std::optional<int> answerInfoOptions(int argc, char* argv[]);
-
-// Refuses what is left once Qt has taken its own options from the arguments: an unknown option or
-// a stray argument ends the program with a German message and exit code 1.
-std::optional<int> refuseUnknownArguments(const QStringList& arguments);
+// Answers --help and --version, and refuses an unknown option or a stray argument with a German
+// message and exit code 1; needs no screen. Returns the exit code when the program is to end,
+// nothing when the game is to start. Qt's own options (-platform, -style …) pass, for Qt.
+std::optional<int> answerArguments(int argc, char* argv[]);
 
 // The text of --version: version, licence and the credits of the pictures and fonts.
 QString versionText();

@@ -4,8 +4,9 @@
 #include "app/GameApp.h"
 
 #include "app/CommandLine.h"
+#include "app/Translations.h"
+#include "app/WindowSystem.h"
 
-#include "game/GameState.h"
 #include "pictures/PictureStore.h"
 #include "platform/DateSource.h"
 #include "platform/LoadedSoundPlayer.h"
@@ -18,11 +19,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLibraryInfo>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
-#include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 #include <future>
@@ -56,30 +54,27 @@ private:
 };
 } // namespace
 
-bool installGermanTranslations(QCoreApplication& app)
-{
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto* qtGerman = new QTranslator(&app);
-    if (!qtGerman->load(QLocale(), u"qtbase"_qs, u"_"_qs,
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        qWarning("Qt's German translations are missing: its own buttons stay English.");
-        return false;
-    }
-    return QCoreApplication::installTranslator(qtGerman);
-}
-
 int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow)
 {
     commandline::setIdentity();
-    if (const std::optional<int> answered = commandline::answerInfoOptions(argc, argv))
+    if (const std::optional<int> answered = commandline::answerArguments(argc, argv))
         return *answered;
+    const windowsystem::Choice windowSystem = windowsystem::chooseHere(argc, argv);
+    if (windowSystem == windowsystem::Choice::None) {
+        windowsystem::reportNoDisplay();
+        return 1;
+    }
+    windowsystem::Arguments arguments(argc, argv, windowSystem);
     // A second thread reads the font configuration while the application connects to the screen
     // (fontconfig needs nothing of Qt).
     std::future<void> fontconfig = std::async(std::launch::async, [] { FcInit(); });
     // The menu stays in the window, whose layout is fixed, on desktops with a global menu bar too;
     // this also spares start-up a question to the session bus.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
+    std::optional<windowsystem::ScreenFailureGuard> failing(std::in_place);
+    QApplication app(arguments.count(), arguments.values());
+    failing.reset();
+    windowsystem::reportOpened();
     // The pictures come ready-made with the program. Only on screens of higher density are the
     // files decoded, on a second thread while this one builds the window.
     std::future<PictureStore::Images> decoding;
@@ -88,8 +83,6 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     style::installApplicationStyle();
 
     installGermanTranslations(app);
-    if (const std::optional<int> refused = commandline::refuseUnknownArguments(app.arguments()))
-        return *refused;
     style::registerEmbeddedFonts();
 
     PictureStore pictures{PictureStore::Later{}};
@@ -104,12 +97,9 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     Mt19937RandomSource random;
     Platform platform{messages, sound, browser, date, random, paths};
 
-    GameState state;
     // The frame goes on the screen first; its controls are made while the window system maps it,
     // and the first paint shows the window whole.
-    MainWindow mainWindow(state, platform, pictures, MainWindow::FrameFirst{});
-    const QRect screen = mainWindow.screen()->availableGeometry();
-    mainWindow.move(screen.center() - mainWindow.rect().center());
+    MainWindow mainWindow(platform, pictures, MainWindow::FrameFirst{});
     // The audio system is woken only once the board is on screen, so it never delays the start.
     new AfterFirstPaint(mainWindow.centralWidget(), [&sound] {
         sound.preload({u"pop"_qs, u"yeah"_qs, u"applause"_qs, u"checker"_qs});

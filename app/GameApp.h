@@ -5,13 +5,10 @@
 
 #include <functional>
 
-class QCoreApplication;
 class QMainWindow;
 
-// Qt's own buttons and menus in German too ("Ja", "Nein", "Abbrechen"), from Qt's translations.
-bool installGermanTranslations(QCoreApplication& app);
-
-// Starts the game and runs it until the farewell window closes; "--help" and "--version" are
-// answered first, without a window. The benchmarks pass a hook that sees the main window just
+// Starts the game and runs it until the farewell window closes; "--help", "--version" and wrong
+// arguments are answered first, without a window, and without any display the program ends with a
+// German message. The benchmarks pass a hook that sees the main window just
 // before it is shown; the program passes none.
 int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow = {});

@@ -4,7 +4,6 @@
 // Dealing each level and a whole simulated game, without any window.
 #include "game/Dealing.h"
 #include "game/Game.h"
-#include "game/GameState.h"
 #include "game/Level.h"
 #include "platform/doubles/PlatformDoubles.h"
 
@@ -23,29 +22,28 @@ private slots:
     void deal()
     {
         QFETCH(int, cards);
-        GameState state;
         Mt19937RandomSource random(1);
+        Deal deal{};
         QBENCHMARK {
-            DealPairs(state, static_cast<std::int16_t>(cards), random);
+            deal = dealPairs(static_cast<std::int16_t>(cards), random);
         }
+        QVERIFY(deal[0] != noCard); // every level deals the first position
     }
 
     // 42 pairs, each found after one miss and a turn-back: 83 moves and every cue.
     void wholeGame()
     {
-        GameState state;
         RecordingSoundPlayer sound;
         Mt19937RandomSource random(1);
-        Game game(state, sound, random);
-        state.singleMode = true;
-        state.cardCount = 84;
+        Game game(sound, random);
+        GameSetup setup;
+        setup.level = &Level::hard();
         QBENCHMARK {
-            game.start();
+            game.start(setup, true);
             std::array<std::array<int, 2>, 42> cards{};
             std::array<int, 42> seen{};
-            for (int i = 0; i < 84; ++i) {
-                const auto pair =
-                    static_cast<std::size_t>(state.slotPair[static_cast<std::size_t>(i)]);
+            for (int i = 0; i < boardSize; ++i) {
+                const auto pair = static_cast<std::size_t>(game.deal()[static_cast<std::size_t>(i)]);
                 cards[pair][static_cast<std::size_t>(seen[pair]++)] = i;
             }
             for (std::size_t p = 0; p < 42; ++p) {

@@ -15,15 +15,14 @@ private slots:
     {
         MainWindowFixture board;
         QVERIFY(QTest::qWaitForWindowExposed(&board.window));
-        GameState& state = board.state;
         MainWindow& window = board.window;
-        state.singleMode = true;
-        state.cardCount = 84;
-        state.setupWanted = false;
-        window.start();
+        GameSetup setup;
+        setup.level = &Level::hard();
+        window.startGame(setup, true);
         // Two cards of different pairs: each round is a miss, shown and turned back.
+        const Deal& deal = window.game().deal();
         int a = 0, b = 1;
-        while (state.slotPair[static_cast<std::size_t>(b)] == state.slotPair[0])
+        while (deal[static_cast<std::size_t>(b)] == deal[0])
             ++b;
         CardImage* first = window.cards[static_cast<std::size_t>(a)];
         CardImage* second = window.cards[static_cast<std::size_t>(b)];

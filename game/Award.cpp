@@ -3,32 +3,28 @@
 
 #include "game/Award.h"
 
-#include "game/GameState.h"
-
 #include <limits>
 
-AwardTo awardWinner(const GameState& s)
+AwardTo awardWinner(const Score& player1, const Score& player2)
 {
-    if (s.foundPlayer1 != s.foundPlayer2)
-        return s.foundPlayer1 > s.foundPlayer2 ? AwardTo::Player1 : AwardTo::Player2;
-    if (s.movesPlayer1 != s.movesPlayer2)
-        return s.movesPlayer1 < s.movesPlayer2 ? AwardTo::Player1 : AwardTo::Player2;
+    if (player1.found != player2.found)
+        return player1.found > player2.found ? AwardTo::Player1 : AwardTo::Player2;
+    if (player1.moves != player2.moves)
+        return player1.moves < player2.moves ? AwardTo::Player1 : AwardTo::Player2;
     return AwardTo::Both;
 }
 
-namespace {
-void credit(std::int16_t& wins)
+void applyAward(Tally& tally, const Score& player1, const Score& player2)
 {
-    if (wins < std::numeric_limits<std::int16_t>::max())
-        ++wins;
-}
-} // namespace
-
-void applyAward(GameState& state)
-{
-    const AwardTo to = awardWinner(state);
+    const AwardTo to = awardWinner(player1, player2);
     if (to != AwardTo::Player2)
-        credit(state.winsPlayer1);
+        countUp(tally.player1);
     if (to != AwardTo::Player1)
-        credit(state.winsPlayer2);
+        countUp(tally.player2);
+}
+
+void countUp(std::int16_t& counter)
+{
+    if (counter < std::numeric_limits<std::int16_t>::max())
+        ++counter;
 }

@@ -3,15 +3,15 @@
 
 #include "game/Captions.h"
 
-#include "game/GameState.h"
+#include "game/GameSetup.h"
 
-QString gameCaption(const GameState& s)
+QString gameCaption(const GameSetup& setup)
 {
-    const QString pairs = QString::number(s.cardCount / 2);
-    if (s.singleMode)
-        return gameTitle + QString(40, u' ') + s.playerName + u" spielt "_qs + pairs
+    const QString pairs = QString::number(setup.level->cardCount / 2);
+    if (setup.single)
+        return gameTitle + QString(40, u' ') + setup.playerName + u" spielt "_qs + pairs
                + u" Bildpaare"_qs;
-    return gameTitle + QString(30, u' ') + s.playerName1 + u" und "_qs + s.playerName2
+    return gameTitle + QString(30, u' ') + setup.player1Name + u" und "_qs + setup.player2Name
            + u" spielen "_qs + pairs + u" Bildpaare"_qs;
 }
 

@@ -5,11 +5,11 @@
 
 #include <QString>
 
-struct GameState;
+struct GameSetup;
 
 inline const QString gameTitle = u"Tamrik's Parilo"_qs;
 
 // The main window's caption for the game being started, built from the names and the level.
-QString gameCaption(const GameState& state);
+QString gameCaption(const GameSetup& setup);
 // The welcome text shown over the start-up mosaic.
 QString welcomeText();

@@ -3,8 +3,6 @@
 
 #include "game/Clock.h"
 
-#include "game/GameState.h"
-
 #include <limits>
 
 QString timeText(std::int32_t ticks)
@@ -16,13 +14,24 @@ QString timeText(std::int32_t ticks)
         .arg(tenths);
 }
 
-bool tickClock(GameState& state)
+void GameClock::reset()
+{
+    resumeAt(0, clockStartText);
+}
+
+void GameClock::resumeAt(std::int32_t ticks, const QString& text)
+{
+    ticks_ = ticks;
+    text_ = text;
+}
+
+bool GameClock::tick()
 {
     // Past 59:59:9 nothing is shown any more; the count stops at its maximum instead of wrapping.
-    if (state.elapsedTicks < std::numeric_limits<std::int32_t>::max())
-        ++state.elapsedTicks;
-    if (state.elapsedTicks > clockLastShownTick)
+    if (ticks_ < std::numeric_limits<std::int32_t>::max())
+        ++ticks_;
+    if (ticks_ > clockLastShownTick)
         return false;
-    state.elapsedText = timeText(state.elapsedTicks);
+    text_ = timeText(ticks_);
     return true;
 }

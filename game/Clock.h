@@ -6,15 +6,28 @@
 #include <QString>
 #include <cstdint>
 
-struct GameState;
-
 // The game clock counts ticks of 100 ms. Its text is mm:ss:t; the display stops at 59:59:9 while
 // the count goes on.
 constexpr std::int32_t clockLastShownTick = 35999;
-inline const QString clockStartText = u"00:00:00"_qs; // written by a start, before the first tick
+inline const QString clockStartText = u"00:00:00"_qs; // shown from a start until the first tick
 
 QString timeText(std::int32_t ticks);
 
-// One tick of clockTimer: counts it and rewrites elapsedText while the display can still show the
-// time. Returns true when elapsedText changed. The count never overflows.
-bool tickClock(GameState& state);
+class GameClock {
+public:
+    // Back to the start: no tick counted, the start text shown.
+    void reset();
+    // Counts one tick and rewrites the text while the display can still show the time. Returns
+    // true when the text changed. The count never overflows.
+    bool tick();
+
+    std::int32_t ticks() const { return ticks_; }
+    const QString& text() const { return text_; }
+
+    // Continues from a given count and text, as a long game would have left them.
+    void resumeAt(std::int32_t ticks, const QString& text);
+
+private:
+    std::int32_t ticks_ = 0;
+    QString text_ = clockStartText;
+};

@@ -3,13 +3,12 @@
 
 #include "game/Dealing.h"
 
-#include "game/GameState.h"
 #include "platform/RandomSource.h"
 
 #include <algorithm>
 #include <cmath>
 
-std::int16_t RandomBetween(RandomSource& random, std::int16_t lo, std::int16_t hi)
+std::int16_t randomBetween(RandomSource& random, std::int16_t lo, std::int16_t hi)
 {
     const double r = static_cast<double>(random.nextUnit());
     const double value = std::floor((hi - lo + 1) * r + lo);
@@ -18,17 +17,19 @@ std::int16_t RandomBetween(RandomSource& random, std::int16_t lo, std::int16_t h
         std::clamp(value, static_cast<double>(lo), static_cast<double>(hi)));
 }
 
-void DealPairs(GameState& state, std::int16_t n, RandomSource& random)
+Deal dealPairs(std::int16_t n, RandomSource& random)
 {
-    state.slotPair.fill(GameState::noCard);
+    Deal deal;
+    deal.fill(noCard);
     const auto last = static_cast<std::int16_t>(n - 1);
     for (std::int16_t pair = 0; pair < n / 2; ++pair) {
         for (int card = 0; card < 2; ++card) {
             std::int16_t position;
             do {
-                position = RandomBetween(random, 0, last);
-            } while (state.slotPair[static_cast<std::size_t>(position)] != GameState::noCard);
-            state.slotPair[static_cast<std::size_t>(position)] = pair;
+                position = randomBetween(random, 0, last);
+            } while (deal[static_cast<std::size_t>(position)] != noCard);
+            deal[static_cast<std::size_t>(position)] = pair;
         }
     }
+    return deal;
 }

@@ -3,14 +3,15 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 
-struct GameState;
 class RandomSource;
 
 // The board is 14 columns by 6 rows of card places, numbered column by column.
 constexpr int boardColumns = 14;
 constexpr int boardRows = 6;
+constexpr int boardSize = boardColumns * boardRows;
 constexpr int cardColumn(int cardIndex)
 {
     return cardIndex / boardRows;
@@ -23,7 +24,7 @@ constexpr int cardRow(int cardIndex)
 // card index minus the level's offset.
 constexpr int levelOffset(int cardCount)
 {
-    return (84 - cardCount) / 2;
+    return (boardSize - cardCount) / 2;
 }
 constexpr int dealPosition(int cardIndex, int cardCount)
 {
@@ -34,9 +35,13 @@ constexpr bool cardInPlay(int cardIndex, int cardCount)
     return cardIndex >= levelOffset(cardCount) && cardIndex < levelOffset(cardCount) + cardCount;
 }
 
+// The pair number at each deal position; positions beyond the dealt cards hold noCard.
+using Deal = std::array<std::int16_t, boardSize>;
+constexpr std::int16_t noCard = 99;
+
 // A whole number from lo to hi inclusive, evenly drawn.
-std::int16_t RandomBetween(RandomSource& random, std::int16_t lo, std::int16_t hi);
+std::int16_t randomBetween(RandomSource& random, std::int16_t lo, std::int16_t hi);
 
 // Deals n cards (36, 60 or 84): pair numbers 0 to n/2 - 1 each lie at exactly two of the deal
-// positions 0 to n - 1; positions n to 83 hold GameState::noCard.
-void DealPairs(GameState& state, std::int16_t n, RandomSource& random);
+// positions 0 to n - 1; the positions from n on hold noCard.
+Deal dealPairs(std::int16_t n, RandomSource& random);

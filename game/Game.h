@@ -3,43 +3,51 @@
 
 #pragma once
 
+#include "game/Award.h"
+#include "game/Clock.h"
+#include "game/Dealing.h"
+#include "game/GameSetup.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
 
-struct GameState;
 class RandomSource;
 class SoundPlayer;
 
 // The rules of a game in play; the main window only shows what this model says.
 //
-// A move turns two face-down cards. The first click shows a face and waits. The second shows
-// another face and counts the move: a pair stays face up and the same player moves again; a miss
-// shows the turn-back button, and in a two-player game passes the turn at once, though the smileys
-// keep marking the player who missed until the cards are turned back. While a miss is on show,
-// face-down cards are ignored and a click on a face-up card works as the turn-back button. The
+// A move turns two face-down cards. The first turned card shows its face and waits. The second
+// shows another face and counts the move: a pair stays face up and the same player moves again; a
+// miss shows the turn-back button, and in a two-player game passes the turn at once, though the
+// smileys keep marking the player who missed until the cards are turned back. While a miss is on
+// show, face-down cards are ignored and turning a face-up card works as the turn-back button. The
 // last pair ends the game: a single player's clock stops and result entry follows; two players
-// hear the applause and get the award. A finished board, like the start-up mosaic, ignores clicks.
+// hear the applause and the winner is credited in the tally. A finished board, like the start-up
+// mosaic, ignores every card.
 //
-// A game keeps the level, mode, title and TOP TEN file that it was dealt with, so that a cancelled
-// setup or a look at another level's list never changes how it counts or where its result goes.
+// A game keeps the setup it was dealt with, so that a cancelled setup or a look at another level's
+// list never changes how it counts or where its result goes.
 class Game : public QObject {
     Q_OBJECT
 public:
     static constexpr int back = -1;   // shownFace of a face-down card
     static constexpr int hidden = -2; // shownFace of a card outside the level
 
-    Game(GameState& state, SoundPlayer& sound, RandomSource& random, QObject* parent = nullptr);
+    // The cues go to sound, which decides whether they are heard.
+    Game(SoundPlayer& sound, RandomSource& random, QObject* parent = nullptr);
 
-    // Start-up: all 84 cards dealt and shown face up; no game in play.
+    // Start-up: every card dealt and shown face up; no game in play.
     void dealStartupMosaic();
-    // A start after the setup dialog (or without it): deals the level of the game state, resets
-    // the counters of its mode and decides who moves first. While setupWanted is still set, the
-    // dialog was opened for this start and a two-player series begins afresh.
-    void start();
+    // Deals the setup's level and resets the counters of its mode. Two players: a new series
+    // clears the tally and begins with the setup's choice of starter; otherwise the player who
+    // did not begin the previous game begins.
+    void start(const GameSetup& setup, bool newSeries);
 
+    // A click on a card, or Space on it.
     void turnCard(int cardIndex);
+    // The turn-back button: turns a miss on show face down again.
     void turnMissBack();
     // One tick of the game clock; true when the time text changed.
     bool tick();
@@ -53,15 +61,24 @@ public:
     bool smiley2Visible() const { return smiley2_; }
     bool clockRunning() const { return clockRunning_; }
     bool gameOver() const { return over_; }
-    std::int16_t foundSingle() const { return foundSingle_; }
+    // Cards turned in the move under way: 0 or 1.
+    int cardsTurnedInMove() const { return turnedInMove_; }
 
-    // The game in play as it was dealt.
-    bool playSingle() const { return playSingle_; }
+    // The setup of the game in play; playCardCount() is the whole board on the start-up mosaic.
+    const GameSetup& setup() const { return setup_; }
     std::int16_t playCardCount() const { return playCardCount_; }
-    QString playLevelTitle() const { return playLevelTitle_; }
-    QString playHscPath() const { return playHscPath_; }
+    // The pair number at each deal position.
+    const Deal& deal() const { return deal_; }
 
-signals:
+    bool player1ToMove() const { return player1ToMove_; }
+    const Score& singleScore() const { return singleScore_; }
+    const Score& player1Score() const { return playerScores_[0]; }
+    const Score& player2Score() const { return playerScores_[1]; }
+    const Tally& tally() const { return tally_; }
+    const QString& clockText() const { return clock_.text(); }
+    const GameClock& clock() const { return clock_; }
+
+Q_SIGNALS:
     void cardChanged(int cardIndex);
     void boardChanged(); // every card may have changed (deal)
     void pairFound(int firstCard, int secondCard);
@@ -71,7 +88,7 @@ signals:
     void smileysChanged();
     void clockRunningChanged(bool running);
     void singleGameOver();    // the caller runs result entry with the game's level
-    void twoPlayerGameOver(); // the caller runs the award
+    void twoPlayerGameOver(); // the tally already counts the game; the caller shows it
 
 private:
     void cue(const QString& name);
@@ -79,20 +96,30 @@ private:
     void setTurnBack(bool visible);
     void setClock(bool running);
     void markPlayerToMove();
+    Score& scoreOfPlayerToMove();
 
-    GameState& state_;
     SoundPlayer& sound_;
     RandomSource& random_;
-    std::array<int, 84> shown_{};
-    std::array<bool, 84> found_{};
+    GameSetup setup_;
+    std::int16_t playCardCount_ = boardSize;
+    Deal deal_{};
+    std::array<int, boardSize> shown_{};
+    std::array<bool, boardSize> found_{};
+
+    int turnedInMove_ = 0;
+    int firstCard_ = 0;
+    int secondCard_ = 0;
     bool turnBackVisible_ = false;
+    bool over_ = true;
+
+    bool player1ToMove_ = true;
+    bool player1BeganLast_ = true;
     bool smiley1_ = false;
     bool smiley2_ = false;
+    Score singleScore_;
+    std::array<Score, 2> playerScores_{};
+    Tally tally_;
+
+    GameClock clock_;
     bool clockRunning_ = false;
-    bool over_ = true;
-    std::int16_t foundSingle_ = 0;
-    bool playSingle_ = false;
-    std::int16_t playCardCount_ = 84;
-    QString playLevelTitle_;
-    QString playHscPath_;
 };

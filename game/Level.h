@@ -21,6 +21,10 @@ struct Level {
     // The level of a card count; nullptr for a count that is no level (0 before any setup).
     static const Level* forCardCount(int cardCount);
 
-    // Full path of the level's TOP TEN file in the given folder.
-    QString hscPath(const QString& folder) const { return folder + u'/' + fileName; }
+    // Full path of the level's TOP TEN file in the given folder. Without a folder (no home folder
+    // is known) the bare file name, which the TOP TEN files refuse: never a file in "/".
+    QString listPath(const QString& folder) const
+    {
+        return folder.isEmpty() ? fileName : folder + u'/' + fileName;
+    }
 };

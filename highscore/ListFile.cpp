@@ -3,10 +3,13 @@
 
 #include "highscore/ListFile.h"
 
-#include <QFile>
+#include "platform/FileNames.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,10 +20,22 @@ namespace listfile {
 namespace {
 
 constexpr int temporarySuffixLength = 6;
+const QString temporaryPurpose = u"temp-"_qs;
 
 QByteArray nativePath(const QString& path)
 {
-    return QFile::encodeName(path);
+    return filenames::toNative(path);
+}
+
+// The name of a file of the game's own beside the list listName (see companionPath).
+QString companionName(const QString& listName, const QString& purpose)
+{
+    return u'.' + listName + u".parilo-"_qs + purpose;
+}
+
+QString folderOf(const QString& path)
+{
+    return QDir::toNativeSeparators(filenames::forDisplay(QFileInfo(path).path()));
 }
 
 // Closes the descriptor when it goes out of scope, unless close() was called before.
@@ -68,10 +83,15 @@ namespace {
 Found lookAt(const QString& path, QString& reason, struct stat& status)
 {
     reason.clear();
+    if (!QDir::isAbsolutePath(path)) {
+        reason = u"Für sie ist kein Ordner bekannt: Die Umgebungsvariable HOME ist nicht gesetzt, "
+                 u"und die Benutzerdatenbank nennt keinen persönlichen Ordner."_qs;
+        return Found::Unknown;
+    }
     if (::lstat(nativePath(path).constData(), &status) != 0) {
         if (errno == ENOENT)
             return Found::Nothing;
-        reason = systemReason(errno, Access::Folder);
+        reason = systemReason(errno, Access::Folder, path);
         return Found::Unknown;
     }
     if (S_ISREG(status.st_mode))
@@ -87,7 +107,7 @@ QString openFailure(const QString& path, int error, Access attempted)
     if (error == ELOOP && ::lstat(nativePath(path).constData(), &status) == 0
         && S_ISLNK(status.st_mode))
         return kindReason(status.st_mode);
-    return systemReason(error, attempted);
+    return systemReason(error, attempted, path);
 }
 
 // errno of the first failed write, else 0. A short write is followed by another, which then
@@ -138,6 +158,16 @@ bool isAsciiLetterOrDigit(QChar c)
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
 }
 
+// A list the player may not write. Root may write any file, so for root only a file that nobody
+// may write counts: that is how a player marks a file read-only.
+bool isWriteProtected(const QString& path, const struct stat& status)
+{
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::faccessat(AT_FDCWD, nativePath(path).constData(), W_OK, AT_EACCESS) != 0
+           && (errno == EACCES || errno == EPERM);
+}
+
 // The rename is on the disk only once the folder is: best effort, as a failure here cannot be
 // undone and the file itself is already safe.
 void syncFolderOf(const QString& path)
@@ -152,21 +182,25 @@ void syncFolderOf(const QString& path)
 
 } // namespace
 
-QString systemReason(int error, Access attempted)
+QString systemReason(int error, Access attempted, const QString& path)
 {
     switch (error) {
     case EACCES:
     case EPERM:
         switch (attempted) {
-        case Access::Folder: return u"Es fehlt die Berechtigung für ihren Ordner."_qs;
+        case Access::Folder:
+            return u"Es fehlt die Berechtigung für ihren Ordner „%1“."_qs.arg(folderOf(path));
         case Access::ReadFile: return u"Es fehlt die Berechtigung, sie zu lesen."_qs;
+        case Access::WriteFile: return u"Es fehlt die Berechtigung, in sie zu schreiben."_qs;
         case Access::WriteFolder:
-            return u"Es fehlt die Berechtigung, in ihrem Ordner zu schreiben."_qs;
+            return u"Es fehlt die Berechtigung, in ihrem Ordner „%1“ zu schreiben."_qs.arg(
+                folderOf(path));
         }
         break;
     case ENOENT:
-        return attempted == Access::ReadFile ? u"Sie ist nicht vorhanden."_qs
-                                             : u"Ihr Ordner ist nicht vorhanden."_qs;
+        return attempted == Access::ReadFile || attempted == Access::WriteFile
+                   ? u"Sie ist nicht vorhanden."_qs
+                   : u"Ihr Ordner „%1“ ist nicht vorhanden."_qs.arg(folderOf(path));
     case ENOTDIR: return u"Ein Teil ihres Pfades ist kein Ordner."_qs;
     case EISDIR: return kindReason(S_IFDIR);
     case ENOSPC:
@@ -201,7 +235,7 @@ QString readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes)
     QString why;
     switch (lookAt(path, why)) {
     case Found::RegularFile: break;
-    case Found::Nothing: return systemReason(ENOENT, Access::ReadFile);
+    case Found::Nothing: return systemReason(ENOENT, Access::ReadFile, path);
     case Found::SomethingElse:
     case Found::Unknown: return why;
     }
@@ -212,7 +246,7 @@ QString readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes)
     Descriptor file(fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0)
-        return systemReason(errno, Access::ReadFile);
+        return systemReason(errno, Access::ReadFile, path);
     if (!S_ISREG(status.st_mode))
         return kindReason(status.st_mode);
 
@@ -225,7 +259,7 @@ QString readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return systemReason(errno, Access::ReadFile);
+            return systemReason(errno, Access::ReadFile, path);
         if (n == 0)
             break;
         total += n;
@@ -245,15 +279,15 @@ QString createRegular(const QString& path, const QByteArray& bytes, bool& create
     const int fd = ::open(nativePath(path).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
-        return errno == EEXIST ? QString() : systemReason(errno, Access::WriteFolder);
+        return errno == EEXIST ? QString() : systemReason(errno, Access::WriteFolder, path);
     Descriptor file(fd);
     if (const int error = writeAll(fd, bytes)) {
         // A cut file would be read as a list of its own.
         removeIfStillOurs(path, fd);
-        return systemReason(error, Access::WriteFolder);
+        return systemReason(error, Access::WriteFolder, path);
     }
     if (const int error = file.close())
-        return systemReason(error, Access::WriteFolder);
+        return systemReason(error, Access::WriteFolder, path);
     created = true;
     return {};
 }
@@ -265,15 +299,17 @@ QString replaceRegular(const QString& path, const QByteArray& bytes)
     const Found found = lookAt(path, why, old);
     if (found == Found::SomethingElse || found == Found::Unknown)
         return why;
+    if (found == Found::RegularFile && isWriteProtected(path, old))
+        return u"Sie ist schreibgeschützt.\nNichts daran wird verändert."_qs;
 
     QString temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = path + u'.' + randomSuffix();
+        temporary = companionPath(path, temporaryPurpose + randomSuffix());
         fd = ::open(nativePath(temporary).constData(),
                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && (errno != EEXIST || attempt == 100))
-            return systemReason(errno, Access::WriteFolder);
+            return systemReason(errno, Access::WriteFolder, path);
     }
     Descriptor file(fd);
     // The old file's permissions stay; a new list gets 0644 under the umask. Best effort: some
@@ -289,21 +325,24 @@ QString replaceRegular(const QString& path, const QByteArray& bytes)
         error = errno;
     if (error) {
         ::unlink(nativePath(temporary).constData());
-        return systemReason(error, Access::WriteFolder);
+        return systemReason(error, Access::WriteFolder, path);
     }
     syncFolderOf(path);
     return {};
 }
 
+QString companionPath(const QString& listPath, const QString& purpose)
+{
+    const QFileInfo list(listPath);
+    return list.path() + u'/' + companionName(list.fileName(), purpose);
+}
+
 bool isTemporaryOf(const QString& listName, const QString& name)
 {
-    if (name.size() != listName.size() + 1 + temporarySuffixLength
-        || !name.startsWith(listName + u'.'))
+    const QString mark = companionName(listName, temporaryPurpose);
+    if (name.size() != mark.size() + temporarySuffixLength || !name.startsWith(mark))
         return false;
-    for (qsizetype i = listName.size() + 1; i < name.size(); ++i)
-        if (!isAsciiLetterOrDigit(name.at(i)))
-            return false;
-    return true;
+    return std::all_of(name.begin() + mark.size(), name.end(), isAsciiLetterOrDigit);
 }
 
 void removeStaleTemporaries(const QString& path)
@@ -313,14 +352,15 @@ void removeStaleTemporaries(const QString& path)
     if (!folder)
         return;
     // Looked at and removed relative to the open folder, so that nothing outside it is touched
-    // even if its path changes meanwhile; unlinkat removes a link, never what it points to.
+    // even if its path changes meanwhile. A save makes its temporary file as a regular file of
+    // its user; a link or anything else with the mark was put there otherwise and stays.
     const int folderFd = ::dirfd(folder);
     while (const dirent* entry = ::readdir(folder)) {
-        if (!isTemporaryOf(list.fileName(), QFile::decodeName(entry->d_name)))
+        if (!isTemporaryOf(list.fileName(), filenames::fromNative(entry->d_name)))
             continue;
         struct stat status {};
         if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
-            && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
+            && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
             ::unlinkat(folderFd, entry->d_name, 0);
     }
     ::closedir(folder);

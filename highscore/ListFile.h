@@ -14,7 +14,7 @@
 // size a file claims; a list is replaced whole by renaming a finished temporary file over it.
 //
 // Each operation returns an empty string on success, otherwise the reason in German, one sentence
-// for a message box.
+// for a message box. Paths hold names that are not UTF-8 as platform/FileNames.h keeps them.
 namespace listfile {
 
 // Reads the whole file at path into bytes. A file of more than maxBytes is refused unread (only
@@ -27,30 +27,40 @@ QString createRegular(const QString& path, const QByteArray& bytes, bool& create
 
 // Replaces the regular file at path by bytes, or creates it: a temporary file beside it is written,
 // flushed to the disk and renamed over it, so the list is always either the old one or the new
-// one. The old file's permissions are kept. A link or any other thing at path is refused.
+// one. The old file's permissions are kept. A link or any other thing at path is refused, and so
+// is a list the player may not write (made read-only, or another user's): renaming over it would
+// replace it all the same, since a rename asks only the folder.
 QString replaceRegular(const QString& path, const QByteArray& bytes);
 
-// True when name is a temporary file of the list listName: the list's name, a dot and six letters
-// or digits. Saving names its temporary files so, and so did earlier versions of the game.
+// The game's own files beside a list carry a mark that no person would choose: they are hidden
+// and hold the list's name and "parilo-" with their purpose: ".HSCLeicht.HSC.parilo-lock" (see
+// ListLock), ".HSCLeicht.HSC.parilo-temp-" and six letters or digits for a save's temporary file.
+// Nothing without the mark is ever removed or replaced, whatever its name: a player's copy
+// "HSCLeicht.HSC.backup" stays, and so does "HSCLeicht.HSC.aB3xYz", the temporary file of an older
+// version, since a player might have chosen that name too.
+QString companionPath(const QString& listPath, const QString& purpose);
+
+// True when name is the mark of a temporary file of the list listName.
 bool isTemporaryOf(const QString& listName, const QString& name);
 
-// Removes temporary files of the list at path that a killed save left behind: regular files and
-// links (the link itself, never its target) in the list's own folder whose name passes
-// isTemporaryOf. Only to be called while holding the list's lock, when no save of this list can be
-// under way.
+// Removes temporary files of the list at path that a killed save left behind: regular files of
+// this user in the list's own folder whose name passes isTemporaryOf. Only to be called while
+// holding the list's lock, when no save of this list can be under way.
 void removeStaleTemporaries(const QString& path);
 
 // What was attempted when a system call failed: a missing permission is named by it.
-enum class Access { Folder, ReadFile, WriteFolder };
-// The German reason for a failed system call; error is its errno.
-QString systemReason(int error, Access attempted);
+enum class Access { Folder, ReadFile, WriteFile, WriteFolder };
+// The German reason for a failed system call on the file at path; error is its errno. Where the
+// folder is the problem, the reason names the folder.
+QString systemReason(int error, Access attempted, const QString& path);
 
 // Why a file of the given mode (st_mode) is not used: what it is instead of a regular file.
 QString kindReason(unsigned mode);
 
 enum class Found { Nothing, RegularFile, SomethingElse, Unknown };
 // Looks at what stands at path without following a link. For SomethingElse, reason says what it
-// is; for Unknown (the path cannot be looked at), why not.
+// is; for Unknown (the path cannot be looked at), why not. A relative path is Unknown: it would
+// name a file wherever the game was started, and only arises when no home folder is known.
 Found lookAt(const QString& path, QString& reason);
 
 } // namespace listfile

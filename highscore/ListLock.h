@@ -10,7 +10,8 @@
 // it back; without it two games ending at once each write their own result into the list they
 // read, and one result is lost.
 //
-// The lock is an advisory lock of the kernel (flock) on a file beside the list, "NAME.lock". The
+// The lock is an advisory lock of the kernel (flock) on a hidden file beside the list,
+// ".NAME.parilo-lock" (see listfile::companionPath), a name no person would give a file. The
 // kernel drops it the moment its holder ends, however it ends, so a killed game never leaves a
 // stale lock behind: a lock file that nobody holds is simply taken over. The holder removes the
 // file when it lets go. The lock file itself is treated like a list: never opened through a link,

@@ -3,13 +3,19 @@
 
 #include "platform/AppPaths.h"
 
+#include "platform/FileNames.h"
 #include "platform/InstallLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // QT_LOGGING_RULES="parilo.paths.debug=true" shows which folders the program chose.
@@ -19,31 +25,78 @@ QString clean(const QString& path)
 {
     return QDir::cleanPath(path);
 }
+
+bool isAbsolute(const QByteArray& path)
+{
+    return path.startsWith('/');
+}
 } // namespace
 
-AppPaths AppPaths::locate(const QString& programFolder, const QString& userDataFolder)
+AppPaths AppPaths::locate(const QString& programFolder, const QString& recordsFolder)
 {
     const QString data = clean(programFolder + u"/" PARILO_DATA_DIR ""_qs);
     if (!QFileInfo(data).isDir())
         return inFolder(programFolder);
     return {programFolder,
-            userDataFolder,
+            recordsFolder,
             data + u"/sounds"_qs,
             {clean(programFolder + u"/" PARILO_MODULE_DIR ""_qs)}};
+}
+
+QString AppPaths::userDataFolder(const QByteArray& xdgDataHome, const QByteArray& home,
+                                 const std::function<QByteArray()>& accountHome)
+{
+    if (isAbsolute(xdgDataHome))
+        return clean(filenames::fromNative(xdgDataHome));
+    // Without HOME (a service, a cron job, env -i) the home folder is the account's, never the
+    // root of the file system or the folder the game was started in.
+    const QByteArray base = isAbsolute(home) ? home : accountHome();
+    if (!isAbsolute(base))
+        return {};
+    return clean(filenames::fromNative(base + "/.local/share"));
+}
+
+int AppPaths::makePrivateFolder(const QString& folder)
+{
+    const QByteArray path = filenames::toNative(clean(folder));
+    struct stat status {};
+    if (::stat(path.constData(), &status) == 0)
+        return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+    // Every folder on the way, from the top: one that is there is passed, a missing one is made.
+    for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
+        const QByteArray part = end < 0 ? path : path.left(end);
+        if (::mkdir(part.constData(), 0700) == 0)
+            ::chmod(part.constData(), 0700); // the umask may have taken the owner's bits too
+        else if (errno != EEXIST)
+            return errno;
+        if (end < 0)
+            break;
+    }
+    if (::stat(path.constData(), &status) != 0)
+        return errno;
+    return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
 }
 
 AppPaths AppPaths::forApplication()
 {
     // The records live in a folder named after the program whatever the organisation name, so
-    // that a player finds them where the README and the manual page say.
-    const QString userData =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/parilo"_qs;
-    AppPaths paths = locate(QCoreApplication::applicationDirPath(), userData);
-    // A folder that cannot be made shows up as a failed save, which the TOP TEN window reports.
-    if (paths.hscFolder != paths.programFolder && !QDir().mkpath(paths.hscFolder))
-        qCWarning(lcPaths, "Cannot create the records folder %s", qUtf8Printable(paths.hscFolder));
+    // that a player finds them where the README and the manual page say. The environment is read
+    // as bytes: a folder name that is not UTF-8 is used as it is.
+    const QString dataHome = userDataFolder(qgetenv("XDG_DATA_HOME"), qgetenv("HOME"), [] {
+        const passwd* account = ::getpwuid(::getuid());
+        return account && account->pw_dir ? QByteArray(account->pw_dir) : QByteArray();
+    });
+    AppPaths paths = locate(QCoreApplication::applicationDirPath(),
+                            dataHome.isEmpty() ? QString() : dataHome + u"/parilo"_qs);
+    // Neither stops the game: the lists' messages say what is wrong when the player reaches them.
+    if (paths.recordsFolder.isEmpty())
+        qCWarning(lcPaths, "No home folder: HOME is not set and the account database names none");
+    else if (paths.recordsFolder != paths.programFolder)
+        if (const int error = makePrivateFolder(paths.recordsFolder))
+            qCWarning(lcPaths, "Cannot create the records folder %s: %s",
+                      filenames::toNative(paths.recordsFolder).constData(), std::strerror(error));
     qCDebug(lcPaths, "cues in %s, records in %s, sound module in %s",
-            qUtf8Printable(paths.soundFolder), qUtf8Printable(paths.hscFolder),
+            qUtf8Printable(paths.soundFolder), filenames::toNative(paths.recordsFolder).constData(),
             qUtf8Printable(paths.moduleFolders.join(u", "_qs)));
     return paths;
 }

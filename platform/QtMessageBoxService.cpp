@@ -3,6 +3,8 @@
 
 #include "platform/MessageBox.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
@@ -80,6 +82,8 @@ protected:
     {
         fitSize();
         QDialog::showEvent(event);
+        if (!event->spontaneous())
+            placement_->place();
         QAccessibleEvent alert(this, QAccessible::Alert); // as Qt's box tells screen readers
         QAccessible::updateAccessibility(&alert);
     }
@@ -134,6 +138,7 @@ private:
 
     QLabel* text_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
+    WindowPlacement* placement_ = new WindowPlacement(this, WindowPlacement::Anchor::Owner);
 };
 
 } // namespace

@@ -13,12 +13,16 @@ packages=(
     qt6-translations-l10n                      # Qt's own buttons and menus in German
     qt6-qpa-plugins                            # screen and offscreen platforms
     qt6-base-private-dev                       # tests switch Qt's accessibility on offscreen
+    libnss-wrapper                             # the install test's own account database
 )
 for option in "$@"; do
     case "$option" in
         --bench) packages+=(xvfb x11-utils hyperfine valgrind libx11-dev libxtst-dev lmemory) ;;
         --package) packages+=(dpkg-dev file git lintian appstream desktop-file-utils) ;; # scripts/package.sh
         --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;  # libFuzzer and clang's sanitizers
+        --fonts) packages+=(fonts-dejavu-core fonts-liberation2 fonttools) ;; # scripts/make-fonts.sh
+        --lint) packages+=(reuse) ;;                                           # licence check in CI
+        --desktop) packages+=(xvfb x11-utils libxcb1-dev metacity weston xwayland qt6-wayland pulseaudio pulseaudio-utils) ;; # scripts/desktop-test.sh
         --screen-reader) packages+=(orca speech-dispatcher-espeak-ng at-spi2-core dbus-daemon pulseaudio
                                     metacity xvfb xdotool x11-xkb-utils locales) ;; # scripts/screen-reader-check.sh
     esac

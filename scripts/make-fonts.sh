@@ -8,11 +8,7 @@
 # cut-down faces are renamed, as the fonts' licences ask of modified versions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-need=()
-for p in fonts-dejavu-core fonts-liberation2 fonttools; do
-    dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
-done
-[ ${#need[@]} -eq 0 ] || apt-get install -y -qq "${need[@]}" >/dev/null
+bash scripts/install-deps.sh --fonts
 
 dest=ui/fonts
 rm -f "$dest"/*.ttf

@@ -3,10 +3,10 @@
 
 #pragma once
 
+#include "GameCards.h"
 #include "ModalHelper.h"
 
 #include "game/Dealing.h"
-#include "game/GameState.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/CardImage.h"
@@ -22,7 +22,7 @@ struct MainWindowFixture {
     MainWindowFixture()
         : doubles(dir.path(), 11)
         , platform(doubles.platform())
-        , window(state, platform, pictures)
+        , window(platform, pictures)
     {
         window.setEndAction([this] { ended = true; });
         window.show();
@@ -30,16 +30,7 @@ struct MainWindowFixture {
     }
     ~MainWindowFixture() { cancelModalWatches(); }
 
-    // Both card indices that show pair p in the game in play.
-    std::pair<int, int> cardsOf(int pair) const
-    {
-        QList<int> cards;
-        const int count = window.game().playCardCount();
-        for (int pos = 0; pos < count; ++pos)
-            if (state.slotPair[static_cast<std::size_t>(pos)] == pair)
-                cards.append(pos + levelOffset(count));
-        return {cards.value(0), cards.value(1)};
-    }
+    std::pair<int, int> cardsOf(int pair) const { return ::cardsOf(window.game(), pair); }
 
     void click(int card)
     {
@@ -50,7 +41,6 @@ struct MainWindowFixture {
     TestPlatform doubles;
     Platform platform;
     PictureStore pictures;
-    GameState state;
     MainWindow window;
     bool ended = false;
 };

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTest>
 
 // Whole-file reads and writes for the tests of the TOP TEN files.
 inline QByteArray readBytes(const QString& path)
@@ -21,4 +22,10 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
+}
+
+// A TOP TEN file of the tests' data: an input and the bytes expected after an operation.
+inline QByteArray fixture(const QString& name)
+{
+    return readBytes(QFINDTESTDATA("data/hsc") + u'/' + name);
 }

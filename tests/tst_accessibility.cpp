@@ -8,7 +8,7 @@
 #include "TestFiles.h"
 
 #include "game/Dealing.h"
-#include "game/GameState.h"
+#include "game/Level.h"
 #include "game/Level.h"
 #include "pictures/FaceNames.h"
 #include "pictures/PictureStore.h"
@@ -138,16 +138,7 @@ struct Fixture : MainWindowFixture {
     // A game dealt at once, as a start without the setup dialog deals it.
     void deal(const Level& level, bool single)
     {
-        state.singleMode = single;
-        state.cardCount = level.cardCount;
-        state.levelTitle = level.title;
-        state.hscPath = level.hscPath(dir.path());
-        state.playerName = u"Anna"_qs;
-        state.playerName1 = u"Rot"_qs;
-        state.playerName2 = u"Blau"_qs;
-        state.startingPlayer = 2; // the next start lets player 1 begin
-        state.setupWanted = false;
-        window.start();
+        window.startGame({single, &level, u"Anna"_qs, u"Rot"_qs, u"Blau"_qs, true}, true);
     }
 
     // START pressed with Space, and the setup dialog filled in with keys alone.
@@ -181,7 +172,7 @@ struct Fixture : MainWindowFixture {
             type(dialog, name2);
             QVERIFY(tabTo(dialog, option("starter1Option")));
             ::press(dialog, QKeySequence(Qt::Key_Space));
-            QVERIFY(tabTo(dialog, option("cmdOK")));
+            QVERIFY(tabTo(dialog, option("okButton")));
             ::press(dialog, QKeySequence(Qt::Key_Space));
         });
         if (!tabTo(&window, window.startButton))
@@ -328,7 +319,7 @@ void TestAccessibility::startPutsTheFocusOnTheBoard()
         QTest::mouseClick(f.window.startButton, Qt::LeftButton);
         f.activate();
     }
-    QCOMPARE(f.state.cardCount, 60);
+    QCOMPARE(f.window.game().setup().level, &Level::medium());
     // No Tab needed: the board has the focus, its cursor on the first card of the level.
     QCOMPARE(QApplication::focusWidget(), f.window.keyboardBoard);
     QCOMPARE(f.board().cursor(), 12);
@@ -458,8 +449,8 @@ void TestAccessibility::wholeGamesByKeysAlone()
     QFETCH(bool, single);
     Fixture f;
     f.startByKeys(single, 0, u"Rot"_qs, u"Blau"_qs);
-    QCOMPARE(f.state.cardCount, 36);
-    QCOMPARE(f.state.singleMode, single);
+    QCOMPARE(f.window.game().setup().level, &Level::easy());
+    QCOMPARE(f.window.game().setup().single, single);
     QCOMPARE(f.window.focusWidget(), f.window.keyboardBoard);
 
     // A miss, turned back with Space on one of its cards.
@@ -478,12 +469,12 @@ void TestAccessibility::wholeGamesByKeysAlone()
         names << a11y(w)->text(QAccessible::Name);
         if (auto* topTen = qobject_cast<TopTenWindow*>(w)) {
             for (int tick = 0; tick < 5; ++tick)
-                topTen->timerhighscore_Timer();
+                topTen->scrollBanner();
             names << a11y(w)->text(QAccessible::Name);
             QTest::qWait(20);
             for (const Told& t : told)
                 if (t.type == QAccessible::Focus
-                    && t.object == static_cast<QObject*>(topTen->List1))
+                    && t.object == static_cast<QObject*>(topTen->list))
                     lineTold = t.child;
         }
         // The TOP TEN list closes with Escape, the two-player result with Return.
@@ -493,7 +484,7 @@ void TestAccessibility::wholeGamesByKeysAlone()
         f.turn(f.cardsOf(p).first);
         f.turn(f.cardsOf(p).second);
     }
-    QCOMPARE(result, single ? u"frmHSC"_qs : u"frmSieger"_qs);
+    QCOMPARE(result, single ? u"topTenWindow"_qs : u"resultWindow"_qs);
     QVERIFY(f.window.game().gameOver());
     // The window opened by the end says so first, as a screen reader presents it in place of the
     // last card; the TOP TEN window is called by the whole banner, however far it has scrolled,
@@ -511,7 +502,7 @@ void TestAccessibility::wholeGamesByKeysAlone()
         // Rot began and missed; Blau found every pair.
         QCOMPARE(f.window.player1Moves->text(), u"1"_qs);
         QCOMPARE(f.window.player2Found->text(), u"18"_qs);
-        QCOMPARE(f.state.winsPlayer2, 1);
+        QCOMPARE(f.window.game().tally().player2, 1);
     }
     // Back from the window of the end, the keyboard is where it was.
     f.activate();
@@ -531,7 +522,7 @@ void TestAccessibility::soundSwitchByKeysAndScreenReader()
     QCOMPARE(iface->text(QAccessible::Description), u"Ton ausschalten"_qs);
 
     f.press(QKeySequence(Qt::Key_Space));
-    QVERIFY(!f.state.soundOn);
+    QVERIFY(!f.window.soundSwitch->isOn());
     QCOMPARE(sound->pixmap().cacheKey(), f.pictures.soundOffPicture.cacheKey());
     QCOMPARE(sound->toolTip(), u"Ton einschalten"_qs);
     QVERIFY(!iface->state().checked);
@@ -545,9 +536,9 @@ void TestAccessibility::soundSwitchByKeysAndScreenReader()
 
     // A screen reader's toggle and a click take the same way back.
     iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QVERIFY(f.state.soundOn);
+    QVERIFY(f.window.soundSwitch->isOn());
     QTest::mouseClick(sound, Qt::LeftButton);
-    QVERIFY(!f.state.soundOn);
+    QVERIFY(!f.window.soundSwitch->isOn());
     QCOMPARE(f.window.focusWidget(), sound);
     auto* ring = sound->parentWidget()->findChild<FocusRing*>({}, Qt::FindDirectChildrenOnly);
     QVERIFY(!ring->isVisible()); // the click put it away
@@ -560,7 +551,7 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
     QCOMPARE(board->role(), QAccessible::Grouping);
     QCOMPARE(board->text(QAccessible::Name), u"Spielfeld"_qs);
     QCOMPARE(board->childCount(), 84); // the mosaic: every card, face up
-    const int face0 = f.state.slotPair[0];
+    const int face0 = f.window.game().deal()[0];
     QCOMPARE(board->child(0)->text(QAccessible::Name),
              u"Karte Reihe 1, Spalte 1: "_qs + faceName(face0));
     QVERIFY(board->child(83)->text(QAccessible::Name).startsWith(u"Karte Reihe 6, Spalte 14: "_qs));
@@ -674,18 +665,19 @@ void TestAccessibility::everyControlHasAName()
             sweep(w);
             w->close();
         });
-        f.window.ShowLevelTopTen(u"S"_qs);
+        f.window.showTopTen(Level::hard());
     } else if (window == u"result") {
-        f.state.playerName1 = u"Rot"_qs;
-        f.state.playerName2 = u"Blau"_qs;
+        f.deal(Level::easy(), false);
         whenModal([&](QWidget* w) {
             sweep(w);
-            QCOMPARE(a11y(child<QLabel>(w, u"lblP1"_qs))->text(QAccessible::Name),
+            QCOMPARE(a11y(child<QLabel>(w, u"player1Wins"_qs))->text(QAccessible::Name),
                      u"Siege von Rot: 1"_qs);
             w->close();
         });
-        f.state.foundPlayer1 = 10; // Rot wins this award
-        f.window.showResult();
+        for (int p = 0; p < 18; ++p) { // Rot finds every pair and wins this award
+            f.window.turnCard(f.cardsOf(p).first);
+            f.window.turnCard(f.cardsOf(p).second);
+        }
     } else if (window == u"about") {
         whenModal([&](QWidget* w) {
             sweep(w);

@@ -3,7 +3,6 @@
 
 // The tally rule of a finished two-player game: pairs first, then moves, then both.
 #include "game/Award.h"
-#include "game/GameState.h"
 
 #include <QtTest>
 #include <limits>
@@ -50,18 +49,13 @@ void TestAward::creditsTheTally()
     QFETCH(int, wins1);
     QFETCH(int, wins2);
 
-    GameState state;
-    state.winsPlayer1 = static_cast<std::int16_t>(startWins1);
-    state.winsPlayer2 = static_cast<std::int16_t>(startWins2);
-    for (int game = 0; game < games; ++game) {
-        state.foundPlayer1 = static_cast<std::int16_t>(found1);
-        state.foundPlayer2 = static_cast<std::int16_t>(found2);
-        state.movesPlayer1 = static_cast<std::int16_t>(moves1);
-        state.movesPlayer2 = static_cast<std::int16_t>(moves2);
-        applyAward(state);
-    }
-    QCOMPARE(state.winsPlayer1, wins1);
-    QCOMPARE(state.winsPlayer2, wins2);
+    Tally tally{static_cast<std::int16_t>(startWins1), static_cast<std::int16_t>(startWins2)};
+    const Score player1{static_cast<std::int16_t>(moves1), static_cast<std::int16_t>(found1)};
+    const Score player2{static_cast<std::int16_t>(moves2), static_cast<std::int16_t>(found2)};
+    for (int game = 0; game < games; ++game)
+        applyAward(tally, player1, player2);
+    QCOMPARE(tally.player1, wins1);
+    QCOMPARE(tally.player2, wins2);
 }
 
 QTEST_APPLESS_MAIN(TestAward)

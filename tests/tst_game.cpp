@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The rules without any window: dealing, turns, the clock, starts and the end of a game.
+#include "GameCards.h"
+
 #include "game/Clock.h"
 #include "game/Dealing.h"
 #include "game/Game.h"
-#include "game/GameState.h"
 #include "game/Level.h"
+#include "game/PlayerName.h"
+#include "platform/SwitchableSound.h"
 #include "platform/doubles/PlatformDoubles.h"
 
 #include <QSignalSpy>
@@ -15,7 +18,7 @@
 
 namespace {
 
-// A random source that replays fixed values, to pin down RandomBetween's ends.
+// A random source that replays fixed values, to pin down randomBetween's ends.
 class FixedRandom final : public RandomSource {
 public:
     explicit FixedRandom(float v)
@@ -28,37 +31,33 @@ public:
 // One game with its doubles, and the moves a test needs.
 struct Table {
     explicit Table(std::uint64_t randomStart = 7)
-        : random(randomStart)
-        , game(state, sound, random)
+        : cues(sound)
+        , random(randomStart)
+        , game(cues, random)
     {}
 
     void setUp(const Level& level, bool single, bool player1Starts = true)
     {
-        state.singleMode = single;
-        state.cardCount = level.cardCount;
-        state.levelTitle = level.title;
-        state.hscPath = level.hscPath(u"/tmp"_qs);
-        state.player1Turn = player1Starts;
-        state.setupWanted = true;
-        game.start();
+        setup = {single, &level, u"Spieler"_qs, u"Anna"_qs, u"Ben"_qs, player1Starts};
+        game.start(setup, true);
     }
 
-    // Both card indices that show pair p in the game in play.
-    std::pair<int, int> cardsOf(int pair) const
+    // Finds every pair in turn, without a miss.
+    void findAllPairs()
     {
-        QList<int> cards;
-        const int offset = levelOffset(game.playCardCount());
-        for (int pos = 0; pos < game.playCardCount(); ++pos)
-            if (state.slotPair[static_cast<std::size_t>(pos)] == pair)
-                cards.append(pos + offset);
-        Q_ASSERT(cards.size() == 2);
-        return {cards[0], cards[1]};
+        for (int p = 0; p < game.playCardCount() / 2; ++p) {
+            game.turnCard(cardsOf(p).first);
+            game.turnCard(cardsOf(p).second);
+        }
     }
 
-    GameState state;
+    std::pair<int, int> cardsOf(int pair) const { return ::cardsOf(game, pair); }
+
     RecordingSoundPlayer sound;
+    SwitchableSound cues;
     Mt19937RandomSource random;
     Game game;
+    GameSetup setup;
 };
 
 } // namespace
@@ -90,6 +89,9 @@ private slots:
     void gameKeepsTheLevelItWasDealtWith();
     void singleGameEndStopsClockBeforeResultEntry();
 
+    void nameFaults_data();
+    void nameFaults();
+
     void clockTexts_data();
     void clockTexts();
     void clockNeverOverflows();
@@ -116,7 +118,7 @@ void TestGame::randomBetweenStaysInRange()
     QFETCH(int, hi);
     QFETCH(int, expected);
     FixedRandom random(r);
-    QCOMPARE(RandomBetween(random, static_cast<std::int16_t>(lo), static_cast<std::int16_t>(hi)),
+    QCOMPARE(randomBetween(random, static_cast<std::int16_t>(lo), static_cast<std::int16_t>(hi)),
              expected);
 }
 
@@ -130,15 +132,14 @@ void TestGame::dealingGivesEveryPairTwice_data()
 void TestGame::dealingGivesEveryPairTwice()
 {
     QFETCH(int, n);
-    GameState state;
     for (std::uint64_t start = 1; start <= 200; ++start) {
         Mt19937RandomSource random(start);
-        DealPairs(state, static_cast<std::int16_t>(n), random);
+        const Deal deal = dealPairs(static_cast<std::int16_t>(n), random);
         QList<int> count(n / 2, 0);
-        for (int pos = 0; pos < 84; ++pos) {
-            const int pair = state.slotPair[static_cast<std::size_t>(pos)];
+        for (int pos = 0; pos < boardSize; ++pos) {
+            const int pair = deal[static_cast<std::size_t>(pos)];
             if (pos >= n) {
-                QCOMPARE(pair, GameState::noCard);
+                QCOMPARE(pair, noCard);
                 continue;
             }
             QVERIFY2(pair >= 0 && pair < n / 2, qPrintable(u"position %1"_qs.arg(pos)));
@@ -148,10 +149,7 @@ void TestGame::dealingGivesEveryPairTwice()
     }
     // Different seeds deal different boards.
     Mt19937RandomSource a(1), b(2);
-    GameState other;
-    DealPairs(state, static_cast<std::int16_t>(n), a);
-    DealPairs(other, static_cast<std::int16_t>(n), b);
-    QVERIFY(state.slotPair != other.slotPair);
+    QVERIFY(dealPairs(static_cast<std::int16_t>(n), a) != dealPairs(static_cast<std::int16_t>(n), b));
 }
 
 void TestGame::boardGeometry_data()
@@ -191,10 +189,10 @@ void TestGame::startShowsOnlyTheLevelFaceDown()
     QFETCH(int, lastInPlay);
     Table t;
     t.game.dealStartupMosaic();
-    for (int i = 0; i < 84; ++i)
+    for (int i = 0; i < boardSize; ++i)
         QVERIFY(t.game.shownFace(i) >= 0); // the mosaic is all face up
     t.setUp(*Level::forCardCount(cardCount), true);
-    for (int i = 0; i < 84; ++i) {
+    for (int i = 0; i < boardSize; ++i) {
         const bool inPlay = i >= firstInPlay && i <= lastInPlay;
         QCOMPARE(t.game.shownFace(i), inPlay ? Game::back : Game::hidden);
         QCOMPARE(cardInPlay(i, cardCount), inPlay);
@@ -237,7 +235,7 @@ void TestGame::wholeGamePlaysToItsEnd()
             QVERIFY(t.game.turnBackVisible());
             if (!single)
                 player1 = !player1;
-            QCOMPARE(t.state.player1Turn, single ? true : player1);
+            QCOMPARE(t.game.player1ToMove(), single ? true : player1);
             if (p % 2 == 0) {
                 t.game.turnMissBack();
             } else if (p > 0) {
@@ -259,25 +257,24 @@ void TestGame::wholeGamePlaysToItsEnd()
 
     QVERIFY(t.game.gameOver());
     if (single) {
-        QCOMPARE(t.state.movesSingle, 2 * pairs - 1);
-        QCOMPARE(t.game.foundSingle(), pairs);
+        QCOMPARE(t.game.singleScore().moves, 2 * pairs - 1);
+        QCOMPARE(t.game.singleScore().found, pairs);
         QCOMPARE(singleEnd.count(), 1);
         QCOMPARE(twoEnd.count(), 0);
         QVERIFY(!t.game.clockRunning());
-        QVERIFY(!t.state.topTenFromMenu);
     } else {
-        QCOMPARE(t.state.movesPlayer1, expectedMoves[0]);
-        QCOMPARE(t.state.movesPlayer2, expectedMoves[1]);
-        QCOMPARE(t.state.foundPlayer1, expectedFound[0]);
-        QCOMPARE(t.state.foundPlayer2, expectedFound[1]);
-        QCOMPARE(t.state.foundPlayer1 + t.state.foundPlayer2, pairs);
+        QCOMPARE(t.game.player1Score().moves, expectedMoves[0]);
+        QCOMPARE(t.game.player2Score().moves, expectedMoves[1]);
+        QCOMPARE(t.game.player1Score().found, expectedFound[0]);
+        QCOMPARE(t.game.player2Score().found, expectedFound[1]);
+        QCOMPARE(t.game.player1Score().found + t.game.player2Score().found, pairs);
         QCOMPARE(twoEnd.count(), 1);
         QCOMPARE(singleEnd.count(), 0);
         QCOMPARE(t.sound.played.last(), u"applause"_qs);
     }
     // A finished board ignores every click.
     const auto before = t.sound.played.size();
-    for (int i = 0; i < 84; ++i)
+    for (int i = 0; i < boardSize; ++i)
         t.game.turnCard(i);
     QCOMPARE(t.sound.played.size(), before);
     QCOMPARE(singleEnd.count() + twoEnd.count(), 1);
@@ -290,18 +287,18 @@ void TestGame::missPassesTurnButSmileyWaitsForTurnBack()
     QVERIFY(t.game.smiley1Visible() && !t.game.smiley2Visible());
     t.game.turnCard(t.cardsOf(0).first);
     t.game.turnCard(t.cardsOf(1).first);
-    QVERIFY(!t.state.player1Turn); // the turn has passed at once
+    QVERIFY(!t.game.player1ToMove()); // the turn has passed at once
     QVERIFY(t.game.smiley1Visible() && !t.game.smiley2Visible());
-    QCOMPARE(t.state.movesPlayer1, 1);
+    QCOMPARE(t.game.player1Score().moves, 1);
     t.game.turnMissBack();
     QVERIFY(!t.game.smiley1Visible() && t.game.smiley2Visible());
-    QCOMPARE(t.state.movesPlayer1, 1); // turning back counts nothing
-    QCOMPARE(t.state.movesPlayer2, 0);
+    QCOMPARE(t.game.player1Score().moves, 1); // turning back counts nothing
+    QCOMPARE(t.game.player2Score().moves, 0);
     // A pair keeps the turn.
     t.game.turnCard(t.cardsOf(2).first);
     t.game.turnCard(t.cardsOf(2).second);
-    QVERIFY(!t.state.player1Turn);
-    QCOMPARE(t.state.foundPlayer2, 1);
+    QVERIFY(!t.game.player1ToMove());
+    QCOMPARE(t.game.player2Score().found, 1);
 }
 
 void TestGame::clicksThatChangeNothing_data()
@@ -338,20 +335,20 @@ void TestGame::clicksThatChangeNothing()
                 : situation == u"hidden card"                  ? 0
                                                                : t.cardsOf(0).second;
     }
-    std::array<int, 84> before{};
-    for (int i = 0; i < 84; ++i)
+    std::array<int, boardSize> before{};
+    for (int i = 0; i < boardSize; ++i)
         before[static_cast<std::size_t>(i)] = t.game.shownFace(i);
-    const auto moves = t.state.movesSingle;
-    const auto turned = t.state.turnedInMove;
+    const auto moves = t.game.singleScore().moves;
+    const auto turned = t.game.cardsTurnedInMove();
     const auto turnBack = t.game.turnBackVisible();
     const auto cues = t.sound.played.size();
 
     t.game.turnCard(click);
 
-    for (int i = 0; i < 84; ++i)
+    for (int i = 0; i < boardSize; ++i)
         QCOMPARE(t.game.shownFace(i), before[static_cast<std::size_t>(i)]);
-    QCOMPARE(t.state.movesSingle, moves);
-    QCOMPARE(t.state.turnedInMove, turned);
+    QCOMPARE(t.game.singleScore().moves, moves);
+    QCOMPARE(t.game.cardsTurnedInMove(), turned);
     QCOMPARE(t.game.turnBackVisible(), turnBack);
     QCOMPARE(t.sound.played.size(), cues);
 }
@@ -367,10 +364,10 @@ void TestGame::faceUpCardTurnsMissBack()
     t.game.turnCard(a); // face up: works as the turn-back button
     QVERIFY(!t.game.turnBackVisible());
     QCOMPARE(t.game.shownFace(a), Game::back);
-    QCOMPARE(t.state.movesSingle, 1);
+    QCOMPARE(t.game.singleScore().moves, 1);
     t.game.turnCard(a);
     t.game.turnCard(b);
-    QCOMPARE(t.game.foundSingle(), 1);
+    QCOMPARE(t.game.singleScore().found, 1);
 }
 
 void TestGame::foundCardsAreTheMatchedPairs()
@@ -391,7 +388,7 @@ void TestGame::foundCardsAreTheMatchedPairs()
     QCOMPARE(pairs.size(), 1);
     QCOMPARE(pairs[0], (QVariantList{b, a}));
     QVERIFY(!t.game.cardFound(other));
-    t.game.start(); // a new deal forgets the found cards
+    t.game.start(t.setup, false); // a new deal forgets the found cards
     QVERIFY(!t.game.cardFound(a) && !t.game.cardFound(b));
     t.game.dealStartupMosaic();
     QVERIFY(!t.game.cardFound(a)); // the mosaic shows faces, but nothing was found
@@ -404,38 +401,38 @@ void TestGame::cuesFollowTheSoundSwitch()
     t.game.turnCard(t.cardsOf(0).first);
     t.game.turnCard(t.cardsOf(0).second);
     QCOMPARE(t.sound.played, (QStringList{u"pop"_qs, u"pop"_qs, u"yeah"_qs}));
-    t.state.soundOn = false;
+    t.cues.setOn(false);
     t.game.turnCard(t.cardsOf(1).first);
     t.game.turnCard(t.cardsOf(1).second);
     QCOMPARE(t.sound.played.size(), 3);
-    QCOMPARE(t.game.foundSingle(), 2); // the game plays the same without sound
+    QCOMPARE(t.game.singleScore().found, 2); // the game plays the same without sound
 }
 
 void TestGame::twoPlayerStartsAlternateAndKeepTally()
 {
     Table t;
     t.setUp(Level::easy(), false, false); // the dialog chose player 2
-    QCOMPARE(t.state.startingPlayer, 2);
-    QVERIFY(!t.state.setupWanted);
-    t.state.winsPlayer1 = 3;
-    t.state.winsPlayer2 = 1;
-    t.game.start(); // no dialog: the other player begins
-    QCOMPARE(t.state.startingPlayer, 1);
-    QVERIFY(t.state.player1Turn);
-    QVERIFY(t.game.smiley1Visible());
-    t.game.start();
-    QCOMPARE(t.state.startingPlayer, 2);
-    QVERIFY(!t.state.player1Turn);
+    QVERIFY(!t.game.player1ToMove());
     QVERIFY(t.game.smiley2Visible());
-    QCOMPARE(t.state.winsPlayer1, 3);
-    QCOMPARE(t.state.winsPlayer2, 1);
+    t.findAllPairs(); // player 2 finds every pair and wins
+    QCOMPARE(t.game.tally().player1, 0);
+    QCOMPARE(t.game.tally().player2, 1);
+    t.game.start(t.setup, false); // no dialog: the other player begins
+    QVERIFY(t.game.player1ToMove());
+    QVERIFY(t.game.smiley1Visible());
+    t.findAllPairs();
+    QCOMPARE(t.game.tally().player1, 1);
+    t.game.start(t.setup, false);
+    QVERIFY(!t.game.player1ToMove());
+    QVERIFY(t.game.smiley2Visible());
+    QCOMPARE(t.game.tally().player1, 1);
+    QCOMPARE(t.game.tally().player2, 1);
     // A start after the dialog begins a new series with the chosen player.
-    t.state.setupWanted = true;
-    t.state.player1Turn = true;
-    t.game.start();
-    QCOMPARE(t.state.startingPlayer, 1);
-    QCOMPARE(t.state.winsPlayer1, 0);
-    QCOMPARE(t.state.winsPlayer2, 0);
+    t.setup.player1Starts = true;
+    t.game.start(t.setup, true);
+    QVERIFY(t.game.player1ToMove());
+    QCOMPARE(t.game.tally().player1, 0);
+    QCOMPARE(t.game.tally().player2, 0);
 }
 
 void TestGame::startInTheMiddleOfAMoveBeginsAfresh()
@@ -443,40 +440,38 @@ void TestGame::startInTheMiddleOfAMoveBeginsAfresh()
     Table t;
     t.setUp(Level::easy(), true);
     t.game.turnCard(t.cardsOf(0).first);
-    QCOMPARE(t.state.turnedInMove, 1);
-    t.game.start();
-    QCOMPARE(t.state.turnedInMove, 0);
+    QCOMPARE(t.game.cardsTurnedInMove(), 1);
+    t.game.start(t.setup, false);
+    QCOMPARE(t.game.cardsTurnedInMove(), 0);
     // A miss on show is gone too.
     t.game.turnCard(t.cardsOf(0).first);
     t.game.turnCard(t.cardsOf(1).first);
     QVERIFY(t.game.turnBackVisible());
-    t.game.start();
+    t.game.start(t.setup, false);
     QVERIFY(!t.game.turnBackVisible());
-    QCOMPARE(t.state.movesSingle, 0);
+    QCOMPARE(t.game.singleScore().moves, 0);
     // The first click of the new game is the first card of a move.
     t.game.turnCard(t.cardsOf(2).first);
     t.game.turnCard(t.cardsOf(2).second);
-    QCOMPARE(t.game.foundSingle(), 1);
+    QCOMPARE(t.game.singleScore().found, 1);
 }
 
 void TestGame::gameKeepsTheLevelItWasDealtWith()
 {
     Table t;
     t.setUp(Level::easy(), true);
-    // The setup dialog is opened and left by cancel after clicking other options.
-    t.state.cardCount = 84;
-    t.state.singleMode = false;
-    t.state.hscPath = Level::hard().hscPath(u"/tmp"_qs);
-    t.state.levelTitle = Level::hard().title;
+    // The setup is chosen anew, but the game in play goes on as it was dealt.
+    t.setup.level = &Level::hard();
+    t.setup.single = false;
     QSignalSpy end(&t.game, &Game::singleGameOver);
     for (int p = 0; p < 18; ++p) {
         t.game.turnCard(t.cardsOf(p).first);
         t.game.turnCard(t.cardsOf(p).second);
     }
     QCOMPARE(end.count(), 1);
-    QCOMPARE(t.state.movesSingle, 18);
-    QCOMPARE(t.game.playHscPath(), Level::easy().hscPath(u"/tmp"_qs));
-    QCOMPARE(t.game.playLevelTitle(), Level::easy().title);
+    QCOMPARE(t.game.singleScore().moves, 18);
+    QCOMPARE(t.game.setup().level, &Level::easy());
+    QVERIFY(t.game.setup().single);
 }
 
 void TestGame::singleGameEndStopsClockBeforeResultEntry()
@@ -484,14 +479,14 @@ void TestGame::singleGameEndStopsClockBeforeResultEntry()
     Table t;
     t.setUp(Level::easy(), true);
     QVERIFY(t.game.clockRunning());
-    QCOMPARE(t.state.elapsedText, u"00:00:00"_qs);
+    QCOMPARE(t.game.clockText(), u"00:00:00"_qs);
     for (int i = 0; i < 57; ++i)
         t.game.tick();
     bool clockStoppedAtEnd = false;
     QString textAtEnd;
     connect(&t.game, &Game::singleGameOver, this, [&] {
         clockStoppedAtEnd = !t.game.clockRunning();
-        textAtEnd = t.state.elapsedText;
+        textAtEnd = t.game.clockText();
     });
     for (int p = 0; p < 18; ++p) {
         t.game.turnCard(t.cardsOf(p).first);
@@ -500,7 +495,32 @@ void TestGame::singleGameEndStopsClockBeforeResultEntry()
     QVERIFY(clockStoppedAtEnd);
     QCOMPARE(textAtEnd, u"00:05:7"_qs);
     QVERIFY(!t.game.tick()); // a stopped clock keeps its last text
-    QCOMPARE(t.state.elapsedText, u"00:05:7"_qs);
+    QCOMPARE(t.game.clockText(), u"00:05:7"_qs);
+}
+
+void TestGame::nameFaults_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("storedInTopTen");
+    QTest::addColumn<NameFault>("fault");
+    QTest::newRow("plain, single") << u"Jörg"_qs << true << NameFault::None;
+    QTest::newRow("plain, two players") << u"Jörg"_qs << false << NameFault::None;
+    QTest::newRow("empty") << QString() << false << NameFault::Empty;
+    QTest::newRow("a space") << u"Anna B"_qs << true << NameFault::Space;
+    QTest::newRow("only a space") << u" "_qs << false << NameFault::Space;
+    QTest::newRow("slash, single") << u"a/b"_qs << true << NameFault::NotStorable;
+    QTest::newRow("slash, two players") << u"a/b"_qs << false << NameFault::None;
+    QTest::newRow("outside Windows-1252, single") << u"Łukasz"_qs << true << NameFault::NotStorable;
+    QTest::newRow("emoji, two players") << u"Neun😀"_qs << false << NameFault::None;
+}
+
+// The setup's checks, in the order a player hears of them.
+void TestGame::nameFaults()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, storedInTopTen);
+    QFETCH(NameFault, fault);
+    QCOMPARE(nameFault(name, storedInTopTen), fault);
 }
 
 void TestGame::clockTexts_data()
@@ -524,23 +544,21 @@ void TestGame::clockTexts()
     QFETCH(QString, textBefore);
     QFETCH(bool, changes);
     QFETCH(QString, textAfter);
-    GameState state;
-    state.elapsedTicks = ticksBefore;
-    state.elapsedText = textBefore;
-    QCOMPARE(tickClock(state), changes);
-    QCOMPARE(state.elapsedTicks, ticksBefore + 1);
-    QCOMPARE(state.elapsedText, textAfter);
+    GameClock clock;
+    clock.resumeAt(ticksBefore, textBefore);
+    QCOMPARE(clock.tick(), changes);
+    QCOMPARE(clock.ticks(), ticksBefore + 1);
+    QCOMPARE(clock.text(), textAfter);
 }
 
 void TestGame::clockNeverOverflows()
 {
-    GameState state;
-    state.elapsedTicks = std::numeric_limits<std::int32_t>::max() - 1;
-    state.elapsedText = u"59:59:9"_qs;
-    tickClock(state);
-    tickClock(state);
-    QCOMPARE(state.elapsedTicks, std::numeric_limits<std::int32_t>::max());
-    QCOMPARE(state.elapsedText, u"59:59:9"_qs);
+    GameClock clock;
+    clock.resumeAt(std::numeric_limits<std::int32_t>::max() - 1, u"59:59:9"_qs);
+    clock.tick();
+    clock.tick();
+    QCOMPARE(clock.ticks(), std::numeric_limits<std::int32_t>::max());
+    QCOMPARE(clock.text(), u"59:59:9"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestGame)

@@ -9,6 +9,7 @@
 #include "highscore/ListFile.h"
 #include "highscore/ListLock.h"
 #include "highscore/Ranking.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,9 +19,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <latch>
 #include <pwd.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -35,11 +39,6 @@ Q_DECLARE_METATYPE(TopTenList::Entry)
 namespace {
 
 const QString level = u"Leicht (18 Bildpaare)"_qs;
-
-QByteArray fixture(const QString& name)
-{
-    return readBytes(QFINDTESTDATA("data/hsc") + u'/' + name);
-}
 
 // Lets writes to regular files fail beyond a size, as a full disk does (root is bound by it too).
 class FileSizeLimit {
@@ -62,6 +61,20 @@ private:
 QByteArray native(const QString& path)
 {
     return QFile::encodeName(path);
+}
+
+// The permission bits of what stands at path; -1 when nothing does.
+int modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(native(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+// The lock file of the list at path, as the player finds it in the folder.
+QString lockOf(const QString& path)
+{
+    const QFileInfo list(path);
+    return list.path() + u"/."_qs + list.fileName() + u".parilo-lock"_qs;
 }
 
 // Puts something other than a regular file at path; false when this machine cannot make it.
@@ -184,7 +197,12 @@ private slots:
     void claimedSizeIsNotTrusted();
     void permissionsOfAnOrdinaryUser_data();
     void permissionsOfAnOrdinaryUser();
+    void readOnlyListIsRefusedAndKept_data();
+    void readOnlyListIsRefusedAndKept();
+    void folderNameThatIsNotUtf8IsUsedAsItIs();
+    void listWithoutAFolderIsRefused();
     void staleTemporariesAreRemoved();
+    void ownFilesCarryTheMark();
     void busyListFailsWithAMessage();
     void lockOfAKilledGameIsTakenOver();
     void lockFileInPlaceOfSomethingElse_data();
@@ -250,8 +268,11 @@ void TestHscFile::read()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QFETCH(bool, listEmpty);
+    // The mark is set anew by every read, whatever the read before it found.
+    writeBytes(path, listEmpty ? QByteArray("045/02:13:7/05.03.07/Spieler/\r\n") : "LEER\r\n");
+    QVERIFY(hsc.readFile(path));
+    QCOMPARE(hsc.markedEmpty(), !listEmpty);
     writeBytes(path, bytes);
-    hsc.markedEmpty() = !listEmpty;
     QVERIFY(hsc.readFile(path));
     QCOMPARE(hsc.entriesText(), text);
     QCOMPARE(hsc.markedEmpty(), listEmpty);
@@ -366,9 +387,7 @@ void TestHscFile::enterResult()
     const QByteArray after = expected.isEmpty() ? before : readBytes(fixtures + u'/' + expected);
     QCOMPARE(readBytes(path), after);
     if (outcome == TopTenList::Entry::Entered) {
-        QCOMPARE(hsc.rankText, rank);
-        QCOMPARE(hsc.bannerText, bannerText(name, rank, level));
-        QCOMPARE(int(hsc.bannerLength), int(hsc.bannerText.size()));
+        QCOMPARE(QString::number(hsc.newPlace()), rank);
     } else if (outcome == TopTenList::Entry::Failed) {
         QVERIFY(hsc.errorText().contains(fresh.name));
     }
@@ -407,11 +426,10 @@ void TestHscFile::fileSystemFailures()
     QVERIFY(hsc.errorText().contains(QDir::toNativeSeparators(path)));
     QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei"_qs));
 
-    hsc.errorText().clear();
     hsc.setEntriesText(u"045/02:13:7/05.03.07/Spieler/"_qs);
     QVERIFY(!hsc.writeFile(path));
     QVERIFY(hsc.errorText().contains(u"gespeichert"_qs));
-    QCOMPARE(hsc.EnterResult(path, freshEntry(45, u"02:13:7"_qs, {}, u"A"_qs), u"A"_qs, level),
+    QCOMPARE(hsc.enterResult(path, freshEntry(45, u"02:13:7"_qs, {}, u"A"_qs)),
              TopTenList::Entry::Failed);
     QCOMPARE(QFileInfo(path).isDir(), obstacle == u"folder");
 }
@@ -443,8 +461,7 @@ void TestHscFile::enterResultFailingToWriteKeepsTheOldFile()
     {
         const FileSizeLimit limit(static_cast<rlim_t>(old.size() / 2));
         outcome =
-            hsc.EnterResult(path, freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Spieler"_qs),
-                            u"Spieler"_qs, level);
+            hsc.enterResult(path, freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Spieler"_qs));
     }
     QCOMPARE(outcome, TopTenList::Entry::Failed);
     QCOMPARE(readBytes(path), old);
@@ -528,7 +545,6 @@ void TestHscFile::specialFilesAreRefusedAndKept()
             && hsc.errorText().contains(action) && hsc.errorText().contains(named);
         if (!right)
             qWarning("%s", qPrintable(hsc.errorText()));
-        hsc.errorText().clear();
         return right;
     };
     QVERIFY(!hsc.load(path));
@@ -563,21 +579,28 @@ void TestHscFile::permissionsOfAnOrdinaryUser_data()
     QTest::addColumn<int>("folderMode");
     QTest::addColumn<int>("listMode"); // -1: no list
     QTest::addColumn<QString>("operation");
-    QTest::addColumn<QString>("message"); // after the path
+    QTest::addColumn<QString>("message"); // after the path; %1 is the folder
     const QString cannotRead = u"gelesen werden.\nEs fehlt die Berechtigung, sie zu lesen."_qs;
+    // The lock file cannot be made: the folder is named, not the lock file.
     const QString cannotLock =
-        u"gespeichert werden.\nSperrdatei „HSCLeicht.HSC.lock“: Es fehlt die Berechtigung, in "
-        u"ihrem Ordner zu schreiben."_qs;
+        u"gespeichert werden.\nEs fehlt die Berechtigung, in ihrem Ordner „%1“ zu schreiben."_qs;
+    const QString writeProtected =
+        u"gespeichert werden.\nSie ist schreibgeschützt.\nNichts daran wird verändert."_qs;
     QTest::newRow("unreadable list, menu") << 0777 << 0000 << u"menu"_qs << cannotRead;
     QTest::newRow("unreadable list, result") << 0777 << 0000 << u"result"_qs << cannotRead;
     QTest::newRow("read-only folder, result") << 0555 << 0644 << u"result"_qs << cannotLock;
     QTest::newRow("read-only folder, delete-all") << 0555 << 0644 << u"delete-all"_qs << cannotLock;
     QTest::newRow("read-only folder without a list, menu")
         << 0555 << -1 << u"menu"_qs
-        << u"angelegt werden.\nEs fehlt die Berechtigung, in ihrem Ordner zu schreiben."_qs;
+        << u"angelegt werden.\nEs fehlt die Berechtigung, in ihrem Ordner „%1“ zu schreiben."_qs;
     QTest::newRow("closed folder, menu")
         << 0000 << 0644 << u"menu"_qs
-        << u"gelesen werden.\nEs fehlt die Berechtigung für ihren Ordner."_qs;
+        << u"gelesen werden.\nEs fehlt die Berechtigung für ihren Ordner „%1“."_qs;
+    // Renaming over these would succeed in the open folder; the player's protection is kept.
+    QTest::newRow("read-only list, result") << 0777 << 0444 << u"result"_qs << writeProtected;
+    QTest::newRow("read-only list, delete-all")
+        << 0777 << 0444 << u"delete-all"_qs << writeProtected;
+    QTest::newRow("another user's list, result") << 0777 << 0644 << u"result"_qs << writeProtected;
 }
 
 // Each message names the permission that is missing, and nothing changes.
@@ -609,7 +632,9 @@ void TestHscFile::permissionsOfAnOrdinaryUser()
     if (text == u"(temporary folder closed to this user)")
         QSKIP("the temporary folder cannot be reached by an ordinary user");
     QCOMPARE(text, u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path)
-                       + u"\nkonnte nicht "_qs + message);
+                       + u"\nkonnte nicht "_qs + message.arg(QDir::toNativeSeparators(folder)));
+    if (listMode >= 0)
+        QCOMPARE(modeOf(path), listMode);
     ::chmod(native(path).constData(), 0644);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
                                     | QDir::NoDotAndDotDot),
@@ -618,25 +643,142 @@ void TestHscFile::permissionsOfAnOrdinaryUser()
         QCOMPARE(readBytes(path), list);
 }
 
-// A save killed at the wrong moment leaves its temporary file. The next save of that list removes
-// what is surely such a leftover, and nothing else.
+void TestHscFile::readOnlyListIsRefusedAndKept_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("0444, result") << 0444 << u"result"_qs;
+    QTest::newRow("0444, delete-all") << 0444 << u"delete-all"_qs;
+    QTest::newRow("0400, result") << 0400 << u"result"_qs;
+}
+
+// A list the player made read-only is not replaced, though the folder would allow it (and root may
+// write anything); once the player lifts the protection, the same operation goes through.
+void TestHscFile::readOnlyListIsRefusedAndKept()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, operation);
+    const QString folder = useGameFolder();
+    const QByteArray old = fixture(u"nine.in"_qs);
+    writeBytes(path, old);
+    QCOMPARE(::chmod(native(path).constData(), mode_t(mode)), 0);
+    const QString before = identityOf(path);
+    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    const auto operate = [&] {
+        if (operation == u"result")
+            return hsc.enterResult(path, fresh) == TopTenList::Entry::Entered;
+        hsc.setEntriesText(u"shown"_qs);
+        return hsc.clear(path);
+    };
+
+    QVERIFY(!operate());
+    if (operation == u"delete-all")
+        QCOMPARE(hsc.entriesText(), u"shown"_qs); // the window keeps showing the entries
+    QCOMPARE(hsc.errorText(), u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path)
+                                + u"\nkonnte nicht gespeichert werden.\nSie ist schreibgeschützt.\n"
+                                  u"Nichts daran wird verändert."_qs);
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(identityOf(path), before);
+    QCOMPARE(modeOf(path), mode);
+    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_qs});
+
+    QCOMPARE(::chmod(native(path).constData(), 0644), 0);
+    QVERIFY(operate());
+    QVERIFY(readBytes(path) != old);
+}
+
+// A folder named in bytes that are not UTF-8 (Latin-1 from an older installation) is the folder
+// used: the list lies at exactly those bytes, and no folder with U+FFFD appears beside it. A
+// message shows the byte as U+FFFD.
+void TestHscFile::folderNameThatIsNotUtf8IsUsedAsItIs()
+{
+    const QByteArray folder = native(dir->path()) + "/Spielst\xe4nde";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    path = filenames::fromNative(folder) + u"/HSCLeicht.HSC"_qs;
+    const TopTenEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
+    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
+
+    QFile list;
+    const int fd = ::open((folder + "/HSCLeicht.HSC").constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0 && list.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(list.readAll(), fixture(u"worked-one.out"_qs));
+    QStringList names;
+    for (const QByteArray& name : {QByteArray(), folder})
+        if (DIR* listing = ::opendir((name.isEmpty() ? native(dir->path()) : name).constData())) {
+            while (const dirent* entry = ::readdir(listing))
+                if (entry->d_name[0] != '.')
+                    names.append(QString::fromLatin1(entry->d_name));
+            ::closedir(listing);
+        }
+    QCOMPARE(names, (QStringList{u"Spielstände"_qs, u"HSCLeicht.HSC"_qs}));
+
+    QCOMPARE(::chmod((folder + "/HSCLeicht.HSC").constData(), 0444), 0);
+    QVERIFY(!hsc.clear(path));
+    QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_qs + dir->path()
+                                     + u"/Spielst\uFFFDnde/HSCLeicht.HSC\n"_qs));
+}
+
+// Without any home folder the lists' paths are bare file names. They are refused, with the
+// reason, and nothing appears in the folder the game was started in.
+void TestHscFile::listWithoutAFolderIsRefused()
+{
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir->path()));
+    const QString bare = u"HSCLeicht.HSC"_qs;
+    const QString message =
+        u"Die TOP TEN-Datei\nHSCLeicht.HSC\nkonnte nicht %1 werden.\nFür sie ist kein Ordner "
+        u"bekannt: Die Umgebungsvariable HOME ist nicht gesetzt, und die Benutzerdatenbank nennt "
+        u"keinen persönlichen Ordner."_qs;
+    QVERIFY(!hsc.load(bare));
+    QCOMPARE(hsc.errorText(), message.arg(u"gelesen"_qs));
+    const TopTenEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
+    QCOMPARE(hsc.enterResult(bare, fresh), TopTenList::Entry::Failed);
+    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_qs));
+    QVERIFY(!hsc.clear(bare));
+    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_qs));
+    hsc.setEntriesText(fresh.text());
+    QVERIFY(!hsc.writeFile(bare));
+    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_qs));
+    QVERIFY(QDir::setCurrent(started));
+    QCOMPARE(treeOf(dir->path()), QStringList());
+}
+
+// A save killed at the wrong moment leaves its temporary file; the next save of that list removes
+// it. Everything else in the folder stays exactly as it was, whatever its name: a player's copies,
+// the leftovers of older versions (a player might have chosen their names as well), and whatever
+// carries the game's mark without being a file the game makes (a link, a folder, a pipe).
 void TestHscFile::staleTemporariesAreRemoved()
 {
     const QString folder = useGameFolder();
     const QString outside = dir->filePath(u"ziel.txt"_qs);
+    const QString mark = u".HSCLeicht.HSC.parilo-temp-"_qs;
     for (const QString& operation : {u"result"_qs, u"delete-all"_qs}) {
         writeBytes(outside, "Ziel\n");
-        const QStringList removed{u"HSCLeicht.HSC.aB3xYz"_qs, u"HSCLeicht.HSC.QSAVEF"_qs,
-                                  u"HSCLeicht.HSC.Link00"_qs};
-        const QStringList kept{u"HSCLeicht.HSC"_qs,         u"HSCLeicht.HSC.abcde"_qs,
-                               u"HSCLeicht.HSC.abcdefg"_qs, u"HSCLeicht.HSC.ab-def"_qs,
-                               u"HSCLeicht.HSC.Ordner"_qs,  u"HSCLeicht.HSC.Pipe00"_qs,
-                               u"HSCSchwer.HSC.aB3xYz"_qs,  u"xHSCLeicht.HSC.aB3xYz"_qs};
-        for (const QString& name : removed.mid(0, 2) + kept.mid(0, 4) + kept.mid(6))
-            writeBytes(folder + u'/' + name, fixture(u"nine.in"_qs));
+        writeBytes(path, fixture(u"nine.in"_qs));
+        const QStringList removed{mark + u"aB3xYz"_qs, mark + u"QSAVEF"_qs};
+        const QStringList files{
+            // Copies a player makes.
+            u"HSCLeicht.HSC.backup"_qs, u"HSCSchwer.HSC.kopie1"_qs, u"HSCLeicht.HSC.alt"_qs,
+            u"HSCLeicht.HSC~"_qs, u"HSCLeicht.HSC.bak"_qs, u"HSCLeicht.HSC.lock"_qs,
+            u"HSCLeicht.HSC.kopie1"_qs, u".HSCLeicht.HSC.swp"_qs,
+            // Names of older versions' temporary files.
+            u"HSCLeicht.HSC.aB3xYz"_qs, u"HSCLeicht.HSC.QSAVEF"_qs,
+            // Near the mark, but not it.
+            mark + u"abcde"_qs, mark + u"abcdefg"_qs, mark + u"ab-def"_qs,
+            u"HSCLeicht.HSC.parilo-temp-aB3xYz"_qs, u".HSCSchwer.HSC.parilo-temp-aB3xYz"_qs,
+            u"x.HSCLeicht.HSC.parilo-temp-aB3xYz"_qs};
+        for (const QString& name : removed + files)
+            writeBytes(folder + u'/' + name, name.toUtf8());
         QVERIFY(QFile::link(outside, folder + u"/HSCLeicht.HSC.Link00"_qs));
-        QVERIFY(QDir(folder).mkdir(u"HSCLeicht.HSC.Ordner"_qs));
-        QVERIFY(makeObstacle(u"named pipe"_qs, folder + u"/HSCLeicht.HSC.Pipe00"_qs));
+        QVERIFY(QFile::link(outside, folder + u'/' + mark + u"Link00"_qs));
+        QVERIFY(QDir(folder).mkdir(mark + u"Ordner"_qs));
+        QVERIFY(makeObstacle(u"named pipe"_qs, folder + u'/' + mark + u"Pipe00"_qs));
+        QStringList kept = treeOf(folder);
+        for (const QString& name : removed)
+            kept.removeOne(name);
+        QStringList identities;
+        for (const QString& name : kept)
+            identities.append(identityOf(folder + u'/' + name));
 
         if (operation == u"result") {
             const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
@@ -644,15 +786,55 @@ void TestHscFile::staleTemporariesAreRemoved()
         } else {
             QVERIFY(hsc.clear(path));
         }
-        QStringList expected = kept;
-        expected.sort();
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
-                                            | QDir::NoDotAndDotDot,
-                                        QDir::Name),
-                 expected);
+        QCOMPARE(treeOf(folder), kept);
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            if (kept.at(i) != u"HSCLeicht.HSC") // the list itself is replaced
+                QCOMPARE(identityOf(folder + u'/' + kept.at(i)), identities.at(i));
+        for (const QString& name : files)
+            QCOMPARE(readBytes(folder + u'/' + name), name.toUtf8());
         QCOMPARE(readBytes(outside), QByteArray("Ziel\n"));
         QVERIFY(QDir(folder).removeRecursively() && QDir().mkdir(folder));
     }
+}
+
+// Every file a save makes beside the list carries the game's mark, and the mark is what the
+// clean-up looks for: a temporary file of the very name a save used, left as a killed save leaves
+// it, goes at the next save.
+void TestHscFile::ownFilesCarryTheMark()
+{
+    const QString folder = useGameFolder();
+    writeBytes(path, fixture(u"nine.in"_qs));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, native(folder).constData(), IN_CREATE | IN_MOVED_TO) >= 0);
+    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
+    QVERIFY(hsc.clear(path));
+
+    QStringList made;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            made.append(QFile::decodeName(event->name));
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    ::close(watch);
+    const QString lock = u".HSCLeicht.HSC.parilo-lock"_qs;
+    QStringList temporaries;
+    for (const QString& name : made) {
+        if (name == u"HSCLeicht.HSC" || name == lock)
+            continue;
+        QVERIFY2(listfile::isTemporaryOf(u"HSCLeicht.HSC"_qs, name), qPrintable(name));
+        temporaries.append(name);
+    }
+    QCOMPARE(made.count(lock), 2);
+    QCOMPARE(temporaries.size(), 2); // one for each save
+    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_qs});
+
+    writeBytes(folder + u'/' + temporaries.first(), "045/02:13:7/05.03.07/Halb");
+    QVERIFY(hsc.clear(path));
+    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_qs});
 }
 
 void TestHscFile::busyListFailsWithAMessage()
@@ -676,7 +858,7 @@ void TestHscFile::busyListFailsWithAMessage()
     }
     // Once the other game is done, the result goes in, and the lock file goes with the lock.
     QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
-    QVERIFY(!QFileInfo::exists(path + u".lock"_qs));
+    QVERIFY(!QFileInfo::exists(lockOf(path)));
 }
 
 void TestHscFile::lockOfAKilledGameIsTakenOver()
@@ -700,12 +882,12 @@ void TestHscFile::lockOfAKilledGameIsTakenOver()
     QCOMPARE(taken, char(1));
     ::kill(otherGame, SIGKILL);
     ::waitpid(otherGame, nullptr, 0);
-    QVERIFY(QFileInfo::exists(path + u".lock"_qs)); // left behind by the killed game
+    QVERIFY(QFileInfo::exists(lockOf(path))); // left behind by the killed game
 
     hsc.setLockTimeout(std::chrono::milliseconds(50));
     const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
     QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
-    QVERIFY(!QFileInfo::exists(path + u".lock"_qs));
+    QVERIFY(!QFileInfo::exists(lockOf(path)));
 }
 
 void TestHscFile::lockFileInPlaceOfSomethingElse_data()
@@ -720,7 +902,7 @@ void TestHscFile::lockFileInPlaceOfSomethingElse()
     useGameFolder();
     const QByteArray old = fixture(u"nine.in"_qs);
     writeBytes(path, old);
-    const QString lockPath = path + u".lock"_qs;
+    const QString lockPath = lockOf(path);
     if (!makeObstacle(kind, lockPath))
         QSKIP("this machine cannot make it here");
     const QString before = identityOf(lockPath);
@@ -729,7 +911,7 @@ void TestHscFile::lockFileInPlaceOfSomethingElse()
     const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
     QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
     QVERIFY(hsc.errorText().contains(
-        u"konnte nicht gespeichert werden.\nSperrdatei „HSCLeicht.HSC.lock“: "
+        u"konnte nicht gespeichert werden.\nSperrdatei „.HSCLeicht.HSC.parilo-lock“: "
         u"An ihrer Stelle steht "_qs
         + named));
     QCOMPARE(identityOf(lockPath), before);

@@ -2,11 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The About and the farewell window: their buttons, the pages they open, focus and texts.
-#include "game/GameState.h"
-#include "pictures/PictureStore.h"
-#include "platform/doubles/PlatformDoubles.h"
-#include "ui/AboutWindow.h"
-#include "ui/FarewellWindow.h"
+#include "GameWindows.h"
+
 #include "ui/Style.h"
 #include "ui/WebPages.h"
 
@@ -19,23 +16,12 @@
 
 namespace {
 
-struct Fixture {
-    Fixture()
-    {
-        state.crText = u"\r"_qs;
-        state.lfText = u"\n"_qs;
-    }
-
+// The window of that name ("about" or "farewell"), over the main window, as the game shows it.
+struct Fixture : GameWindows {
     std::unique_ptr<QDialog> open(const QString& which)
     {
-        if (which == u"about"_qs)
-            return std::make_unique<AboutWindow>(browser, pictures);
-        return std::make_unique<FarewellWindow>(state, browser, pictures);
+        return std::unique_ptr<QDialog>(static_cast<QDialog*>(make(which).release()));
     }
-
-    GameState state;
-    RecordingBrowser browser;
-    PictureStore pictures;
 };
 
 } // namespace
@@ -62,14 +48,14 @@ void TestInfoWindows::buttonOpensItsPageAndCloses_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QList<QUrl>>("opened");
-    QTest::newRow("About: OK") << u"about"_qs << u"endButton"_qs << QList<QUrl>{};
+    QTest::newRow("About: OK") << u"about"_qs << u"okButton"_qs << QList<QUrl>{};
     QTest::newRow("About: home page")
-        << u"about"_qs << u"cmdWWWTamrik"_qs << QList{webpages::homePage};
-    QTest::newRow("farewell: und Tschüss") << u"farewell"_qs << u"endButton"_qs << QList<QUrl>{};
+        << u"about"_qs << u"homePageButton"_qs << QList{webpages::homePage};
+    QTest::newRow("farewell: und Tschüss") << u"farewell"_qs << u"byeButton"_qs << QList<QUrl>{};
     QTest::newRow("farewell: Klick hier")
-        << u"farewell"_qs << u"cmdInfo"_qs << QList{webpages::infoPage};
+        << u"farewell"_qs << u"infoButton"_qs << QList{webpages::infoPage};
     QTest::newRow("farewell: home page")
-        << u"farewell"_qs << u"cmdWWW"_qs << QList{webpages::homePage};
+        << u"farewell"_qs << u"homePageButton"_qs << QList{webpages::homePage};
 }
 
 // Shown modally as the main window does; the button is clicked while the window is open.
@@ -94,7 +80,7 @@ void TestInfoWindows::buttonOpensItsPageAndCloses()
     failSafe.start(10000);
 
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
-    QCOMPARE(f.browser.opened, opened);
+    QCOMPARE(f.doubles.browser.opened, opened);
     QVERIFY(!dialog->isVisible());
 }
 
@@ -102,8 +88,8 @@ void TestInfoWindows::webButtonShowsTheAddressItOpens_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
-    QTest::newRow("About") << u"about"_qs << u"cmdWWWTamrik"_qs;
-    QTest::newRow("farewell") << u"farewell"_qs << u"cmdWWW"_qs;
+    QTest::newRow("About") << u"about"_qs << u"homePageButton"_qs;
+    QTest::newRow("farewell") << u"farewell"_qs << u"homePageButton"_qs;
 }
 
 void TestInfoWindows::webButtonShowsTheAddressItOpens()
@@ -116,17 +102,17 @@ void TestInfoWindows::webButtonShowsTheAddressItOpens()
     auto* web = dialog->findChild<QPushButton*>(button);
     QVERIFY(web);
     web->click();
-    QCOMPARE(f.browser.opened.size(), 1);
-    QCOMPARE(QUrl::fromUserInput(web->text()).host(), f.browser.opened.first().host());
+    QCOMPARE(f.doubles.browser.opened.size(), 1);
+    QCOMPARE(QUrl::fromUserInput(web->text()).host(), f.doubles.browser.opened.first().host());
 }
 
 void TestInfoWindows::focusAndTabChain_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("chain");
-    QTest::newRow("About") << u"about"_qs << QStringList{u"endButton"_qs, u"cmdWWWTamrik"_qs};
+    QTest::newRow("About") << u"about"_qs << QStringList{u"okButton"_qs, u"homePageButton"_qs};
     QTest::newRow("farewell") << u"farewell"_qs
-                              << QStringList{u"endButton"_qs, u"cmdWWW"_qs, u"cmdInfo"_qs};
+                              << QStringList{u"byeButton"_qs, u"homePageButton"_qs, u"infoButton"_qs};
 }
 
 // The window opens with the focus on its closing button; Tab then walks the chain and returns.
@@ -176,11 +162,11 @@ void TestInfoWindows::captionAndSize()
 void TestInfoWindows::farewellTextShowsThreeLines()
 {
     Fixture f;
-    QCOMPARE(FarewellWindow::farewellText(f.state),
+    QCOMPARE(FarewellWindow::farewellText(),
              u" Ich hoffe, dass Sie viel Spaß mit\r\nTamrik's Parilo\r\nhatten."_qs);
 
-    FarewellWindow window(f.state, f.browser, f.pictures);
-    auto* label = window.findChild<QLabel*>(u"lblEnde"_qs);
+    FarewellWindow window(f.doubles.browser, f.pictures);
+    auto* label = window.findChild<QLabel*>(u"thanks"_qs);
     QVERIFY(label);
     QCOMPARE(label->text().split(u'\n'), (QStringList{u" Ich hoffe, dass Sie viel Spaß mit"_qs,
                                                       u"Tamrik's Parilo"_qs, u"hatten."_qs}));

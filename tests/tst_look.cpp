@@ -3,19 +3,9 @@
 
 // How the windows look, measured on their rendered pixels: button faces in their own colours.
 // ctest runs it at several scale factors.
-#include "ModalHelper.h"
+#include "GameWindows.h"
 
-#include "game/GameState.h"
-#include "highscore/TopTenList.h"
-#include "pictures/PictureStore.h"
-#include "platform/doubles/PlatformDoubles.h"
-#include "ui/AboutWindow.h"
-#include "ui/FarewellWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/ResultWindow.h"
-#include "ui/SetupDialog.h"
 #include "ui/Style.h"
-#include "ui/TopTenWindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -24,51 +14,11 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 #include <memory>
 
 namespace {
-
-// Every window of the game, built as the game builds it, over a main window.
-struct Windows {
-    Windows()
-        : doubles(dir.path())
-        , platform(doubles.platform())
-        , main(state, platform, pictures)
-    {
-        state.crText = u"\r"_qs;
-        state.lfText = u"\n"_qs;
-        main.show();
-    }
-    ~Windows() { cancelModalWatches(); }
-
-    // "main", "setup", "topten", "result", "about" or "farewell"; null for the main window.
-    std::unique_ptr<QWidget> make(const QString& name)
-    {
-        if (name == u"setup")
-            return std::make_unique<SetupDialog>(state, platform, pictures, nullptr, &main);
-        if (name == u"topten")
-            return std::make_unique<TopTenWindow>(state, platform, pictures, hsc,
-                                                  dir.filePath(u"HSCLeicht.HSC"_qs), &main);
-        if (name == u"result")
-            return std::make_unique<ResultWindow>(state, doubles.sound, pictures, &main);
-        if (name == u"about")
-            return std::make_unique<AboutWindow>(doubles.browser, pictures, &main);
-        if (name == u"farewell")
-            return std::make_unique<FarewellWindow>(state, doubles.browser, pictures, &main);
-        return nullptr;
-    }
-
-    QTemporaryDir dir;
-    TestPlatform doubles;
-    Platform platform;
-    PictureStore pictures;
-    GameState state;
-    TopTenList hsc;
-    MainWindow main;
-};
 
 // The colour most pixels of an image have.
 QColor commonest(const QImage& image)
@@ -153,11 +103,11 @@ void TestLook::buttonFaces_data()
         {"main", "startButton", ordinary},     {"main", "endButton", ordinary},
         {"main", "turnBackButton", action},      {"setup", "singleButton", mode},
         {"setup", "twoPlayerButton", mode},       {"setup", "okButton", ordinary},
-        {"setup", "cancelButton", ordinary},     {"topten", "cmdok", ordinary},
-        {"topten", "cmdlöschen", ordinary}, {"result", "cmdOK", ordinary},
-        {"about", "endButton", ordinary},     {"about", "cmdWWWTamrik", action},
-        {"farewell", "endButton", ordinary},  {"farewell", "cmdWWW", action},
-        {"farewell", "cmdInfo", action},
+        {"setup", "cancelButton", ordinary},     {"topten", "okButton", ordinary},
+        {"topten", "deleteAllButton", ordinary}, {"result", "okButton", ordinary},
+        {"about", "okButton", ordinary},     {"about", "homePageButton", action},
+        {"farewell", "byeButton", ordinary},  {"farewell", "homePageButton", action},
+        {"farewell", "infoButton", action},
     };
     for (const auto& row : rows)
         QTest::addRow("%s %s", row.window, row.button)
@@ -172,7 +122,7 @@ void TestLook::buttonFaces()
     QFETCH(QString, button);
     QFETCH(QColor, face);
 
-    Windows w;
+    GameWindows w;
     const std::unique_ptr<QWidget> dialog = w.make(window);
     QWidget* top = dialog ? dialog.get() : static_cast<QWidget*>(&w.main);
     auto* b = child<QPushButton>(top, button);
@@ -218,7 +168,7 @@ void TestLook::panelsLeaveTheirControlsClear()
 {
     QFETCH(QString, panel);
 
-    Windows w;
+    GameWindows w;
     auto* p = child<QWidget>(&w.main, panel);
     p->show();
     const qreal ratio = p->devicePixelRatioF();
@@ -258,9 +208,9 @@ void TestLook::wideNamesFitTheirBoxes()
 {
     QFETCH(QString, name);
 
-    Windows w;
-    w.state.playerName1 = name;
-    w.state.playerName2 = name;
+    GameWindows w;
+    w.twoPlayers.player1Name = name;
+    w.twoPlayers.player2Name = name;
     const std::unique_ptr<QWidget> result = w.make(u"result"_qs);
     for (const QString& label : {u"player1Name"_qs, u"player2Name"_qs}) {
         auto* l = child<QLabel>(result.get(), label);
@@ -302,7 +252,7 @@ void TestLook::windowIcons()
     QFETCH(QString, window);
     QFETCH(bool, hasIcon);
 
-    Windows w;
+    GameWindows w;
     const std::unique_ptr<QWidget> dialog = w.make(window);
     QWidget* top = dialog ? dialog.get() : static_cast<QWidget*>(&w.main);
     top->show();
@@ -314,7 +264,7 @@ void TestLook::windowIcons()
 // one column. Each colon is found as the first ink after the gap that follows the level's name.
 void TestLook::levelColonsLineUp()
 {
-    Windows w;
+    GameWindows w;
     const std::unique_ptr<QWidget> setup = w.make(u"setup"_qs);
     setup->show();
     QList<int> colons;

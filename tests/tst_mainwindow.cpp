@@ -8,7 +8,7 @@
 
 #include "game/Clock.h"
 #include "game/Dealing.h"
-#include "game/GameState.h"
+#include "game/Level.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/CardImage.h"
@@ -154,11 +154,8 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     QCOMPARE(f.window.soundSwitch->toolTip(), u"Ton ausschalten"_qs);
     QCOMPARE(f.window.startButton->toolTip(), u"Start oder Neustart bei laufendem Spiel  "_qs);
     QCOMPARE(f.window.endButton->toolTip(), u".....und TSCHÜSS"_qs);
-    QCOMPARE(f.state.cardCount, 0);
-    QVERIFY(f.state.setupWanted && f.state.soundOn && f.state.topTenFromMenu);
-    QVERIFY(f.state.hscPath.endsWith(u"/HSCLeicht.HSC"_qs));
-    QCOMPARE(f.state.crText, u"\r"_qs);
-    QCOMPARE(f.state.lfText, u"\n"_qs);
+    QVERIFY(f.window.setupWanted() && f.window.soundSwitch->isOn());
+    QCOMPARE(f.window.latestSetup().level, &Level::easy());
     // Clicking the mosaic changes nothing.
     const qint64 before = f.window.cards[7]->picture().cacheKey();
     f.click(7);
@@ -166,11 +163,11 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     QVERIFY(f.doubles.sound.played.isEmpty());
     // The sound switch names what a click would do.
     QTest::mouseClick(f.window.soundSwitch, Qt::LeftButton);
-    QVERIFY(!f.state.soundOn);
+    QVERIFY(!f.window.soundSwitch->isOn());
     QCOMPARE(f.window.soundSwitch->toolTip(), u"Ton einschalten"_qs);
     QCOMPARE(f.window.soundSwitch->pixmap().cacheKey(), f.pictures.soundOffPicture.cacheKey());
     QTest::mouseClick(f.window.soundSwitch, Qt::LeftButton);
-    QVERIFY(f.state.soundOn);
+    QVERIFY(f.window.soundSwitch->isOn());
     QCOMPARE(f.window.soundSwitch->pixmap().cacheKey(), f.pictures.soundOnPicture.cacheKey());
 }
 
@@ -186,8 +183,7 @@ void TestMainWindow::preparedPicturesLookLikeTheFiles()
         TestPlatform doubles(dir.path(), 11);
         Platform platform = doubles.platform();
         PictureStore pictures(std::move(images));
-        GameState state;
-        MainWindow window(state, platform, pictures);
+        MainWindow window(platform, pictures);
         window.show();
         return window.centralWidget()->grab().toImage();
     };
@@ -206,13 +202,11 @@ void TestMainWindow::frameShownFirstEndsTheSame()
     PictureStore pictures;
     TestPlatform wholeDoubles(dir.path(), 11); // the same deal for both
     Platform wholePlatform = wholeDoubles.platform();
-    GameState wholeState;
-    MainWindow whole(wholeState, wholePlatform, pictures);
+    MainWindow whole(wholePlatform, pictures);
     whole.show();
     TestPlatform frameDoubles(dir.path(), 11);
     Platform framePlatform = frameDoubles.platform();
-    GameState frameState;
-    MainWindow frame(frameState, framePlatform, pictures, MainWindow::FrameFirst{});
+    MainWindow frame(framePlatform, pictures, MainWindow::FrameFirst{});
     QCOMPARE(frame.size(), whole.size());
     frame.show();
     QVERIFY(!frame.centralWidget()->isVisible());
@@ -307,9 +301,8 @@ void TestMainWindow::cancelledFirstSetupKeepsTheMosaic()
     QVERIFY(!f.window.setupDialog()); // unloaded
     QCOMPARE(f.window.cards[0]->picture().cacheKey(), card0);
     QVERIFY(f.window.welcome->isVisible());
-    QVERIFY(f.state.setupWanted);
-    QVERIFY(!f.state.setupCancelled);
-    QCOMPARE(f.state.cardCount, 36); // the dialog's load chose a level
+    QVERIFY(f.window.setupWanted());
+    QCOMPARE(f.window.latestSetup().level, &Level::easy());
     bool opened = false;
     whenModal([&](QWidget* dialog) {
         opened = dialog->objectName() == u"setupDialog";
@@ -366,7 +359,7 @@ void TestMainWindow::singlePlayerGameToTheEnd()
     QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_qs);
 
     QString caption;
-    f.closeWith(u"cmdok"_qs, &caption);
+    f.closeWith(u"okButton"_qs, &caption);
     for (int p = 1; p < 18; ++p) {
         f.click(f.cardsOf(p).first);
         f.click(f.cardsOf(p).second);
@@ -411,9 +404,9 @@ void TestMainWindow::twoPlayerGameToTheEndWithTally()
     QString p1, p2;
     whenModal([&](QWidget* w) {
         caption = w->windowTitle();
-        p1 = text(w, "lblP1");
-        p2 = text(w, "lblP2");
-        child<QAbstractButton>(w, u"cmdOK"_qs)->click();
+        p1 = text(w, "player1Wins");
+        p2 = text(w, "player2Wins");
+        child<QAbstractButton>(w, u"okButton"_qs)->click();
     });
     for (int p = 0; p < 18; ++p) {
         f.click(f.cardsOf(p).first);
@@ -430,9 +423,9 @@ void TestMainWindow::twoPlayerGameToTheEndWithTally()
 
     // The next start without the dialog: player 1 begins, the tally stays.
     f.window.startButton->click();
-    QVERIFY(f.state.player1Turn);
+    QVERIFY(f.window.game().player1ToMove());
     QVERIFY(f.window.smiley1->isVisible());
-    QCOMPARE(f.state.winsPlayer1, 1);
+    QCOMPARE(f.window.game().tally().player1, 1);
     QCOMPARE(f.window.player1Moves->text(), u"0"_qs);
 }
 
@@ -446,12 +439,17 @@ void TestMainWindow::cuesFollowTheSoundSwitch()
     QCOMPARE(f.doubles.sound.played, (QStringList{u"pop"_qs, u"pop"_qs, u"yeah"_qs}));
     QTest::mouseClick(f.window.soundSwitch, Qt::LeftButton);
     f.doubles.sound.played.clear();
-    f.closeWith(u"cmdOK"_qs);
+    QStringList playedWhileOpen;
+    whenModal([&](QWidget* w) {
+        playedWhileOpen = f.doubles.sound.played;
+        child<QAbstractButton>(w, u"okButton"_qs)->click();
+    });
     for (int p = 1; p < 18; ++p) {
         f.click(f.cardsOf(p).first);
         f.click(f.cardsOf(p).second);
     }
-    // With sound off only the result window's own applause is heard.
+    // With sound off only the result window's own applause is heard, while it is open.
+    QCOMPARE(playedWhileOpen, QStringList{u"applause"_qs});
     QCOMPARE(f.doubles.sound.played, QStringList{u"applause"_qs});
 }
 
@@ -503,10 +501,10 @@ void TestMainWindow::quickSecondPress()
         return f.window.cards[static_cast<std::size_t>(card)]->mapTo(&f.window, point);
     };
     // An earlier card of another pair, so that the two quick presses can complete a miss.
-    const int pairOfFirst = f.state.slotPair[static_cast<std::size_t>(first - 24)];
+    const int pairOfFirst = f.window.game().deal()[static_cast<std::size_t>(first - 24)];
     int earlier = 24;
     while (earlier == first || earlier == second
-           || f.state.slotPair[static_cast<std::size_t>(earlier - 24)] == pairOfFirst)
+           || f.window.game().deal()[static_cast<std::size_t>(earlier - 24)] == pairOfFirst)
         ++earlier;
     const bool sameCard = first == second;
     if (sameCard)
@@ -527,14 +525,14 @@ void TestMainWindow::clockTicksOnWhileAModalWindowIsOpen()
     f.window.startButton->click();
     bool ticked = false;
     whenModal([&](QWidget* about) {
-        const std::int32_t before = f.state.elapsedTicks;
+        const std::int32_t before = f.window.game().clock().ticks();
         // The real 100 ms timer, delivered by the About window's own event loop.
-        ticked = QTest::qWaitFor([&] { return f.state.elapsedTicks > before; }, 5000);
-        child<QAbstractButton>(about, u"endButton"_qs)->click();
+        ticked = QTest::qWaitFor([&] { return f.window.game().clock().ticks() > before; }, 5000);
+        child<QAbstractButton>(about, u"okButton"_qs)->click();
     });
     f.window.findChild<QAction*>(u"aboutAction"_qs)->trigger();
     QVERIFY(ticked);
-    QCOMPARE(text(f.window.singlePanel, "singleTime"), f.state.elapsedText);
+    QCOMPARE(text(f.window.singlePanel, "singleTime"), f.window.game().clockText());
 }
 
 // The clock changes ten times a second, so a tick redraws its label alone: the label's box holds
@@ -593,10 +591,10 @@ void TestMainWindow::menuTopTenLeavesTheGameAlone()
     int selected = -1;
     whenModal([&](QWidget* w) {
         caption = w->windowTitle();
-        auto* list = child<QListWidget>(w, u"List1"_qs);
+        auto* list = child<QListWidget>(w, u"list"_qs);
         lines = list->count();
         selected = static_cast<int>(list->selectedItems().size());
-        child<QAbstractButton>(w, u"cmdok"_qs)->click();
+        child<QAbstractButton>(w, u"okButton"_qs)->click();
     });
     QApplication::setActiveWindow(&f.window);
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
@@ -604,11 +602,10 @@ void TestMainWindow::menuTopTenLeavesTheGameAlone()
     QCOMPARE(caption, u"TOP TEN für die Spielstärke   :  Mittel (30 Bildpaare)"_qs);
     QCOMPARE(lines, 1);
     QCOMPARE(selected, 0);
-    // The level of the dialog's selection is back, and the game goes on where it was.
-    QCOMPARE(f.state.cardCount, 36);
-    QVERIFY(f.state.hscPath.endsWith(u"/HSCLeicht.HSC"_qs));
-    QCOMPARE(f.state.levelTitle, u"Leicht (18 Bildpaare)"_qs);
-    QCOMPARE(f.window.setupDialog()->selectedLevelLetter(), u"L"_qs);
+    // The setup keeps its level, the dialog its selection, and the game goes on where it was.
+    QCOMPARE(f.window.game().setup().level, &Level::easy());
+    QCOMPARE(f.window.latestSetup().level, &Level::easy());
+    QCOMPARE(f.window.setupDialog()->choice().level, &Level::easy());
     QVERIFY(f.window.clockTimer->isActive());
     f.click(f.cardsOf(0).second);
     QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_qs);
@@ -623,12 +620,10 @@ void TestMainWindow::menuTopTenBeforeAnyGame()
     QCOMPARE(f.doubles.messages.calls[0].text, u"Hier wurde noch kein Spiel eingetragen !"_qs);
     QCOMPARE(f.doubles.messages.calls[0].title, u"SORRY"_qs);
     QCOMPARE(readBytes(f.dir.filePath(u"HSCSchwer.HSC"_qs)), QByteArray("LEER\r\n"));
-    // The dialog was loaded for it, stays hidden, and Leicht is the level again.
-    QVERIFY(f.window.setupDialog());
-    QVERIFY(!f.window.setupDialog()->isVisible());
-    QCOMPARE(f.window.setupDialog()->selectedLevelLetter(), u"L"_qs);
-    QCOMPARE(f.state.cardCount, 36);
-    QVERIFY(f.state.hscPath.endsWith(u"/HSCLeicht.HSC"_qs));
+    // The list is found by its level alone: no setup dialog is made for it, and the setup keeps
+    // its level.
+    QVERIFY(!f.window.setupDialog());
+    QCOMPARE(f.window.latestSetup().level, &Level::easy());
     QVERIFY(f.window.welcome->isVisible());
 }
 
@@ -643,17 +638,36 @@ void TestMainWindow::endButtonAndTitleBarShowFarewell()
 {
     QFETCH(bool, byTitleBar);
     Fixture f;
+    // The farewell window goes on the screen while its owner is still there (on Wayland a window
+    // shown over a hidden owner has none), and the owner hides before the farewell takes input.
+    struct ShowWatch : QObject {
+        QWidget* owner = nullptr;
+        bool ownerShownThen = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->objectName() == u"farewellWindow"_qs)
+                ownerShownThen = owner->isVisible();
+            return false;
+        }
+    } watch;
+    watch.owner = &f.window;
+    qApp->installEventFilter(&watch);
     bool mainHidden = false;
+    bool owned = false;
     whenModal([&](QWidget* w) {
-        QCOMPARE(w->objectName(), u"frmEnde"_qs);
+        QCOMPARE(w->objectName(), u"farewellWindow"_qs);
         mainHidden = !f.window.isVisible();
-        child<QAbstractButton>(w, u"endButton"_qs)->click();
+        owned = w->windowHandle()->transientParent() == f.window.windowHandle();
+        child<QAbstractButton>(w, u"byeButton"_qs)->click();
     });
     if (byTitleBar)
         f.window.close();
     else
         f.window.endButton->click();
+    qApp->removeEventFilter(&watch);
+    QVERIFY(watch.ownerShownThen);
     QVERIFY(mainHidden);
+    QVERIFY(owned);
     QVERIFY(f.ended);
 }
 

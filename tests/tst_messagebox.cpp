@@ -5,7 +5,7 @@
 // pages' lines kept whole, German buttons, and the answer each key or button gives.
 #include "ModalHelper.h"
 
-#include "app/GameApp.h"
+#include "app/Translations.h"
 #include "platform/MessageBox.h"
 #include "ui/HelpPages.h"
 

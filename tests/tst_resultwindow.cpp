@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The two-player result window: what it shows after an award, its applause and its OK button.
+// The two-player result window: what it shows after an award and its OK button.
 #include "game/Award.h"
-#include "game/GameState.h"
+#include "game/GameSetup.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/ResultWindow.h"
@@ -17,19 +17,15 @@
 
 namespace {
 
-// Two players after the setup dialog, player 2 having won both games so far.
-void playTwoGamesWonByPlayer2(GameState& state)
+const GameSetup anna_juergen{false, &Level::easy(), {}, u"Anna"_qs, u"Jürgen"_qs, true};
+
+// Player 2 having won both games so far.
+Tally twoGamesWonByPlayer2()
 {
-    state.playerName1 = u"Anna"_qs;
-    state.playerName2 = u"Jürgen"_qs;
-    state.soundOn = false;
-    for (int game = 0; game < 2; ++game) {
-        state.foundPlayer1 = 8;
-        state.foundPlayer2 = 10;
-        state.movesPlayer1 = 20;
-        state.movesPlayer2 = 20;
-        applyAward(state);
-    }
+    Tally tally;
+    for (int game = 0; game < 2; ++game)
+        applyAward(tally, Score{20, 8}, Score{20, 10});
+    return tally;
 }
 
 } // namespace
@@ -40,7 +36,7 @@ private slots:
     void initTestCase() { style::registerEmbeddedFonts(); }
     void showsNamesAndTally_data();
     void showsNamesAndTally();
-    void applaudsWithSoundOffAndClosesOnOk();
+    void closesOnOk();
     void largeTallyIsNotCutOff();
     void captionAndFixedFrame();
 
@@ -55,8 +51,8 @@ void TestResultWindow::showsNamesAndTally_data()
     QTest::addColumn<QColor>("colour");
     QTest::newRow("name 1") << u"player1Name"_qs << u"Anna"_qs << QColor(255, 0, 0);
     QTest::newRow("name 2") << u"player2Name"_qs << u"Jürgen"_qs << QColor(0, 0, 255);
-    QTest::newRow("tally 1") << u"lblP1"_qs << u"0"_qs << QColor(255, 0, 0);
-    QTest::newRow("tally 2") << u"lblP2"_qs << u"2"_qs << QColor(0, 0, 255);
+    QTest::newRow("tally 1") << u"player1Wins"_qs << u"0"_qs << QColor(255, 0, 0);
+    QTest::newRow("tally 2") << u"player2Wins"_qs << u"2"_qs << QColor(0, 0, 255);
 }
 
 void TestResultWindow::showsNamesAndTally()
@@ -65,10 +61,7 @@ void TestResultWindow::showsNamesAndTally()
     QFETCH(QString, text);
     QFETCH(QColor, colour);
 
-    GameState state;
-    playTwoGamesWonByPlayer2(state);
-    TestPlatform platform;
-    ResultWindow window(state, platform.sound, pictures);
+    ResultWindow window(anna_juergen, twoGamesWonByPlayer2(), pictures);
     window.show();
 
     auto* label = window.findChild<QLabel*>(control);
@@ -78,20 +71,15 @@ void TestResultWindow::showsNamesAndTally()
     QVERIFY(label->isVisible());
 }
 
-void TestResultWindow::applaudsWithSoundOffAndClosesOnOk()
+void TestResultWindow::closesOnOk()
 {
-    GameState state;
-    playTwoGamesWonByPlayer2(state);
-    TestPlatform platform;
-    ResultWindow window(state, platform.sound, pictures);
+    ResultWindow window(anna_juergen, twoGamesWonByPlayer2(), pictures);
 
-    QStringList playedWhileOpen;
     QTimer::singleShot(0, &window, [&] {
         auto* open = qobject_cast<ResultWindow*>(QApplication::activeModalWidget());
         if (!open)
             return;
-        playedWhileOpen = platform.sound.played;
-        QTest::mouseClick(open->findChild<QPushButton*>(u"cmdOK"_qs), Qt::LeftButton);
+        QTest::mouseClick(open->findChild<QPushButton*>(u"okButton"_qs), Qt::LeftButton);
     });
     QTimer failSafe;
     failSafe.setSingleShot(true);
@@ -99,18 +87,14 @@ void TestResultWindow::applaudsWithSoundOffAndClosesOnOk()
     failSafe.start(10000);
 
     QCOMPARE(window.exec(), int(QDialog::Accepted));
-    QCOMPARE(playedWhileOpen, QStringList{u"applause"_qs});
     QVERIFY(!window.isVisible());
 }
 
 void TestResultWindow::largeTallyIsNotCutOff()
 {
-    GameState state;
-    state.winsPlayer1 = 12345;
-    TestPlatform platform;
-    ResultWindow window(state, platform.sound, pictures);
+    ResultWindow window(anna_juergen, Tally{12345, 0}, pictures);
 
-    auto* tally = window.findChild<QLabel*>(u"lblP1"_qs);
+    auto* tally = window.findChild<QLabel*>(u"player1Wins"_qs);
     QVERIFY(tally);
     QVERIFY(tally->width() >= tally->sizeHint().width());
     QVERIFY(window.rect().contains(tally->geometry()));
@@ -118,9 +102,7 @@ void TestResultWindow::largeTallyIsNotCutOff()
 
 void TestResultWindow::captionAndFixedFrame()
 {
-    GameState state;
-    TestPlatform platform;
-    ResultWindow window(state, platform.sound, pictures);
+    ResultWindow window(anna_juergen, Tally{}, pictures);
 
     QCOMPARE(window.windowTitle(), QString(37, u' ') + u"Spielstand"_qs);
     QCOMPARE(window.minimumSize(), QSize(388, 148));

@@ -3,9 +3,8 @@
 
 // The setup dialog driven through its own controls: mode, level, names, starter, the refusals of
 // a confirmation, confirm and cancel, and how the dialog looks when it is opened again.
-#include "game/GameState.h"
+#include "game/GameSetup.h"
 #include "game/Level.h"
-#include "highscore/TopTenList.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/SetupDialog.h"
@@ -73,28 +72,36 @@ const QString earlierName = u"alt"_s;
 const QString earlierName1 = u"alt1"_s;
 const QString earlierName2 = u"alt2"_s;
 
-// The game state at program start, the doubles, the main window's welcome text and the dialog.
+// The setup of the latest start, the doubles and the dialog over a main window.
 struct Setup {
     Setup()
         : doubles(dir.path())
         , platform(doubles.platform())
-        , welcome(new QLabel(&mainWindow))
     {
-        state.levelTitle = Level::easy().title;
-        state.hscPath = Level::easy().hscPath(dir.path());
         load();
     }
 
     // Builds the dialog afresh, as the start does after a cancel.
     SetupDialog* load()
     {
-        dialog = std::make_unique<SetupDialog>(state, platform, pictures, welcome, &mainWindow);
+        dialog = std::make_unique<SetupDialog>(platform, pictures, &mainWindow);
         return dialog.get();
     }
 
-    // Shows the dialog as the active window, so that focus moves are real.
+    // What the dialog gave back: the setup confirmed, nothing while it is open or once cancelled.
+    // A confirmed setup is the latest one from then on, as for the start.
+    std::optional<GameSetup> confirmed()
+    {
+        if (dialog->isVisible() || dialog->result() != QDialog::Accepted)
+            return std::nullopt;
+        latest = dialog->choice();
+        return latest;
+    }
+
+    // Shows the dialog over the latest setup as the active window, so that focus moves are real.
     void open()
     {
+        dialog->setLatestSetup(latest);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
@@ -125,9 +132,9 @@ struct Setup {
     // Opens the dialog over the names of an earlier setup, enters and presses "Auf geht's".
     void confirm(const Entry& entry)
     {
-        state.playerName = earlierName;
-        state.playerName1 = earlierName1;
-        state.playerName2 = earlierName2;
+        latest.playerName = earlierName;
+        latest.player1Name = earlierName1;
+        latest.player2Name = earlierName2;
         open();
         fill(entry);
         click("okButton");
@@ -135,11 +142,10 @@ struct Setup {
 
     QTemporaryDir dir;
     PictureStore pictures;
-    GameState state;
+    GameSetup latest;
     TestPlatform doubles;
     Platform platform;
     QWidget mainWindow;
-    QLabel* welcome;
     std::unique_ptr<SetupDialog> dialog;
 };
 
@@ -156,7 +162,6 @@ private slots:
     void controls();
     void tabOrder();
     void firstOpening();
-    void loadKeepsAChosenLevel();
     void modeClicks();
     void optionGroupsAreIndependent();
     void refusals_data();
@@ -179,8 +184,6 @@ private slots:
     void startersReadAsNames();
     void levelClicks_data();
     void levelClicks();
-    void levelByProgram_data();
-    void levelByProgram();
     void reopenAfterConfirmKeepsEverything();
     void reopenShowsLastSingleName();
     void freshDialogAfterCancel();
@@ -289,10 +292,9 @@ void TestSetupDialog::tabOrder()
 void TestSetupDialog::firstOpening()
 {
     Setup s;
+    s.latest.level = &Level::hard(); // the dialog shows its own first choice, not the latest
     s.open();
-    QCOMPARE(s.state.cardCount, 36);
-    // Loading sets the count only; title and file are the start-up ones.
-    QCOMPARE(s.state.hscPath, Level::easy().hscPath(s.dir.path()));
+    QCOMPARE(s.dialog->choice().level, &Level::easy());
     QVERIFY(s.get<QRadioButton>("easyOption")->isChecked());
     QCOMPARE(textColour(s.get("easyOption")), blue);
     for (const char* plain : {"mediumOption", "hardOption"})
@@ -309,17 +311,7 @@ void TestSetupDialog::firstOpening()
     QVERIFY(!s.dialog->isVisible());
     QCOMPARE(s.dialog->result(), int(QDialog::Rejected));
     QVERIFY(s.dialog->wasCancelled());
-    QVERIFY(s.state.setupCancelled);
-    QCOMPARE(s.state.cardCount, 36);
-    QVERIFY(!s.welcome->isHidden());
-}
-
-void TestSetupDialog::loadKeepsAChosenLevel()
-{
-    Setup s;
-    s.state.cardCount = 84;
-    s.load();
-    QCOMPARE(s.state.cardCount, 84);
+    QVERIFY(!s.confirmed());
 }
 
 void TestSetupDialog::modeClicks()
@@ -330,14 +322,14 @@ void TestSetupDialog::modeClicks()
     QVERIFY(s.get("singlePanel")->isVisible());
     QVERIFY(!s.get("twoPlayerPanel")->isVisible());
     QVERIFY(s.get("okButton")->isVisible());
-    QVERIFY(s.state.singleMode);
+    QVERIFY(s.dialog->choice().single);
     QCOMPARE(QApplication::focusWidget(), s.get("nameBox"));
 
     s.click("twoPlayerButton");
     QVERIFY(!s.get("singlePanel")->isVisible());
     QVERIFY(s.get("twoPlayerPanel")->isVisible());
     QVERIFY(s.get("okButton")->isVisible());
-    QVERIFY(!s.state.singleMode);
+    QVERIFY(!s.dialog->choice().single);
     QCOMPARE(QApplication::focusWidget(), s.get("name1Box"));
     QVERIFY(!s.get<QPushButton>("singleButton")->isChecked());
     QVERIFY(s.get<QPushButton>("twoPlayerButton")->isChecked());
@@ -409,10 +401,7 @@ void TestSetupDialog::refusals()
     QCOMPARE(call.buttons, MsgButtons::Ok);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QVERIFY(s.dialog->isVisible());
-    QVERIFY(!s.welcome->isHidden());
-    QCOMPARE(s.state.playerName, earlierName);
-    QCOMPARE(s.state.playerName1, earlierName1);
-    QCOMPARE(s.state.playerName2, earlierName2);
+    QVERIFY(!s.confirmed());
 }
 
 void TestSetupDialog::unstorableSingleName_data()
@@ -427,9 +416,6 @@ void TestSetupDialog::unstorableSingleName_data()
 void TestSetupDialog::unstorableSingleName()
 {
     QFETCH(QString, name);
-    if (isStorableName(name))
-        QSKIP("isStorableName accepts every name yet: the TOP TEN name check is not in");
-
     Setup s;
     s.confirm(single(name));
     QCOMPARE(s.doubles.messages.calls.size(), 1);
@@ -439,7 +425,7 @@ void TestSetupDialog::unstorableSingleName()
     QCOMPARE(s.doubles.messages.calls.first().icon, MsgIcon::Exclamation);
     QCOMPARE(QApplication::focusWidget(), s.get("nameBox"));
     QVERIFY(s.dialog->isVisible());
-    QCOMPARE(s.state.playerName, earlierName);
+    QVERIFY(!s.confirmed());
 }
 
 // A confirmation stores the names of its mode exactly as typed and nothing of the other mode.
@@ -460,25 +446,25 @@ void TestSetupDialog::confirmations()
     QFETCH(Entry, entry);
 
     Setup s;
-    s.state.player1Turn = true;
+    s.latest.player1Starts = true;
     s.confirm(entry);
     QVERIFY(s.doubles.messages.calls.isEmpty());
     QVERIFY(!s.dialog->isVisible());
     QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
     QVERIFY(!s.dialog->wasCancelled());
-    QVERIFY(!s.state.setupCancelled);
-    QVERIFY(s.welcome->isHidden());
-    QCOMPARE(s.state.singleMode, entry.single);
+    const std::optional<GameSetup> setup = s.confirmed();
+    QVERIFY(setup);
+    QCOMPARE(setup->single, entry.single);
     if (entry.single) {
-        QCOMPARE(s.state.playerName, entry.name);
-        QCOMPARE(s.state.playerName1, earlierName1);
-        QCOMPARE(s.state.playerName2, earlierName2);
-        QCOMPARE(s.state.player1Turn, true);
+        QCOMPARE(setup->playerName, entry.name);
+        QCOMPARE(setup->player1Name, earlierName1);
+        QCOMPARE(setup->player2Name, earlierName2);
+        QCOMPARE(setup->player1Starts, true);
     } else {
-        QCOMPARE(s.state.playerName, earlierName);
-        QCOMPARE(s.state.playerName1, entry.name1);
-        QCOMPARE(s.state.playerName2, entry.name2);
-        QCOMPARE(s.state.player1Turn, entry.starter == 1);
+        QCOMPARE(setup->playerName, earlierName);
+        QCOMPARE(setup->player1Name, entry.name1);
+        QCOMPARE(setup->player2Name, entry.name2);
+        QCOMPARE(setup->player1Starts, entry.starter == 1);
     }
 }
 
@@ -592,11 +578,10 @@ void TestSetupDialog::returnKey()
     QTest::keyClick(target, Qt::Key(key));
     QCOMPARE(s.doubles.messages.calls.size(), messages);
     QCOMPARE(s.dialog->isVisible(), !confirmed);
-    QCOMPARE(s.welcome->isHidden(), confirmed);
-    if (entry.single)
-        QCOMPARE(s.state.playerName, confirmed ? entry.name : QString());
-    else
-        QVERIFY(s.state.playerName1.isEmpty());
+    const std::optional<GameSetup> setup = s.confirmed();
+    QCOMPARE(bool(setup), confirmed);
+    if (setup)
+        QCOMPARE(setup->playerName, entry.name);
 }
 
 // Keys on the options: Return presses an option as Space does, and Down and Up go between the
@@ -640,11 +625,11 @@ void TestSetupDialog::optionKeys()
             chosen << QString::fromLatin1(option);
     QCOMPARE(chosen.join(u' '), QString::fromLatin1(checked));
     if (checked == "starter2Option")
-        QVERIFY(!s.state.player1Turn);
+        QVERIFY(!s.dialog->choice().player1Starts);
     if (checked == "hardOption")
-        QCOMPARE(s.state.cardCount, Level::hard().cardCount);
+        QCOMPARE(s.dialog->choice().level, &Level::hard());
     if (checked == "singleButton")
-        QVERIFY(s.state.singleMode);
+        QVERIFY(s.dialog->choice().single);
 }
 
 // A screen reader hears the options of one choice as radio buttons, the mode buttons too, and
@@ -683,7 +668,7 @@ void TestSetupDialog::optionsAsAScreenReaderSeesThem()
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(s.get<QRadioButton>("starter1Option")->isChecked());
-    QVERIFY(s.state.player1Turn);
+    QVERIFY(s.dialog->choice().player1Starts);
 }
 
 void TestSetupDialog::escapeDoesNotCancel()
@@ -695,7 +680,6 @@ void TestSetupDialog::escapeDoesNotCancel()
     QTest::keyClick(s.dialog.get(), Qt::Key_Escape);
     QVERIFY(s.dialog->isVisible());
     QVERIFY(!s.dialog->wasCancelled());
-    QVERIFY(!s.state.setupCancelled);
 }
 
 // A close request of the window system (Alt+F4) counts as cancel: the start must not deal a game
@@ -710,9 +694,7 @@ void TestSetupDialog::closeRequestCancels()
     QVERIFY(!s.dialog->isVisible());
     QCOMPARE(s.dialog->result(), int(QDialog::Rejected));
     QVERIFY(s.dialog->wasCancelled());
-    QVERIFY(s.state.setupCancelled);
-    QVERIFY(s.state.playerName.isEmpty());
-    QVERIFY(!s.welcome->isHidden());
+    QVERIFY(!s.confirmed());
 }
 
 void TestSetupDialog::startersReadAsNames_data()
@@ -745,23 +727,16 @@ void TestSetupDialog::startersReadAsNames()
     QVERIFY(starter->text().isEmpty());
 }
 
-// A level click writes count, title and file at once and moves the blue to its option; it stays
-// written after a cancel.
+// A level click chooses the level and moves the blue to its option.
 void TestSetupDialog::levelClicks_data()
 {
     QTest::addColumn<QByteArray>("option");
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<int>("cardCount");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("letter");
 
-    QTest::newRow("Schwer") << QByteArray("hardOption") << QByteArray("mediumOption") << 84
-                            << u"Schwer (42 Bildpaare)"_s << u"HSCSchwer.HSC"_s << u"S"_s;
-    QTest::newRow("Mittel") << QByteArray("mediumOption") << QByteArray("hardOption") << 60
-                            << u"Mittel (30 Bildpaare)"_s << u"HSCBeides.HSC"_s << QString();
-    QTest::newRow("Leicht") << QByteArray("easyOption") << QByteArray("hardOption") << 36
-                            << u"Leicht (18 Bildpaare)"_s << u"HSCLeicht.HSC"_s << u"L"_s;
+    QTest::newRow("Schwer") << QByteArray("hardOption") << QByteArray("mediumOption") << 84;
+    QTest::newRow("Mittel") << QByteArray("mediumOption") << QByteArray("hardOption") << 60;
+    QTest::newRow("Leicht") << QByteArray("easyOption") << QByteArray("hardOption") << 36;
 }
 
 void TestSetupDialog::levelClicks()
@@ -769,67 +744,15 @@ void TestSetupDialog::levelClicks()
     QFETCH(QByteArray, option);
     QFETCH(QByteArray, before);
     QFETCH(int, cardCount);
-    QFETCH(QString, title);
-    QFETCH(QString, file);
-    QFETCH(QString, letter);
 
     Setup s;
     s.open();
     s.click(before.constData());
     s.click(option.constData());
-    QCOMPARE(s.state.cardCount, cardCount);
-    QCOMPARE(s.state.levelTitle, title);
-    QCOMPARE(s.state.hscPath, s.dir.path() + u'/' + file);
-    QCOMPARE(s.dialog->selectedLevelLetter(), letter);
+    QCOMPARE(s.dialog->choice().level->cardCount, cardCount);
     const QColor plain = QApplication::palette().color(QPalette::WindowText);
     for (const char* each : {"easyOption", "mediumOption", "hardOption"})
         QCOMPARE(textColour(s.get(each)), each == option ? blue : plain);
-
-    s.click("cancelButton");
-    QCOMPARE(s.state.cardCount, cardCount);
-    QCOMPARE(s.state.levelTitle, title);
-    QCOMPARE(s.state.hscPath, s.dir.path() + u'/' + file);
-}
-
-// The TOP TEN menu selects a level on the hidden dialog; only a change runs the click handler.
-void TestSetupDialog::levelByProgram_data()
-{
-    QTest::addColumn<QString>("letter");
-    QTest::addColumn<QByteArray>("option");
-    QTest::addColumn<int>("cardCount");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<bool>("written");
-
-    QTest::newRow("S") << u"S"_s << QByteArray("hardOption") << 84 << u"Schwer (42 Bildpaare)"_s
-                       << true;
-    QTest::newRow("G") << u"G"_s << QByteArray("mediumOption") << 60 << u"Mittel (30 Bildpaare)"_s
-                       << true;
-    QTest::newRow("empty letter") << QString() << QByteArray("mediumOption") << 60
-                                  << u"Mittel (30 Bildpaare)"_s << true;
-    QTest::newRow("L, already selected")
-        << u"L"_s << QByteArray("easyOption") << 36 << u"start-up"_s << false;
-}
-
-void TestSetupDialog::levelByProgram()
-{
-    QFETCH(QString, letter);
-    QFETCH(QByteArray, option);
-    QFETCH(int, cardCount);
-    QFETCH(QString, title);
-    QFETCH(bool, written);
-
-    Setup s;
-    s.state.levelTitle = u"start-up"_s;
-    s.state.hscPath = u"start-up"_s;
-    s.dialog->selectLevelByProgram(letter);
-    QVERIFY(!s.dialog->isVisible());
-    QVERIFY(s.get<QRadioButton>(option.constData())->isChecked());
-    QCOMPARE(textColour(s.get(option.constData())), blue);
-    QCOMPARE(s.state.cardCount, cardCount);
-    QCOMPARE(s.state.levelTitle, title);
-    QCOMPARE(s.state.hscPath.startsWith(s.dir.path()), written);
-    QCOMPARE(s.dialog->selectedLevelLetter(),
-             letter == u"S" || letter == u"L" ? letter : QString());
 }
 
 void TestSetupDialog::reopenAfterConfirmKeepsEverything()
@@ -839,11 +762,11 @@ void TestSetupDialog::reopenAfterConfirmKeepsEverything()
     s.click("hardOption");
     s.fill(two(u"Anna"_s, u"Bert"_s, 2));
     s.click("okButton");
-    QVERIFY(!s.dialog->isVisible());
+    QVERIFY(s.confirmed());
 
-    // Games in between pass the first move around; the next confirmation writes the starter
+    // Games in between pass the first move around; the next confirmation gives the starter
     // option's choice again.
-    s.state.player1Turn = true;
+    s.latest.player1Starts = true;
     s.open();
     QVERIFY(s.get<QPushButton>("twoPlayerButton")->isChecked());
     QVERIFY(s.get("twoPlayerPanel")->isVisible());
@@ -856,28 +779,29 @@ void TestSetupDialog::reopenAfterConfirmKeepsEverything()
     QCOMPARE(s.get<QRadioButton>("starter1Option")->text(), u"Anna"_s);
     QVERIFY(s.get<QRadioButton>("starter2Option")->isChecked());
     s.click("okButton");
-    QVERIFY(!s.dialog->isVisible());
-    QCOMPARE(s.state.player1Turn, false);
-    QCOMPARE(s.state.cardCount, 84);
+    const std::optional<GameSetup> setup = s.confirmed();
+    QVERIFY(setup);
+    QCOMPARE(setup->player1Starts, false);
+    QCOMPARE(setup->level, &Level::hard());
 }
 
 // Every showing puts the single player's last confirmed name into the box.
 void TestSetupDialog::reopenShowsLastSingleName()
 {
     Setup s;
-    s.state.playerName = u"Erika"_s;
+    s.latest.playerName = u"Erika"_s;
     s.open();
     QCOMPARE(s.get<QLineEdit>("nameBox")->text(), u"Erika"_s);
     s.fill(single(u"Max"_s));
     s.click("okButton");
-    QCOMPARE(s.state.playerName, u"Max"_s);
+    QCOMPARE(s.confirmed()->playerName, u"Max"_s);
     s.get<QLineEdit>("nameBox")->setText(u"Moritz"_s); // typed after the confirmation, not kept
     s.open();
     QCOMPARE(s.get<QLineEdit>("nameBox")->text(), u"Max"_s);
 }
 
-// After a cancel the next dialog is the designed one, while the state keeps the clicks; a
-// confirmation of the new dialog deals the level it shows.
+// After a cancel the next dialog is made afresh, and nothing of the cancelled one was given back;
+// a confirmation of the new dialog gives the level it shows.
 void TestSetupDialog::freshDialogAfterCancel()
 {
     Setup s;
@@ -885,10 +809,9 @@ void TestSetupDialog::freshDialogAfterCancel()
     s.click("hardOption");
     s.fill(two(u"Anna"_s, u"Bert"_s, 2));
     s.click("cancelButton");
-    QVERIFY(s.state.setupCancelled);
-    QVERIFY(s.state.playerName1.isEmpty());
+    QVERIFY(s.dialog->wasCancelled());
+    QVERIFY(!s.confirmed());
 
-    s.state.setupCancelled = false; // as the start does
     s.load();
     s.open();
     QVERIFY(s.get<QRadioButton>("easyOption")->isChecked());
@@ -899,20 +822,16 @@ void TestSetupDialog::freshDialogAfterCancel()
     QVERIFY(!s.get("okButton")->isVisible());
     QVERIFY(s.get<QLineEdit>("name1Box")->text().isEmpty());
     QVERIFY(!s.get<QRadioButton>("starter2Option")->isChecked());
-    QCOMPARE(s.state.cardCount, 84);
-    QCOMPARE(s.state.levelTitle, u"Schwer (42 Bildpaare)"_s);
-    QCOMPARE(s.state.singleMode, false);
-    QCOMPARE(s.state.player1Turn, false);
+    QVERIFY(s.latest.player1Name.isEmpty());
 
     s.fill(single(u"Max"_s));
     s.click("okButton");
-    QVERIFY(!s.dialog->isVisible());
-    QCOMPARE(s.state.cardCount, 36);
-    QCOMPARE(s.state.levelTitle, u"Leicht (18 Bildpaare)"_s);
-    QCOMPARE(s.state.hscPath, s.dir.path() + u"/HSCLeicht.HSC"_s);
+    const std::optional<GameSetup> setup = s.confirmed();
+    QVERIFY(setup);
+    QCOMPARE(setup->level, &Level::easy());
 }
 
-// The start runs the dialog modally; exec() returns on confirmation and on cancel.
+// The start asks the dialog modally; ask() returns on confirmation and on cancel.
 void TestSetupDialog::modalRun_data()
 {
     QTest::addColumn<bool>("confirm");
@@ -937,11 +856,13 @@ void TestSetupDialog::modalRun()
     });
     // Fail-safe: a dialog that no answer reached must not hang the test.
     QTimer::singleShot(10000, s.dialog.get(), [&] { s.dialog->done(-1); });
-    const int result = s.dialog->exec();
+    const std::optional<GameSetup> setup = s.dialog->ask(s.latest);
     QVERIFY(answered);
-    QCOMPARE(result, int(confirm ? QDialog::Accepted : QDialog::Rejected));
-    QCOMPARE(s.state.setupCancelled, !confirm);
-    QCOMPARE(s.state.playerName, confirm ? u"Max"_s : QString());
+    QCOMPARE(s.dialog->result(), int(confirm ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(s.dialog->wasCancelled(), !confirm);
+    QCOMPARE(bool(setup), confirm);
+    if (setup)
+        QCOMPARE(setup->playerName, u"Max"_s);
 }
 
 // Measures every caption against its box at the game's fonts. With PARILO_SHOT_DIR set, the

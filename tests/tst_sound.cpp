@@ -443,7 +443,7 @@ void TestSound::realModuleLoadsLateAndIsSilentWithoutServer()
     sound.preload({u"pop"_qs, u"yeah"_qs});
     QVERIFY(sound.waitUntilIdle(10s));
     QVERIFY(sound.loaded());
-    QVERIFY(mapped("parilo_sound") && mapped("libpulse-simple"));
+    QVERIFY(mapped("parilo_sound") && mapped("/libpulse.so"));
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(noServerLine));
     QTest::failOnWarning(QRegularExpression(u".*"_qs));

@@ -3,14 +3,13 @@
 
 // The program as it starts and ends: the real start-up with its pictures, fonts and services, then
 // closing the main window, answering the farewell window and leaving the event loop.
+#include "ModalHelper.h"
+
 #include "app/GameApp.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
@@ -21,26 +20,17 @@ int main(int argc, char* argv[])
     bool farewellIconless = false; // the main window's icon is its own, not the application's
     const int exitCode = runParilo(argc, argv, [&](QMainWindow& window) {
         QTimer::singleShot(0, &window, [&] {
-            const auto* card = window.findChild<QLabel*>(QStringLiteral("card0"));
-            const auto* sound = window.findChild<QLabel*>(QStringLiteral("soundSwitch"));
+            const auto* card = window.findChild<QLabel*>(u"card0"_qs);
+            const auto* sound = window.findChild<QLabel*>(u"soundSwitch"_qs);
             picturesShown = card && !card->pixmap().isNull() && sound && !sound->pixmap().isNull();
-            // Answers the farewell window once it is open; gives up after a while.
-            auto* answer = new QTimer(qApp);
-            const QDeadlineTimer deadline(5000);
-            QObject::connect(answer, &QTimer::timeout, qApp, [&, answer, deadline] {
-                QWidget* modal = QApplication::activeModalWidget();
-                if (modal && modal->objectName() == QStringLiteral("frmEnde")) {
-                    farewellShown = true;
-                    farewellIconless = modal->windowHandle()->icon().isNull()
-                                       && !window.windowHandle()->icon().isNull();
-                    answer->stop();
-                    modal->findChild<QAbstractButton*>(QStringLiteral("endButton"))->click();
-                } else if (deadline.hasExpired()) {
-                    answer->stop();
-                    QCoreApplication::exit(2);
-                }
+            // Answers the farewell window once it is open.
+            whenModal([&](QWidget* modal) {
+                farewellShown = modal->objectName() == u"farewellWindow"_qs;
+                farewellIconless = modal->windowHandle()->icon().isNull()
+                                   && !window.windowHandle()->icon().isNull();
+                if (auto* bye = modal->findChild<QAbstractButton*>(u"byeButton"_qs))
+                    bye->click();
             });
-            answer->start(5);
             window.close();
         });
     });

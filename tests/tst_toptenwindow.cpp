@@ -7,16 +7,17 @@
 
 #include "ModalHelper.h"
 
-#include "game/GameState.h"
 #include "game/Level.h"
 #include "highscore/Ranking.h"
 #include "pictures/PictureStore.h"
+#include "platform/SwitchableSound.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/Style.h"
 #include "ui/TopTenWindow.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -27,13 +28,7 @@
 
 namespace {
 
-const QString leicht = u"Leicht (18 Bildpaare)"_qs;
 const QString menuCaption = u"TOP TEN für die Spielstärke   :  Leicht (18 Bildpaare)"_qs;
-
-QByteArray fixture(const QString& name)
-{
-    return readBytes(QFINDTESTDATA("data/hsc") + u'/' + name);
-}
 
 // What the window showed while it was open.
 struct Seen {
@@ -46,20 +41,24 @@ struct Seen {
     QStringList soundsWhenOpen;
 };
 
-// One level's list in a temporary program folder, with a game state that finished a game.
+// One level's list in a temporary program folder, and a finished game's result.
 struct Fixture {
     explicit Fixture(const PictureStore& pictures)
-        : lists(state, platform, pictures, &owner)
-    {
-        state.soundOn = true;
-        state.movesSingle = 120;
-        state.elapsedText = u"05:00:0"_qs;
-        state.playerName = u"Spieler"_qs;
-        lists.setCaption(menuCaption);
-    }
+        : lists(platform, cues, pictures, &owner)
+    {}
 
-    void fromMenu() { state.topTenFromMenu = true; }
-    void freshResult() { state.topTenFromMenu = false; }
+    void fromMenu() { freshResultWanted = false; }
+    void freshResult() { freshResultWanted = true; }
+
+    // What the menu or the end of a game asks of the lists.
+    void run()
+    {
+        platform.paths.recordsFolder = QFileInfo(path).path();
+        if (freshResultWanted)
+            lists.enterResult(Level::easy(), moves, time, playerName);
+        else
+            lists.showList(Level::easy());
+    }
 
     // Runs result entry; when a window opens, notes what it shows, runs act and presses OK.
     Seen process(const std::function<void(TopTenWindow*)>& act = {})
@@ -68,25 +67,25 @@ struct Fixture {
         whenModal([&](QWidget* modal) {
             auto* window = qobject_cast<TopTenWindow*>(modal);
             seen.opened = true;
-            seen.isTheListsWindow = window && window == lists.frmHSC()
+            seen.isTheListsWindow = window && window == lists.window()
                                     && window->parentWidget() == &owner && window->isModal();
             if (!window) {
                 modal->close();
                 return;
             }
             seen.caption = window->windowTitle();
-            for (int row = 0; row < window->List1->count(); ++row)
-                seen.lines.append(window->List1->item(row)->text());
-            for (const QModelIndex& index : window->List1->selectionModel()->selectedRows())
+            for (int row = 0; row < window->list->count(); ++row)
+                seen.lines.append(window->list->item(row)->text());
+            for (const QModelIndex& index : window->list->selectionModel()->selectedRows())
                 seen.selectedRows.append(index.row());
-            seen.scrolling = window->timerhighscore->isActive();
+            seen.scrolling = window->bannerTimer->isActive();
             seen.soundsWhenOpen = test.sound.played;
             if (act)
                 act(window);
-            if (lists.frmHSC())
-                window->cmdok->click();
+            if (lists.window())
+                window->okButton->click();
         });
-        lists.ProcessTopTen(path, leicht);
+        run();
         cancelModalWatches();
         return seen;
     }
@@ -97,9 +96,9 @@ struct Fixture {
     {
         bool windowOpen = false;
         test.messages.onShow = [&](const ScriptedMessageBox::Call&) {
-            windowOpen = windowOpen || lists.frmHSC() || QApplication::activeModalWidget();
+            windowOpen = windowOpen || lists.window() || QApplication::activeModalWidget();
         };
-        lists.ProcessTopTen(path, leicht);
+        run();
         test.messages.onShow = nullptr;
         if (test.messages.calls.isEmpty())
             return {{u"(no box)"_qs, {}, MsgIcon::Information, MsgButtons::YesNo}, windowOpen};
@@ -116,10 +115,14 @@ struct Fixture {
     QTemporaryDir dir;
     TestPlatform test{dir.path()};
     Platform platform = withCuesIn(test.platform(), dir.filePath(u"sounds"_qs));
-    GameState state;
+    SwitchableSound cues{test.sound};
     QWidget owner;
     TopTenLists lists;
-    QString path = Level::easy().hscPath(dir.path());
+    QString path = Level::easy().listPath(dir.path());
+    bool freshResultWanted = false;
+    int moves = 120;
+    QString time = u"05:00:0"_qs;
+    QString playerName = u"Spieler"_qs;
 };
 
 QString checker(const Fixture& f)
@@ -174,8 +177,7 @@ void TestTopTenWindow::menuShowsTheListStill()
     QVERIFY(f.test.sound.played.isEmpty());
     QVERIFY(f.test.messages.calls.isEmpty());
     QCOMPARE(readBytes(f.path), fixture(u"ten.in"_qs));
-    QVERIFY(f.state.topTenFromMenu);
-    QVERIFY(!f.lists.frmHSC()); // discarded on close
+    QVERIFY(!f.lists.window()); // discarded on close
 }
 
 void TestTopTenWindow::sorryInsteadOfTheWindow_data()
@@ -200,8 +202,8 @@ void TestTopTenWindow::sorryInsteadOfTheWindow()
     Fixture f(pictures);
     if (!bytes.isEmpty())
         writeBytes(f.path, bytes);
-    f.state.movesSingle = 60;
-    f.state.elapsedText = u"03:00:0"_qs; // the tenth line's result
+    f.moves = 60;
+    f.time = u"03:00:0"_qs; // the tenth line's result
     fromMenu ? f.fromMenu() : f.freshResult();
     const auto [call, windowOpen] = f.processToMessage();
 
@@ -229,15 +231,15 @@ void TestTopTenWindow::freshResult()
     QFETCH(bool, applause);
     Fixture f(pictures);
     writeBytes(f.path, fixture(u"nine.in"_qs));
-    f.state.soundOn = soundOn;
+    f.cues.setOn(soundOn);
     f.freshResult();
     const QString banner = u"BRAVO   Spieler !! Glückwunsch  zum 10. Platz in der Liste : "
                            u"Leicht (18 Bildpaare)   >>>>>  "_qs;
     QStringList ticked;
     const Seen seen = f.process([&](TopTenWindow* window) {
-        QCOMPARE(window->timerhighscore->interval(), 250);
+        QCOMPARE(window->bannerTimer->interval(), 250);
         for (int tick = 0; tick < 3; ++tick) {
-            window->timerhighscore_Timer();
+            window->scrollBanner();
             ticked.append(window->windowTitle());
         }
     });
@@ -256,8 +258,7 @@ void TestTopTenWindow::freshResult()
     QCOMPARE(f.test.sound.played, sounds);
     QVERIFY(f.test.messages.calls.isEmpty());
     QCOMPARE(readBytes(f.path), fixture(u"nine.out"_qs));
-    QVERIFY(f.state.topTenFromMenu); // set by OK
-    QCOMPARE(f.lists.module().rankText, u"10"_qs);
+    QCOMPARE(f.lists.list().newPlace(), 10);
 }
 
 void TestTopTenWindow::highlightOnlyOnAFreshLine_data()
@@ -282,12 +283,12 @@ void TestTopTenWindow::highlightOnlyOnAFreshLine()
     QImage plain;
     QList<QRect> rows;
     f.process([&](TopTenWindow* window) {
-        QListWidget* list = window->List1;
+        QListWidget* list = window->list;
         QApplication::setActiveWindow(window);
         list->setFocus();
         focused = QTest::qWaitFor([&] { return list->hasFocus(); });
         shown = list->viewport()->grab().toImage();
-        window->cmdok->setFocus();
+        window->okButton->setFocus();
         list->clearSelection();
         plain = list->viewport()->grab().toImage();
         const qreal ratio = shown.devicePixelRatio();
@@ -325,10 +326,10 @@ void TestTopTenWindow::deleteAll()
     QByteArray fileAfter;
     bool stillScrolling = false;
     f.process([&](TopTenWindow* window) {
-        window->cmdlöschen->click();
-        linesAfter = window->List1->count();
+        window->deleteAllButton->click();
+        linesAfter = window->list->count();
         fileAfter = readBytes(f.path);
-        stillScrolling = window->timerhighscore->isActive();
+        stillScrolling = window->bannerTimer->isActive();
     });
 
     QCOMPARE(f.test.messages.calls.size(), 1);
@@ -346,7 +347,7 @@ void TestTopTenWindow::deleteAll()
     if (yes) { // the level has no entries now
         f.test.messages.calls.clear();
         f.fromMenu();
-        f.lists.ProcessTopTen(f.path, leicht);
+        f.run();
         QCOMPARE(f.test.messages.calls.size(), 1);
         QCOMPARE(f.test.messages.calls.first().text,
                  u"Hier wurde noch kein Spiel eingetragen !"_qs);
@@ -364,8 +365,8 @@ void TestTopTenWindow::deleteAllFailingKeepsTheList()
         // The file's place is taken by a folder while the window is open: the write must fail.
         QFile::remove(f.path);
         QDir(f.dir.path()).mkdir(Level::easy().fileName);
-        window->cmdlöschen->click();
-        linesAfter = window->List1->count();
+        window->deleteAllButton->click();
+        linesAfter = window->list->count();
     });
 
     QCOMPARE(f.test.messages.calls.size(), 2);
@@ -385,6 +386,7 @@ void TestTopTenWindow::fileSystemFailures_data()
     QTest::newRow("menu, list path is a folder") << true << u"folder"_qs;
     QTest::newRow("result, folder is a regular file") << false << u"file"_qs;
     QTest::newRow("result, list path is a folder") << false << u"folder"_qs;
+    QTest::newRow("result, read-only list") << false << u"read-only list"_qs;
 }
 
 void TestTopTenWindow::fileSystemFailures()
@@ -395,8 +397,12 @@ void TestTopTenWindow::fileSystemFailures()
     if (obstacle == u"file") {
         writeBytes(f.dir.filePath(u"programm"_qs), "not a folder");
         f.path = f.dir.filePath(u"programm/HSCLeicht.HSC"_qs);
-    } else {
+    } else if (obstacle == u"folder") {
         QVERIFY(QDir(f.dir.path()).mkdir(Level::easy().fileName));
+    } else {
+        writeBytes(f.path, "LEER\r\n");
+        QVERIFY(
+            QFile::setPermissions(f.path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
     fromMenu ? f.fromMenu() : f.freshResult();
     const auto [call, windowOpen] = f.processToMessage();
@@ -409,6 +415,13 @@ void TestTopTenWindow::fileSystemFailures()
     QCOMPARE(call.text.endsWith(u"Das Ergebnis wurde nicht eingetragen."_qs), !fromMenu);
     QVERIFY(!windowOpen);
     QVERIFY(f.test.sound.played.isEmpty()); // no "checker" for a result not saved
+    if (obstacle == u"read-only list") {
+        QCOMPARE(call.text, u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(f.path)
+                                + u"\nkonnte nicht gespeichert werden.\nSie ist schreibgeschützt.\n"
+                                  u"Nichts daran wird verändert.\nDas Ergebnis wurde nicht "
+                                  u"eingetragen."_qs);
+        QCOMPARE(readBytes(f.path), QByteArray("LEER\r\n"));
+    }
 }
 
 void TestTopTenWindow::hugeFileFromTheMenu()
@@ -432,22 +445,27 @@ void TestTopTenWindow::layout_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<double>("points");
-    QTest::newRow("List1") << u"List1"_qs << QString() << QRect(960, 480, 6135, 3660) << 13.5;
-    QTest::newRow("player1FoundCaption") << u"player1FoundCaption"_qs << u"Züge"_qs << QRect(1080, 120, 855, 375) << 13.5;
-    QTest::newRow("timeCaption") << u"timeCaption"_qs << u"Zeit"_qs << QRect(1920, 120, 855, 375) << 13.5;
-    QTest::newRow("player1MovesCaption") << u"player1MovesCaption"_qs << u"Datum"_qs << QRect(3120, 120, 1215, 375) << 13.5;
-    QTest::newRow("player2MovesCaption") << u"player2MovesCaption"_qs << u"Name"_qs << QRect(4680, 120, 1215, 495) << 13.5;
-    QTest::newRow("movesCaption") << u"movesCaption"_qs << u"1"_qs << QRect(720, 480, 255, 375) << 12.0;
+    QTest::newRow("list") << u"list"_qs << QString() << QRect(960, 480, 6135, 3660) << 13.5;
+    QTest::newRow("movesHeading")
+        << u"movesHeading"_qs << u"Züge"_qs << QRect(1080, 120, 855, 375) << 13.5;
+    QTest::newRow("timeHeading")
+        << u"timeHeading"_qs << u"Zeit"_qs << QRect(1920, 120, 855, 375) << 13.5;
+    QTest::newRow("dateHeading")
+        << u"dateHeading"_qs << u"Datum"_qs << QRect(3120, 120, 1215, 375) << 13.5;
+    QTest::newRow("nameHeading")
+        << u"nameHeading"_qs << u"Name"_qs << QRect(4680, 120, 1215, 495) << 13.5;
+    QTest::newRow("place1") << u"place1"_qs << u"1"_qs << QRect(720, 480, 255, 375) << 12.0;
     const int tops[] = {900, 1250, 1600, 1980, 2350, 2710, 3070, 3430};
     for (int i = 0; i < 8; ++i) {
-        const QString name = u"Label2_%1"_qs.arg(i);
+        const QString name = u"place%1"_qs.arg(i + 2);
         QTest::newRow(qPrintable(name))
             << name << QString::number(i + 2) << QRect(720, tops[i], 255, 375) << 12.0;
     }
-    QTest::newRow("Label2_8") << u"Label2_8"_qs << u"10"_qs << QRect(600, 3800, 375, 375) << 12.0;
-    QTest::newRow("cmdok") << u"cmdok"_qs << u"&OK"_qs << QRect(960, 4320, 1455, 495) << 9.75;
-    QTest::newRow("cmdlöschen") << u"cmdlöschen"_qs << u"&Löschen"_qs
-                                << QRect(5640, 4320, 1455, 495) << 9.75;
+    QTest::newRow("place10") << u"place10"_qs << u"10"_qs << QRect(600, 3800, 375, 375) << 12.0;
+    QTest::newRow("okButton") << u"okButton"_qs << u"&OK"_qs << QRect(960, 4320, 1455, 495)
+                              << 9.75;
+    QTest::newRow("deleteAllButton") << u"deleteAllButton"_qs << u"&Löschen"_qs
+                                     << QRect(5640, 4320, 1455, 495) << 9.75;
 }
 
 void TestTopTenWindow::layout()
@@ -456,16 +474,15 @@ void TestTopTenWindow::layout()
     QFETCH(QString, text);
     QFETCH(QRect, twips);
     QFETCH(double, points);
-    GameState state;
     TestPlatform test;
     Platform platform = test.platform();
     TopTenList hsc;
-    TopTenWindow window(state, platform, pictures, hsc, QString());
-    QCOMPARE(window.objectName(), u"frmHSC"_qs);
+    TopTenWindow window(platform, pictures, hsc, QString());
+    QCOMPARE(window.objectName(), u"topTenWindow"_qs);
     QCOMPARE(window.windowTitle(), u"TOP TEN"_qs);
     QCOMPARE(window.size(), QSize(503, 332));
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!window.timerhighscore->isActive());
+    QVERIFY(!window.bannerTimer->isActive());
 
     auto* widget = child<QWidget>(&window, name);
     QCOMPARE(widget->geometry(),
@@ -477,7 +494,7 @@ void TestTopTenWindow::layout()
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), text);
         QCOMPARE(button->palette().color(QPalette::Button), QColor(255, 192, 128));
-        QCOMPARE(button->toolTip(), name == u"cmdok"_qs ? u"Alles klar, ich will hier weg !!!"_qs
+        QCOMPARE(button->toolTip(), name == u"okButton"_qs ? u"Alles klar, ich will hier weg !!!"_qs
                                                         : u"ALLE TopTen Einträge löschen"_qs);
     }
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
@@ -505,11 +522,11 @@ void TestTopTenWindow::keyboard()
         }
         // An access key presses its button (an animated click, released by a timer later).
         QTest::keyClick(window, Qt::Key_L, Qt::AltModifier);
-        altL = window->cmdlöschen->isDown() && !window->cmdok->isDown();
+        altL = window->deleteAllButton->isDown() && !window->okButton->isDown();
         QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
-        altO = window->cmdok->isDown();
+        altO = window->okButton->isDown();
     });
-    QCOMPARE(focusOrder, (QStringList{u"List1"_qs, u"cmdok"_qs, u"cmdlöschen"_qs}));
+    QCOMPARE(focusOrder, (QStringList{u"list"_qs, u"okButton"_qs, u"deleteAllButton"_qs}));
     QVERIFY(altL);
     QVERIFY(altO);
 }
@@ -520,15 +537,15 @@ void TestTopTenWindow::textsFitAndScreenshot()
 {
     Fixture f(pictures);
     writeBytes(f.path, fixture(u"ten.in"_qs));
-    f.state.movesSingle = 44;
-    f.state.elapsedText = u"02:00:0"_qs;
-    f.state.playerName = u"Jürgen"_qs;
+    f.moves = 44;
+    f.time = u"02:00:0"_qs;
+    f.playerName = u"Jürgen"_qs;
     f.freshResult();
     QStringList tooSmall;
     QImage shot;
     f.process([&](TopTenWindow* window) {
         for (int tick = 0; tick < 4; ++tick)
-            window->timerhighscore_Timer();
+            window->scrollBanner();
         for (auto* label : window->findChildren<QLabel*>()) {
             const QFontMetrics metrics(label->font());
             if (metrics.horizontalAdvance(label->text()) > label->width()
@@ -540,11 +557,11 @@ void TestTopTenWindow::textsFitAndScreenshot()
             if (metrics.horizontalAdvance(button->text().remove(u'&')) + 8 > button->width())
                 tooSmall.append(button->objectName());
         }
-        const QFontMetrics listMetrics(window->List1->font());
-        for (int row = 0; row < window->List1->count(); ++row)
-            if (listMetrics.horizontalAdvance(window->List1->item(row)->text())
-                > window->List1->viewport()->width())
-                tooSmall.append(window->List1->item(row)->text());
+        const QFontMetrics listMetrics(window->list->font());
+        for (int row = 0; row < window->list->count(); ++row)
+            if (listMetrics.horizontalAdvance(window->list->item(row)->text())
+                > window->list->viewport()->width())
+                tooSmall.append(window->list->item(row)->text());
 
         const QPixmap client = window->grab();
         shot = QImage(client.width(), client.height() + 24, QImage::Format_RGB32);

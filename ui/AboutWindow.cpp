@@ -16,42 +16,37 @@ const QColor creditColour{192, 64, 0};
 }
 
 AboutWindow::AboutWindow(WebBrowser& browser, const PictureStore& pictures, QWidget* parent)
-    : TiledDialog("frmAbout", QString(19, u' ') + u"Tamrik's Parilo"_qs,
+    : TiledDialog("aboutWindow", QString(19, u' ') + u"Tamrik's Parilo"_qs,
                   twipsRect(0, 0, 3615, 3645).size(), pictures, parent)
     , browser_(browser)
 {
     // Created in tab order: OK first, so it holds the focus when the window opens.
-    endButton = style::makeButton(this, "endButton", u"OK"_qs, twipsRect(1200, 3120, 1335, 375),
-                                style::verdana(9.75), style::buttonFace);
-    connect(endButton, &QPushButton::clicked, this, &AboutWindow::endProgram);
-    cmdWWWTamrik =
-        style::makeButton(this, "cmdWWWTamrik", webpages::homePageAddress,
+    QPushButton* ok = style::makeButton(this, "okButton", u"OK"_qs, twipsRect(1200, 3120, 1335, 375),
+                                        style::verdana(9.75), style::buttonFace);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton* homePage =
+        style::makeButton(this, "homePageButton", webpages::homePageAddress,
                           twipsRect(720, 2640, 2295, 375), style::verdana(9.75), style::actionFace);
-    connect(cmdWWWTamrik, &QPushButton::clicked, this, &AboutWindow::cmdWWWTamrik_Click);
+    connect(homePage, &QPushButton::clicked, this, &AboutWindow::openHomePage);
 
     auto* picture = new QLabel(this);
-    picture->setObjectName(u"Picture1"_qs);
+    picture->setObjectName(u"picture"_qs);
     picture->setAccessibleName(u"Bild: Elefant"_qs);
     picture->setGeometry(twipsRect(1200, 720, 1350, 1770));
     picture->setPixmap(pictures_.aboutPicture);
     if (!pictures_.aboutPicture.isNull())
         picture->resize(pictures_.aboutPicture.size());
 
-    style::makeLabel(this, "movesCaption", webpages::creditLine, twipsRect(600, 120, 2535, 495),
+    style::makeLabel(this, "credit", webpages::creditLine, twipsRect(600, 120, 2535, 495),
                      style::verdana(9.75), creditColour)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    endButton->setFocus();
-}
-
-void AboutWindow::endProgram()
-{
-    accept();
+    ok->setFocus();
 }
 
 // The browser's answer is not awaited: the window closes whether the page opened or not.
-void AboutWindow::cmdWWWTamrik_Click()
+void AboutWindow::openHomePage()
 {
     browser_.open(webpages::homePage);
-    endProgram();
+    accept();
 }

@@ -6,20 +6,17 @@
 #include "ui/TiledDialog.h"
 
 class PictureStore;
-class QPushButton;
 class WebBrowser;
 
-// frmAbout: title, credit line, picture, the home page button and OK. Either button closes it.
+// About the game: title, credit line, picture, the home page button and OK. Either button closes
+// it.
 class AboutWindow : public TiledDialog {
     Q_OBJECT
 public:
     AboutWindow(WebBrowser& browser, const PictureStore& pictures, QWidget* parent = nullptr);
 
 private:
-    void endProgram();
-    void cmdWWWTamrik_Click();
+    void openHomePage();
 
     WebBrowser& browser_;
-    QPushButton* endButton = nullptr;
-    QPushButton* cmdWWWTamrik = nullptr;
 };

@@ -3,12 +3,6 @@
 
 #include "ui/Accessibility.h"
 
-#include "game/Game.h"
-#include "game/GameState.h"
-#include "ui/CardImage.h"
-#include "ui/KeyboardBoard.h"
-#include "ui/MainWindow.h"
-#include "ui/SoundSwitch.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -19,120 +13,6 @@
 #include <QLineEdit>
 
 namespace {
-
-// The board: its children are the cards in play, row by row.
-class BoardInterface final : public QAccessibleWidget {
-public:
-    explicit BoardInterface(KeyboardBoard* board)
-        : QAccessibleWidget(board, QAccessible::Grouping)
-    {}
-
-    KeyboardBoard* board() const { return static_cast<KeyboardBoard*>(widget()); }
-
-    int childCount() const override { return static_cast<int>(board()->cardsInPlay().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const QList<CardImage*> cards = board()->cardsInPlay();
-        if (index < 0 || index >= cards.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(cards[index]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        if (!child)
-            return -1;
-        return static_cast<int>(board()->cardsInPlay().indexOf(child->object()));
-    }
-    QAccessibleInterface* focusChild() const override
-    {
-        if (!board()->hasFocus())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(board()->card(board()->cursor()));
-    }
-    QRect rect() const override
-    {
-        const QRect area = board()->playArea();
-        return QRect(board()->mapToGlobal(area.topLeft()), area.size());
-    }
-};
-
-// One card: a button that turns it, named by its place and what it shows.
-class CardInterface final : public QAccessibleWidget {
-public:
-    explicit CardInterface(CardImage* card)
-        : QAccessibleWidget(card, QAccessible::Button)
-    {}
-
-    KeyboardBoard* board() const { return qobject_cast<KeyboardBoard*>(widget()->parentWidget()); }
-    int index() const { return static_cast<CardImage*>(widget())->index(); }
-
-    bool underCursor() const
-    {
-        return board() && board()->hasFocus() && board()->cursor() == index();
-    }
-
-    // The description is the news of the moment the card was last announced at the cursor.
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && board())
-            return board()->cardName(index());
-        if (t == QAccessible::Description && underCursor())
-            return board()->news();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.focusable = board() != nullptr;
-        s.focused = underCursor();
-        return s;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() && board())
-            board()->activate(index());
-    }
-    // No key names: a screen reader would read them after every card the cursor reaches.
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-};
-
-// The loudspeaker: a toggle, checked while the sound cues are on. Qt gives its own toggle buttons
-// the role of a check box, and so does this.
-class SwitchInterface final : public QAccessibleWidget {
-public:
-    explicit SwitchInterface(SoundSwitch* soundSwitch)
-        : QAccessibleWidget(soundSwitch, QAccessible::CheckBox)
-    {}
-
-    SoundSwitch* soundSwitch() const { return static_cast<SoundSwitch*>(widget()); }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return soundSwitch()->isOn() ? u"Ton an"_qs : u"Ton aus"_qs;
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = soundSwitch()->isOn();
-        return s;
-    }
-    QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
-    void doAction(const QString& action) override
-    {
-        if (action == toggleAction() || action == pressAction())
-            soundSwitch()->press();
-    }
-    QStringList keyBindingsForAction(const QString& action) const override
-    {
-        if (action == toggleAction() || action == pressAction())
-            return {u"Leertaste"_qs};
-        return {};
-    }
-};
 
 // A counter's value, read with its caption and, in the two-player panel, whose counter it is:
 // "Züge: 3", "Rot, Gefunden: 2". The name is made when it is asked for, so it is always the one
@@ -405,7 +285,8 @@ private:
     }
 };
 
-// Puts iface in the place of whatever interface its object had.
+} // namespace
+
 void replaceInterface(QAccessibleInterface* iface)
 {
     if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(iface->object()))
@@ -413,33 +294,11 @@ void replaceInterface(QAccessibleInterface* iface)
     QAccessible::registerAccessibleInterface(iface);
 }
 
-QAccessibleInterface* factory(const QString& className, QObject* object)
+void readAsCounter(QLabel* value, QLabel* caption, const QString* owner)
 {
-    if (className == u"KeyboardBoard")
-        return new BoardInterface(static_cast<KeyboardBoard*>(object));
-    if (className == u"CardImage")
-        return new CardInterface(static_cast<CardImage*>(object));
-    if (className == u"SoundSwitch")
-        return new SwitchInterface(static_cast<SoundSwitch*>(object));
-    return nullptr;
+    replaceInterface(new CounterInterface(value, caption, owner));
+    replaceInterface(new CaptionInterface(caption));
 }
-
-// A panel's caption label, such as "Züge:".
-QLabel* caption(const QWidget* panel, const char* name)
-{
-    auto* label = panel->findChild<QLabel*>(QString::fromUtf8(name));
-    if (!label)
-        qFatal("no caption %s", name);
-    return label;
-}
-
-void setName(QWidget* widget, const QString& name)
-{
-    if (widget->accessibleName() != name)
-        widget->setAccessibleName(name);
-}
-
-} // namespace
 
 void readAsOptions(const QList<QAbstractButton*>& options, const QLabel* label)
 {
@@ -456,15 +315,6 @@ void readWhole(QLineEdit* box)
 void leaveOutHiddenParts(QWidget* container)
 {
     replaceInterface(new ShownPartsInterface(container));
-}
-
-void installAccessibleInterfaces()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
 
 AltPressGuard::AltPressGuard(QObject* parent)
@@ -485,45 +335,4 @@ bool AltPressGuard::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
-}
-
-CounterNames::CounterNames(MainWindow& window, const Game& game, const GameState& state)
-    : QObject(&window)
-    , window_(window)
-    , state_(state)
-{
-    const struct {
-        QLabel* value;
-        QWidget* panel;
-        const char* caption;
-        const QString* owner;
-    } counters[] = {{window.singleMoves, window.singlePanel, "movesCaption", nullptr},
-                    {window.singleFound, window.singlePanel, "foundCaption", nullptr},
-                    {window.singleTime, window.singlePanel, "timeCaption", nullptr},
-                    {window.player1Moves, window.twoPlayerPanel, "player1MovesCaption", &state.playerName1},
-                    {window.player1Found, window.twoPlayerPanel, "player1FoundCaption", &state.playerName1},
-                    {window.player2Moves, window.twoPlayerPanel, "player2MovesCaption", &state.playerName2},
-                    {window.player2Found, window.twoPlayerPanel, "player2FoundCaption", &state.playerName2}};
-    for (const auto& counter : counters) {
-        QLabel* label = caption(counter.panel, counter.caption);
-        replaceInterface(new CounterInterface(counter.value, label, counter.owner));
-        replaceInterface(new CaptionInterface(label));
-    }
-    // A label without a name of its own tells a screen reader of every new text. The clock's
-    // ten a second would be a stream of events; it is read when asked for.
-    window.singleTime->setAccessibleName(caption(window.singlePanel, "timeCaption")->text());
-
-    connect(&game, &Game::boardChanged, this, &CounterNames::refresh);
-    refresh();
-}
-
-void CounterNames::refresh()
-{
-    const QString& name1 = state_.playerName1;
-    const QString& name2 = state_.playerName2;
-    MainWindow& w = window_;
-    setName(w.player1Name, u"Spieler 1: "_qs + name1);
-    setName(w.player2Name, u"Spieler 2: "_qs + name2);
-    setName(w.smiley1, name1 + u" ist am Zug"_qs);
-    setName(w.smiley2, name2 + u" ist am Zug"_qs);
 }

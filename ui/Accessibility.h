@@ -6,18 +6,22 @@
 #include <QList>
 #include <QObject>
 
-struct GameState;
-class Game;
-class MainWindow;
 class QAbstractButton;
+class QAccessibleInterface;
 class QLabel;
 class QLineEdit;
 class QWidget;
 
-// Makes screen readers see the board, its cards and the sound switch as what they are: the board
-// a group of the cards in play (cards outside the level are left out), each card a button named
-// by its place and what it shows, the switch a toggle. Safe to call more than once.
-void installAccessibleInterfaces();
+// What screen readers are told of the game's own kinds of controls, beyond what Qt tells of its
+// widgets. (The board and the sound switch describe themselves.)
+
+// Puts iface in the place of whatever interface its object had.
+void replaceInterface(QAccessibleInterface* iface);
+
+// A counter's value, read with its caption and, given an owner, whose counter it is: "Züge: 3",
+// "Rot, Gefunden: 2". The caption itself is left out of a review of the screen, which would
+// otherwise read it twice. The owner's name is read where it stands when a screen reader asks.
+void readAsCounter(QLabel* value, QLabel* caption, const QString* owner = nullptr);
 
 // Buttons that are the options of one choice, read as radio buttons whatever they look like; a
 // label, if given, names the choice for each of them ("Das Spiel soll beginnen"), in place of the
@@ -44,19 +48,4 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
-// Names the main window's counters, clock and smileys as label and value ("Züge: 3",
-// "Rot, Gefunden: 2", "Blau ist am Zug"). The counters are named afresh whenever a screen reader
-// asks; the player names follow each deal.
-class CounterNames : public QObject {
-    Q_OBJECT
-public:
-    CounterNames(MainWindow& window, const Game& game, const GameState& state);
-
-    void refresh();
-
-private:
-    MainWindow& window_;
-    const GameState& state_;
 };

@@ -5,29 +5,21 @@
 
 #include "ui/TiledDialog.h"
 
-struct GameState;
 class PictureStore;
-class QPushButton;
 class WebBrowser;
 
-// frmEnde: the last window of the program. Each of its three buttons closes it; the program ends
-// when it has closed.
+// The last window of the program. Each of its three buttons closes it; the program ends when it
+// has closed.
 class FarewellWindow : public TiledDialog {
     Q_OBJECT
 public:
-    FarewellWindow(const GameState& state, WebBrowser& browser, const PictureStore& pictures,
-                   QWidget* parent = nullptr);
+    FarewellWindow(WebBrowser& browser, const PictureStore& pictures, QWidget* parent = nullptr);
 
-    // The three lines of thanks, joined by the state's carriage return and line feed.
-    static QString farewellText(const GameState& state);
+    // The three lines of thanks, joined by carriage return and line feed.
+    static QString farewellText();
 
 private:
-    void endProgram();
-    void cmdInfo_Click();
-    void cmdWWW_Click();
+    void openPage(const QUrl& page);
 
     WebBrowser& browser_;
-    QPushButton* endButton = nullptr;
-    QPushButton* cmdWWW = nullptr;
-    QPushButton* cmdInfo = nullptr;
 };

@@ -5,19 +5,104 @@
 
 #include "game/Dealing.h"
 #include "game/Game.h"
-#include "game/GameState.h"
 #include "pictures/FaceNames.h"
-#include "ui/Accessibility.h"
 #include "ui/CardImage.h"
 #include "ui/FocusRing.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QTimer>
 
 namespace {
+
+// The board: its children are the cards in play, row by row.
+class BoardInterface final : public QAccessibleWidget {
+public:
+    explicit BoardInterface(KeyboardBoard* board)
+        : QAccessibleWidget(board, QAccessible::Grouping)
+    {}
+
+    KeyboardBoard* board() const { return static_cast<KeyboardBoard*>(widget()); }
+
+    int childCount() const override { return static_cast<int>(board()->cardsInPlay().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<CardImage*> cards = board()->cardsInPlay();
+        if (index < 0 || index >= cards.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(cards[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        return static_cast<int>(board()->cardsInPlay().indexOf(child->object()));
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (!board()->hasFocus())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(board()->card(board()->cursor()));
+    }
+    QRect rect() const override
+    {
+        const QRect area = board()->playArea();
+        return QRect(board()->mapToGlobal(area.topLeft()), area.size());
+    }
+};
+
+// One card: a button that turns it, named by its place and what it shows.
+class CardInterface final : public QAccessibleWidget {
+public:
+    explicit CardInterface(CardImage* card)
+        : QAccessibleWidget(card, QAccessible::Button)
+    {}
+
+    KeyboardBoard* board() const { return qobject_cast<KeyboardBoard*>(widget()->parentWidget()); }
+    int index() const { return static_cast<CardImage*>(widget())->index(); }
+
+    bool underCursor() const
+    {
+        return board() && board()->hasFocus() && board()->cursor() == index();
+    }
+
+    // The description is the news of the moment the card was last announced at the cursor.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && board())
+            return board()->cardName(index());
+        if (t == QAccessible::Description && underCursor())
+            return board()->news();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = board() != nullptr;
+        s.focused = underCursor();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && board())
+            board()->activate(index());
+    }
+    // No key names: a screen reader would read them after every card the cursor reaches.
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* boardFactory(const QString& className, QObject* object)
+{
+    if (className == u"KeyboardBoard")
+        return new BoardInterface(static_cast<KeyboardBoard*>(object));
+    if (className == u"CardImage")
+        return new CardInterface(static_cast<CardImage*>(object));
+    return nullptr;
+}
 
 // Hands news to the window that opens next, such as the TOP TEN list, a message or the result
 // at the end of a game: a screen reader presents only that window, not the card announced just
@@ -53,12 +138,17 @@ private:
 
 } // namespace
 
-KeyboardBoard::KeyboardBoard(const Game& game, const GameState& state, QWidget* parent)
+KeyboardBoard::KeyboardBoard(const Game& game, QWidget* parent)
     : QWidget(parent)
     , game_(game)
-    , state_(state)
 {
-    installAccessibleInterfaces();
+    // A screen reader sees the board as a group of the cards in play (cards outside the level are
+    // left out), each card a button named by its place and what it shows.
+    static const bool described = [] {
+        QAccessible::installFactory(boardFactory);
+        return true;
+    }();
+    Q_UNUSED(described);
     setObjectName(u"keyboardBoard"_qs);
     setAccessibleName(u"Spielfeld"_qs);
     setGeometry(parent->rect());
@@ -74,14 +164,14 @@ KeyboardBoard::KeyboardBoard(const Game& game, const GameState& state, QWidget* 
         pendingNews_.clear();
         resetCursor();
         // A new deal renames every card; a screen reader keeps names until it is told.
-        for (int i = 0; i < 84; ++i)
+        for (int i = 0; i < boardSize; ++i)
             cardChanged(i);
         if (game_.gameOver()) {
             setStatus({}); // the start-up mosaic: no game in play
             return;
         }
         showWhoseTurn();
-        if (!game_.playSingle())
+        if (!game_.setup().single)
             tell(whoseTurn());
     });
     connect(&game, &Game::smileysChanged, this, &KeyboardBoard::showWhoseTurn);
@@ -90,7 +180,7 @@ KeyboardBoard::KeyboardBoard(const Game& game, const GameState& state, QWidget* 
         if (visible || game_.gameOver())
             return;
         tell(u"Umgedreht"_qs);
-        if (!game_.playSingle())
+        if (!game_.setup().single)
             tell(whoseTurn());
     });
     // Made before the window connects its result windows, so the end is told before they open.
@@ -112,7 +202,7 @@ void KeyboardBoard::addCard(CardImage* card)
 
 bool KeyboardBoard::inPlay(int index) const
 {
-    return index >= 0 && index < 84 && game_.shownFace(index) != Game::hidden;
+    return index >= 0 && index < boardSize && game_.shownFace(index) != Game::hidden;
 }
 
 int KeyboardBoard::firstColumn() const
@@ -246,7 +336,11 @@ void KeyboardBoard::announce()
     news_ = hasFocus() ? pendingNews_.join(u". "_qs) : QString();
     pendingNews_.clear();
     if (!hasFocus()) {
-        if (inPlay(cursor_))
+        // The board tells of the card when it takes the focus, which it may be waiting for while
+        // its window becomes active again; a screen reader that is elsewhere is told of the new
+        // name. (A name told just before the card is handed over anew would reach the screen
+        // reader for an object that is gone.)
+        if (inPlay(cursor_) && window()->focusWidget() != this)
             tellNewName(cursor_);
         return;
     }
@@ -319,11 +413,11 @@ void KeyboardBoard::setStatus(const QString& status)
 
 void KeyboardBoard::showWhoseTurn()
 {
-    setStatus(game_.playSingle() ? QString() : whoseTurn());
+    setStatus(game_.setup().single ? QString() : whoseTurn());
 }
 
 QString KeyboardBoard::whoseTurn() const
 {
-    const QString& name = game_.smiley1Visible() ? state_.playerName1 : state_.playerName2;
+    const QString& name = game_.smiley1Visible() ? game_.setup().player1Name : game_.setup().player2Name;
     return name + u" ist am Zug"_qs;
 }

@@ -3,11 +3,12 @@
 
 #pragma once
 
+#include "game/Dealing.h"
+
 #include <QList>
 #include <QWidget>
 #include <array>
 
-struct GameState;
 class CardImage;
 class FocusRing;
 class Game;
@@ -33,7 +34,7 @@ class KeyboardBoard : public QWidget {
     Q_OBJECT
 public:
     // Covers the whole of parent, so that cards keep their places in parent's coordinates.
-    KeyboardBoard(const Game& game, const GameState& state, QWidget* parent);
+    KeyboardBoard(const Game& game, QWidget* parent);
 
     // Takes a card image that was made with this board as its parent.
     void addCard(CardImage* card);
@@ -81,8 +82,7 @@ private:
     int lastColumn() const;
 
     const Game& game_;
-    const GameState& state_;
-    std::array<CardImage*, 84> cards_{};
+    std::array<CardImage*, boardSize> cards_{};
     FocusRing* ring_;
     int cursor_ = 0;
     QString news_;

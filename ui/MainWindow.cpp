@@ -3,14 +3,13 @@
 
 #include "ui/MainWindow.h"
 
-#include "game/Award.h"
 #include "game/Captions.h"
 #include "game/Clock.h"
-#include "game/GameState.h"
 #include "game/Level.h"
 #include "pictures/PictureStore.h"
 #include "pictures/Tiling.h"
 #include "platform/Platform.h"
+#include "platform/WindowPlacement.h"
 #include "ui/AboutWindow.h"
 #include "ui/Accessibility.h"
 #include "ui/CardImage.h"
@@ -30,6 +29,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -111,16 +111,16 @@ int clockWidth(const QFontMetrics& metrics)
 
 } // namespace
 
-MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+MainWindow::MainWindow(Platform& platform, const PictureStore& pictures,
                        QWidget* parent)
-    : MainWindow(state, platform, pictures, parent, FrameFirst{})
+    : MainWindow(platform, pictures, parent, FrameFirst{})
 {
     buildContent();
 }
 
-MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+MainWindow::MainWindow(Platform& platform, const PictureStore& pictures,
                        FrameFirst)
-    : MainWindow(state, platform, pictures, nullptr, FrameFirst{})
+    : MainWindow(platform, pictures, nullptr, FrameFirst{})
 {
     // The window keeps its final size while its menu and board wait hidden: shown now, they
     // would announce themselves to screen readers, and the first announcement connects to the
@@ -132,15 +132,16 @@ MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore&
     setFixedSize(final);
 }
 
-MainWindow::MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+MainWindow::MainWindow(Platform& platform, const PictureStore& pictures,
                        QWidget* parent, FrameFirst)
     : QMainWindow(parent)
-    , state_(state)
     , platform_(platform)
     , pictures_(pictures)
-    , game_(state, platform.sound, platform.random)
-    , topTen_(state, platform, pictures, this)
+    , cues_(platform.sound)
+    , game_(cues_, platform.random)
+    , topTen_(platform, cues_, pictures, this)
     , endAction_([] { QCoreApplication::quit(); })
+    , placement_(new WindowPlacement(this, WindowPlacement::Anchor::Screen))
 {
     setObjectName(u"mainWindow"_qs);
     setWindowTitle(gameTitle);
@@ -184,11 +185,15 @@ void MainWindow::buildContent()
             clockTimer->stop();
     });
     connect(&game_, &Game::singleGameOver, this,
-            [this] { topTen_.ProcessTopTen(game_.playHscPath(), game_.playLevelTitle()); });
+            [this] {
+        topTen_.enterResult(*game_.setup().level, game_.singleScore().moves, game_.clockText(),
+                            game_.setup().playerName);
+    });
     connect(&game_, &Game::twoPlayerGameOver, this, &MainWindow::showResult);
 
     showStartupMosaic();
-    new CounterNames(*this, game_, state_);
+    connect(&game_, &Game::boardChanged, this, &MainWindow::namePlayers);
+    namePlayers();
     new AltPressGuard(this);
     for (QWidget* container : {client, singlePanel, twoPlayerPanel})
         leaveOutHiddenParts(container);
@@ -204,10 +209,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildBoard(QWidget* client)
 {
-    keyboardBoard = new KeyboardBoard(game_, state_, client);
+    keyboardBoard = new KeyboardBoard(game_, client);
     keyboardBoard->lower(); // it covers the client area, under every other control
     connect(keyboardBoard, &KeyboardBoard::cardActivated, this, &MainWindow::turnCard);
-    for (int i = 0; i < 84; ++i) {
+    for (int i = 0; i < boardSize; ++i) {
         auto* card = new CardImage(i, keyboardBoard);
         card->setGeometry(twipsRect(960 + 720 * (i / 6), 240 + 960 * (i % 6), 675, 900));
         connect(card, &CardImage::clicked, this, &MainWindow::turnCard);
@@ -225,18 +230,24 @@ void MainWindow::buildSinglePanel(QWidget* client)
 {
     singlePanel = new Panel(client, "singlePanel", twipsRect(960, 6480, 9975, 615));
     const QFont font = style::verdana(12);
-    makeCounter(singlePanel, "movesCaption", u"Züge:"_qs, twipsRect(480, 240, 750, 270), font, Qt::black,
-                true);
-    singleMoves = makeCounter(singlePanel, "singleMoves", u"0"_qs, twipsRect(1440, 240, 165, 270), font,
-                          Qt::black, true);
-    makeCounter(singlePanel, "foundCaption", u"Paare gefunden:"_qs, twipsRect(3600, 240, 2220, 270), font,
-                Qt::black, true);
+    QLabel* movesCaption = makeCounter(singlePanel, "movesCaption", u"Züge:"_qs,
+                                       twipsRect(480, 240, 750, 270), font, Qt::black, true);
+    singleMoves = makeCounter(singlePanel, "singleMoves", u"0"_qs, twipsRect(1440, 240, 165, 270),
+                              font, Qt::black, true);
+    QLabel* foundCaption = makeCounter(singlePanel, "foundCaption", u"Paare gefunden:"_qs,
+                                       twipsRect(3600, 240, 2220, 270), font, Qt::black, true);
     singleFound = makeCounter(singlePanel, "singleFound", u"0"_qs, twipsRect(6240, 240, 165, 270),
                               font, Qt::black, true);
-    makeCounter(singlePanel, "timeCaption", u"Zeit:"_qs, twipsRect(7560, 240, 585, 270), font, Qt::black,
-                true);
-    singleTime = makeCounter(singlePanel, "singleTime", u"00:00:0"_qs, twipsRect(8400, 240, 1005, 270),
-                          font, Qt::black, true);
+    QLabel* timeCaption = makeCounter(singlePanel, "timeCaption", u"Zeit:"_qs,
+                                      twipsRect(7560, 240, 585, 270), font, Qt::black, true);
+    singleTime = makeCounter(singlePanel, "singleTime", u"00:00:0"_qs,
+                             twipsRect(8400, 240, 1005, 270), font, Qt::black, true);
+    readAsCounter(singleMoves, movesCaption);
+    readAsCounter(singleFound, foundCaption);
+    readAsCounter(singleTime, timeCaption);
+    // A label without a name of its own tells a screen reader of every new text. The clock's
+    // ten a second would be a stream of events; it is read when asked for.
+    singleTime->setAccessibleName(timeCaption->text());
     // The clock changes ten times a second. Its box holds the widest time once and for all, and
     // it fills the box in the panel's colour itself, so that a tick redraws the clock alone: no
     // new size, nothing of the panel or the board beneath.
@@ -262,13 +273,14 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
     player1Name = style::makeLabel(twoPlayerPanel, "player1Name", u"Spieler 1"_qs,
                                 twipsRect(2160, 240, 1815, 375), nameFont, red);
     player1Name->setAlignment(Qt::AlignCenter);
-    makeCounter(twoPlayerPanel, "player1MovesCaption", u"Züge:"_qs, twipsRect(600, 720, 705, 300), font, red, true);
-    player1Moves = makeCounter(twoPlayerPanel, "player1Moves", u"0"_qs, twipsRect(1560, 720, 855, 255), font,
-                           red, false);
-    makeCounter(twoPlayerPanel, "player1FoundCaption", u"Gefunden:"_qs, twipsRect(2520, 720, 1335, 375), font, red,
-                false);
-    player1Found = makeCounter(twoPlayerPanel, "player1Found", u"0"_qs, twipsRect(4080, 720, 495, 255), font, red,
-                          false);
+    QLabel* moves1Caption = makeCounter(twoPlayerPanel, "player1MovesCaption", u"Züge:"_qs,
+                                        twipsRect(600, 720, 705, 300), font, red, true);
+    player1Moves = makeCounter(twoPlayerPanel, "player1Moves", u"0"_qs,
+                               twipsRect(1560, 720, 855, 255), font, red, false);
+    QLabel* found1Caption = makeCounter(twoPlayerPanel, "player1FoundCaption", u"Gefunden:"_qs,
+                                        twipsRect(2520, 720, 1335, 375), font, red, false);
+    player1Found = makeCounter(twoPlayerPanel, "player1Found", u"0"_qs,
+                               twipsRect(4080, 720, 495, 255), font, red, false);
 
     auto* line = new QFrame(twoPlayerPanel);
     line->setObjectName(u"divider"_qs);
@@ -279,13 +291,21 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
     player2Name = style::makeLabel(twoPlayerPanel, "player2Name", u"Spieler 2"_qs,
                                 twipsRect(6720, 240, 2175, 375), nameFont, blue);
     player2Name->setAlignment(Qt::AlignCenter);
-    makeCounter(twoPlayerPanel, "player2MovesCaption", u"Züge:"_qs, twipsRect(5520, 720, 705, 300), font, blue, true);
-    player2Moves = makeCounter(twoPlayerPanel, "player2Moves", u"0"_qs, twipsRect(6360, 720, 495, 255), font,
-                           blue, false);
-    makeCounter(twoPlayerPanel, "player2FoundCaption", u"Gefunden:"_qs, twipsRect(7080, 720, 1335, 375), font, blue,
-                false);
-    player2Found = makeCounter(twoPlayerPanel, "player2Found", u"0"_qs, twipsRect(8640, 720, 495, 255), font, blue,
-                          false);
+    QLabel* moves2Caption = makeCounter(twoPlayerPanel, "player2MovesCaption", u"Züge:"_qs,
+                                        twipsRect(5520, 720, 705, 300), font, blue, true);
+    player2Moves = makeCounter(twoPlayerPanel, "player2Moves", u"0"_qs,
+                               twipsRect(6360, 720, 495, 255), font, blue, false);
+    QLabel* found2Caption = makeCounter(twoPlayerPanel, "player2FoundCaption", u"Gefunden:"_qs,
+                                        twipsRect(7080, 720, 1335, 375), font, blue, false);
+    player2Found = makeCounter(twoPlayerPanel, "player2Found", u"0"_qs,
+                               twipsRect(8640, 720, 495, 255), font, blue, false);
+    // Each counter is read with its player's name: "Rot, Gefunden: 2".
+    const QString* name1 = &game_.setup().player1Name;
+    const QString* name2 = &game_.setup().player2Name;
+    readAsCounter(player1Moves, moves1Caption, name1);
+    readAsCounter(player1Found, found1Caption, name1);
+    readAsCounter(player2Moves, moves2Caption, name2);
+    readAsCounter(player2Found, found2Caption, name2);
 }
 
 void MainWindow::buildButtons(QWidget* client)
@@ -326,11 +346,11 @@ void MainWindow::buildMenu()
     topTen->setObjectName(u"topTenMenu"_qs);
     topTen->menuAction()->setObjectName(u"topTenMenu"_qs);
     addEntry(topTen, "easyListAction", u"Leicht        ( 18 Bildpaare)"_qs,
-             QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { ShowLevelTopTen(u"L"_qs); });
+             QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { showTopTen(Level::easy()); });
     addEntry(topTen, "mediumListAction", u"Mittel         (30 Bildpaare)"_qs,
-             QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { ShowLevelTopTen(u"G"_qs); });
+             QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { showTopTen(Level::medium()); });
     addEntry(topTen, "hardListAction", u"Schwer      (42 Bildpaare)"_qs,
-             QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { ShowLevelTopTen(u"S"_qs); });
+             QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { showTopTen(Level::hard()); });
 
     QMenu* help = bar->addMenu(u"Hilfe"_qs);
     help->setObjectName(u"helpMenu"_qs);
@@ -342,21 +362,26 @@ void MainWindow::buildMenu()
 void MainWindow::showStartupMosaic()
 {
     game_.dealStartupMosaic();
-    state_.lfText = QString(QChar(10));
-    state_.crText = QString(QChar(13));
-    const Level& easy = Level::easy();
-    state_.hscPath = easy.hscPath(platform_.paths.hscFolder);
-    state_.levelTitle = easy.title;
-    topTen_.setCaption(u"TOP TEN für Spielstärke   :  "_qs + state_.levelTitle);
-    state_.setupCancelled = false;
-    state_.topTenFromMenu = true;
-    state_.setupWanted = true;
-    state_.soundOn = true;
+    cues_.setOn(true);
     showIcons(); // the board got its faces from the deal above
     welcome->setText(style::labelLines(welcomeText()));
     // The long fourth line wraps; let the label grow to its text so that no line is cut off.
     welcome->resize(welcome->width(),
                      std::max(welcome->height(), welcome->heightForWidth(welcome->width())));
+}
+
+// A screen reader hears the players' names with their labels and smileys.
+void MainWindow::namePlayers()
+{
+    const GameSetup& setup = game_.setup();
+    const auto name = [](QWidget* widget, const QString& text) {
+        if (widget->accessibleName() != text)
+            widget->setAccessibleName(text);
+    };
+    name(player1Name, u"Spieler 1: "_qs + setup.player1Name);
+    name(player2Name, u"Spieler 2: "_qs + setup.player2Name);
+    name(smiley1, setup.player1Name + u" ist am Zug"_qs);
+    name(smiley2, setup.player2Name + u" ist am Zug"_qs);
 }
 
 void MainWindow::showPictures()
@@ -375,24 +400,28 @@ void MainWindow::showIcons()
 
 void MainWindow::start()
 {
-    if (state_.setupWanted) {
-        if (!setupDialog_)
-            setupDialog_ = new SetupDialog(state_, platform_, pictures_, welcome, this);
-        setupDialog_->exec();
-        if (setupDialog_ && setupDialog_->wasCancelled())
-            delete setupDialog_; // the next opening builds the dialog afresh
-    }
-    if (state_.setupCancelled) {
-        state_.setupCancelled = false;
+    if (!setupWanted_) {
+        startGame(setup_, false);
         return;
     }
-    if (!Level::forCardCount(state_.cardCount))
-        return; // no level chosen: nothing to deal
+    if (!setupDialog_)
+        setupDialog_ = new SetupDialog(platform_, pictures_, this);
+    const std::optional<GameSetup> chosen = setupDialog_->ask(setup_);
+    if (setupDialog_ && setupDialog_->wasCancelled())
+        delete setupDialog_; // the next opening builds the dialog afresh
+    if (chosen)
+        startGame(*chosen, true);
+}
 
-    game_.start();
-    setWindowTitle(gameCaption(state_));
+void MainWindow::startGame(const GameSetup& setup, bool newSeries)
+{
+    setup_ = setup;
+    setupWanted_ = false;
+    game_.start(setup, newSeries);
+    welcome->hide();
+    setWindowTitle(gameCaption(setup));
     singleTime->setText(clockStartText);
-    if (game_.playSingle()) {
+    if (setup.single) {
         turnBackButton->setText(u"Umdrehen"_qs);
         twoPlayerPanel->hide();
         singlePanel->show();
@@ -400,8 +429,8 @@ void MainWindow::start()
         turnBackButton->setText(u"Umdrehen/Spielerwechsel"_qs);
         singlePanel->hide();
         twoPlayerPanel->show();
-        style::setFittedText(player1Name, state_.playerName1, style::msSansSerif(13.5));
-        style::setFittedText(player2Name, state_.playerName2, style::msSansSerif(13.5));
+        style::setFittedText(player1Name, setup.player1Name, style::msSansSerif(13.5));
+        style::setFittedText(player2Name, setup.player2Name, style::msSansSerif(13.5));
     }
     showCounters();
     keyboardBoard->takeFocusAfterStart();
@@ -424,29 +453,19 @@ void MainWindow::tick()
 
 void MainWindow::toggleSound()
 {
-    state_.soundOn = !state_.soundOn;
+    cues_.setOn(!cues_.isOn());
     showSoundSwitch();
 }
 
 void MainWindow::openSetup()
 {
-    state_.setupWanted = true;
+    setupWanted_ = true;
     startButton->click();
 }
 
-void MainWindow::ShowLevelTopTen(const QString& letter)
+void MainWindow::showTopTen(const Level& level)
 {
-    if (!setupDialog_)
-        setupDialog_ = new SetupDialog(state_, platform_, pictures_, welcome, this);
-    const QString noted = setupDialog_->selectedLevelLetter();
-    setupDialog_->selectLevelByProgram(letter);
-    const Level& level = Level::forLetter(letter);
-    state_.topTenFromMenu = true;
-    topTen_.setCaption(u"TOP TEN für die Spielstärke   :  "_qs + level.title);
-    // The list of the level that the caption names, whatever the game state held before.
-    topTen_.ProcessTopTen(level.hscPath(platform_.paths.hscFolder), level.title);
-    if (setupDialog_)
-        setupDialog_->selectLevelByProgram(noted);
+    topTen_.showList(level);
 }
 
 void MainWindow::showHelp()
@@ -456,20 +475,16 @@ void MainWindow::showHelp()
 
 void MainWindow::showAbout()
 {
-    AboutWindow frmAbout(platform_.browser, pictures_, this);
-    frmAbout.exec();
+    AboutWindow about(platform_.browser, pictures_, this);
+    about.exec();
 }
 
 void MainWindow::showResult()
 {
-    applyAward(state_);
-    ResultWindow frmSieger(state_, platform_.sound, pictures_, this);
-    frmSieger.exec();
-}
-
-void MainWindow::endProgram()
-{
-    endProgram();
+    ResultWindow window(game_.setup(), game_.tally(), pictures_, this);
+    // The applause belongs to the award itself, so it sounds even with the cues switched off.
+    platform_.sound.play(u"applause"_qs);
+    window.exec();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -478,15 +493,28 @@ void MainWindow::closeEvent(QCloseEvent* event)
     endProgram();
 }
 
+// Centred on the screen when first shown; the window is shown only once.
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        placement_->place();
+}
+
 void MainWindow::endProgram()
 {
     if (ending_)
         return;
     ending_ = true;
     clockTimer->stop();
+    // The farewell window goes on the screen while this window is still there, and this window
+    // hides before the farewell window takes any input: hidden first, it would leave the farewell
+    // window without its owner on Wayland.
+    FarewellWindow farewell(platform_.browser, pictures_, this);
+    farewell.setWindowModality(Qt::ApplicationModal);
+    farewell.show();
     hide();
-    FarewellWindow frmEnde(state_, platform_.browser, pictures_, this);
-    frmEnde.exec();
+    farewell.exec();
     endAction_();
 }
 
@@ -503,7 +531,7 @@ void MainWindow::showCard(int index)
 
 void MainWindow::showBoard()
 {
-    for (int i = 0; i < 84; ++i)
+    for (int i = 0; i < boardSize; ++i)
         showCard(i);
 }
 
@@ -513,22 +541,22 @@ void MainWindow::showCounters()
         label->setText(QString::number(value));
         label->adjustSize();
     };
-    if (game_.playSingle()) {
-        show(singleMoves, state_.movesSingle);
-        show(singleFound, game_.foundSingle());
+    if (game_.setup().single) {
+        show(singleMoves, game_.singleScore().moves);
+        show(singleFound, game_.singleScore().found);
         showClock();
     } else {
-        player1Moves->setText(QString::number(state_.movesPlayer1));
-        player2Moves->setText(QString::number(state_.movesPlayer2));
-        player1Found->setText(QString::number(state_.foundPlayer1));
-        player2Found->setText(QString::number(state_.foundPlayer2));
+        player1Moves->setText(QString::number(game_.player1Score().moves));
+        player2Moves->setText(QString::number(game_.player2Score().moves));
+        player1Found->setText(QString::number(game_.player1Score().found));
+        player2Found->setText(QString::number(game_.player2Score().found));
     }
 }
 
 void MainWindow::showClock()
 {
     if (clockTimer->isActive() || game_.gameOver())
-        singleTime->setText(state_.elapsedText);
+        singleTime->setText(game_.clockText());
 }
 
 void MainWindow::showSmileys()
@@ -539,6 +567,7 @@ void MainWindow::showSmileys()
 
 void MainWindow::showSoundSwitch()
 {
-    soundSwitch->showState(state_.soundOn, state_.soundOn ? pictures_.soundOnPicture : pictures_.soundOffPicture,
-                      state_.soundOn ? u"Ton ausschalten"_qs : u"Ton einschalten"_qs);
+    const bool on = cues_.isOn();
+    soundSwitch->showState(on, on ? pictures_.soundOnPicture : pictures_.soundOffPicture,
+                      on ? u"Ton ausschalten"_qs : u"Ton einschalten"_qs);
 }

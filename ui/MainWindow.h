@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "platform/SwitchableSound.h"
 #include "ui/SetupDialog.h"
 #include "ui/SoundSwitch.h"
 #include "ui/TopTenWindow.h"
@@ -13,7 +14,7 @@
 #include <array>
 #include <functional>
 
-struct GameState;
+struct Level;
 struct Platform;
 class PictureStore;
 class CardImage;
@@ -22,19 +23,20 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
+class WindowPlacement;
 
 // mainWindow, the game board: 84 card places, the counters of one or two players, the sound switch
 // and the buttons. It shows what the game model says and opens the other windows.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(GameState& state, Platform& platform, const PictureStore& pictures,
+    MainWindow(Platform& platform, const PictureStore& pictures,
                QWidget* parent = nullptr);
     // Builds only the frame, in its final size, with the menu and the board area hidden. The
     // caller shows it and then calls buildContent() before the event loop paints: the window
     // appears on the screen while its controls are made, and is painted whole the first time.
     struct FrameFirst {};
-    MainWindow(GameState& state, Platform& platform, const PictureStore& pictures, FrameFirst);
+    MainWindow(Platform& platform, const PictureStore& pictures, FrameFirst);
     void buildContent();
     ~MainWindow() override;
 
@@ -44,16 +46,21 @@ public:
     Game& game() { return game_; }
     const Game& game() const { return game_; }
     SetupDialog* setupDialog() const { return setupDialog_; }
+    // The setup of the latest start, and whether the next start asks for a new one first.
+    const GameSetup& latestSetup() const { return setup_; }
+    bool setupWanted() const { return setupWanted_; }
 
-    // Handlers, named after their controls; tests may call them directly.
+    // What the buttons, cards and menu entries do; tests may call them directly.
     void start();
+    // Deals a game of the setup; a new series clears a two-player tally.
+    void startGame(const GameSetup& setup, bool newSeries);
     void endProgram();
     void turnCard(int index);
     void turnMissBack();
     void toggleSound();
     void tick();
     void openSetup();
-    void ShowLevelTopTen(const QString& letter);
+    void showTopTen(const Level& level);
     void showHelp();
     void showAbout();
     void showResult();
@@ -61,7 +68,7 @@ public:
     // Shows the pictures of the store again, once a store built empty has received them.
     void showPictures();
 
-    std::array<CardImage*, 84> cards{};
+    std::array<CardImage*, boardSize> cards{};
     KeyboardBoard* keyboardBoard = nullptr; // holds the cards; keyboard play
     SoundSwitch* soundSwitch = nullptr;
     QLabel* welcome = nullptr;
@@ -85,13 +92,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildBoard(QWidget* client);
     void buildSinglePanel(QWidget* client);
     void buildTwoPlayerPanel(QWidget* client);
     void buildButtons(QWidget* client);
-    MainWindow(GameState& state, Platform& platform, const PictureStore& pictures, QWidget* parent,
+    MainWindow(Platform& platform, const PictureStore& pictures, QWidget* parent,
                FrameFirst);
     void buildMenu();
     void showStartupMosaic();
@@ -103,14 +111,17 @@ private:
     void showSmileys();
     void showIcons();
     void showSoundSwitch();
-    void endProgram();
+    void namePlayers();
 
-    GameState& state_;
     Platform& platform_;
     const PictureStore& pictures_;
+    SwitchableSound cues_; // the cues behind the loudspeaker switch
     Game game_;
     TopTenLists topTen_;
+    GameSetup setup_;         // of the latest start
+    bool setupWanted_ = true; // the next start asks for a setup first
     QPointer<SetupDialog> setupDialog_;
     std::function<void()> endAction_;
+    WindowPlacement* placement_;
     bool ending_ = false;
 };

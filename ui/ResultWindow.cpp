@@ -3,8 +3,8 @@
 
 #include "ui/ResultWindow.h"
 
-#include "game/GameState.h"
-#include "platform/SoundPlayer.h"
+#include "game/Award.h"
+#include "game/GameSetup.h"
 #include "ui/Style.h"
 
 #include <QLabel>
@@ -20,51 +20,38 @@ void fitToText(QLabel* label)
 }
 } // namespace
 
-ResultWindow::ResultWindow(const GameState& state, SoundPlayer& sound, const PictureStore& pictures,
+ResultWindow::ResultWindow(const GameSetup& setup, const Tally& tally, const PictureStore& pictures,
                            QWidget* parent)
-    : TiledDialog("frmSieger", QString(37, u' ') + u"Spielstand"_qs,
+    : TiledDialog("resultWindow", QString(37, u' ') + u"Spielstand"_qs,
                   twipsRect(0, 0, 5820, 2220).size(), pictures, parent)
-    , sound_(sound)
 {
     // The OK button comes first so that it is first in the tab order and holds the focus.
-    cmdOK = style::makeButton(this, "cmdOK", u"OK"_qs, twipsRect(2400, 1680, 735, 375),
-                              style::verdana(9.75), style::buttonFace);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &ResultWindow::confirm);
+    okButton_ = style::makeButton(this, "okButton", u"OK"_qs, twipsRect(2400, 1680, 735, 375),
+                                  style::verdana(9.75), style::buttonFace);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     const QFont nameFont = style::msSansSerif(12);
     const QFont tallyFont = style::msSansSerif(24);
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
     for (auto [name, text, left, colour] :
-         {std::tuple{"player1Name", state.playerName1, 360, style::player1Colour},
-          std::tuple{"player2Name", state.playerName2, 3000, style::player2Colour}}) {
+         {std::tuple{"player1Name", setup.player1Name, 360, style::player1Colour},
+          std::tuple{"player2Name", setup.player2Name, 3000, style::player2Colour}}) {
         QLabel* label =
             style::makeLabel(this, name, {}, twipsRect(left, 240, 2295, 375), nameFont, colour);
         label->setAlignment(centred);
         style::setFittedText(label, text, nameFont);
     }
     for (auto [name, wins, left, colour, player] :
-         {std::tuple{"lblP1", state.winsPlayer1, 900, style::player1Colour, state.playerName1},
-          std::tuple{"lblP2", state.winsPlayer2, 3600, style::player2Colour, state.playerName2}}) {
-        QLabel* tally = style::makeLabel(this, name, QString::number(wins),
+         {std::tuple{"player1Wins", tally.player1, 900, style::player1Colour, setup.player1Name},
+          std::tuple{"player2Wins", tally.player2, 3600, style::player2Colour, setup.player2Name}}) {
+        QLabel* count = style::makeLabel(this, name, QString::number(wins),
                                          twipsRect(left, 840, 870, 555), tallyFont, colour);
-        tally->setAlignment(centred);
-        tally->setAccessibleName(u"Siege von %1: %2"_qs.arg(player).arg(wins));
-        fitToText(tally);
+        count->setAlignment(centred);
+        count->setAccessibleName(u"Siege von %1: %2"_qs.arg(player).arg(wins));
+        fitToText(count);
     }
-    style::makeLabel(this, "foundCaption", u":"_qs, twipsRect(2640, 840, 135, 615), tallyFont);
+    style::makeLabel(this, "colon", u":"_qs, twipsRect(2640, 840, 135, 615), tallyFont);
 
-    cmdOK->setFocus();
-}
-
-// The applause belongs to the award itself, so it sounds even with the cues switched off.
-void ResultWindow::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    sound_.play(u"applause"_qs);
-}
-
-void ResultWindow::confirm()
-{
-    accept();
+    okButton_->setFocus();
 }

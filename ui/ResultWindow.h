@@ -5,27 +5,20 @@
 
 #include "ui/TiledDialog.h"
 
-struct GameState;
+struct GameSetup;
+struct Tally;
 class PictureStore;
-class QLabel;
 class QPushButton;
-class SoundPlayer;
 
-// frmSieger: the running tally of a two-player series, player 1 left in red, player 2 right in
-// blue. Built afresh for every award (after applyAward) and closed by its OK button. It names no
-// winner: the tallies show who was credited.
+// The running tally of a two-player series, player 1 left in red, player 2 right in blue. Built
+// afresh for every award and closed by its OK button. It names no winner: the tallies show who
+// was credited.
 class ResultWindow : public TiledDialog {
     Q_OBJECT
 public:
-    ResultWindow(const GameState& state, SoundPlayer& sound, const PictureStore& pictures,
+    ResultWindow(const GameSetup& setup, const Tally& tally, const PictureStore& pictures,
                  QWidget* parent = nullptr);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void confirm();
-
-    SoundPlayer& sound_;
-    QPushButton* cmdOK = nullptr;
+    QPushButton* okButton_ = nullptr;
 };

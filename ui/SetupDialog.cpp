@@ -3,13 +3,13 @@
 
 #include "ui/SetupDialog.h"
 
-#include "game/GameState.h"
+#include "game/PlayerName.h"
 #include "game/Level.h"
-#include "highscore/TopTenList.h"
 #include "pictures/PictureStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "ui/Accessibility.h"
+#include "platform/WindowPlacement.h"
 #include "ui/NameValidator.h"
 #include "ui/Style.h"
 
@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -36,7 +35,6 @@ const QColor dialogBackground{192, 255, 255};
 const QColor modeFace{128, 64, 0};
 const QColor boxBackground{224, 224, 224};
 constexpr int nameLength = 10;
-constexpr int returnKey = 13;
 
 // The starter options read as the players' names; a wide name is shown in a smaller size.
 QFont starterFont()
@@ -163,19 +161,18 @@ void showStarter(QRadioButton* option, const QString& name, const QString& playe
 
 } // namespace
 
-SetupDialog::SetupDialog(GameState& state, Platform& platform, const PictureStore& pictures,
-                         QLabel* welcome, QWidget* parent)
+SetupDialog::SetupDialog(Platform& platform, const PictureStore& pictures, QWidget* parent)
     : TiledDialog("setupDialog", u"Name und Schwierigkeitsgrad"_s, twipsRect(0, 0, 6690, 5475).size(),
                   pictures, parent, dialogBackground)
-    , state_(state)
     , platform_(platform)
-    , lblStart_(welcome)
 {
     setWindowIcon(pictures_.dialogIcon);
+    placement_->setAnchor(WindowPlacement::Anchor::Screen);
     setFont(style::msSansSerif(8.25, false));
     buildControls();
+    highlightColour_ = easyOption->palette().color(QPalette::WindowText);
+    plainColour_ = hardOption->palette().color(QPalette::WindowText);
     connectHandlers();
-    rememberLevelColours();
 }
 
 SetupDialog::~SetupDialog() = default;
@@ -191,10 +188,10 @@ void SetupDialog::buildControls()
 
     // Options to a screen reader from the start: captioned later, so that it never hears of them
     // as anything else.
-    singleButton =
-        makeButton(this, "singleButton", {}, twipsRect(1080, 720, 1695, 495), style::msSansSerif(12));
-    twoPlayerButton =
-        makeButton(this, "twoPlayerButton", {}, twipsRect(3600, 720, 1695, 495), style::msSansSerif(12));
+    singleButton = makeButton(this, "singleButton", {}, twipsRect(1080, 720, 1695, 495),
+                              style::msSansSerif(12));
+    twoPlayerButton = makeButton(this, "twoPlayerButton", {}, twipsRect(3600, 720, 1695, 495),
+                                 style::msSansSerif(12));
     readAsOptions({singleButton, twoPlayerButton});
     singleButton->setText(u"Einzelspieler"_s);
     twoPlayerButton->setText(u"Zwei Spieler"_s);
@@ -303,47 +300,38 @@ void SetupDialog::connectHandlers()
 {
     connect(singleButton, &QPushButton::clicked, this, &SetupDialog::chooseSingle);
     connect(twoPlayerButton, &QPushButton::clicked, this, &SetupDialog::chooseTwoPlayers);
-    connect(easyOption, &QRadioButton::clicked, this, &SetupDialog::chooseEasy);
-    connect(mediumOption, &QRadioButton::clicked, this, &SetupDialog::chooseMedium);
-    connect(hardOption, &QRadioButton::clicked, this, &SetupDialog::chooseHard);
-    connect(starter1Option, &QRadioButton::clicked, this, &SetupDialog::choosePlayer1Starts);
-    connect(starter2Option, &QRadioButton::clicked, this, &SetupDialog::choosePlayer2Starts);
-    // Return and the keypad's Enter both arrive as character 13.
-    connect(nameBox, &QLineEdit::returnPressed, this, [this] { nameKeyPressed(returnKey); });
+    for (QRadioButton* option : {easyOption, mediumOption, hardOption})
+        connect(option, &QRadioButton::clicked, this, [this, option] { chooseLevel(option); });
+    // Return in the single player's name box confirms (the keypad's Enter too).
+    connect(nameBox, &QLineEdit::returnPressed, this, &SetupDialog::confirm);
     connect(name1Box, &QLineEdit::textChanged, this, &SetupDialog::showPlayer1Name);
     connect(name2Box, &QLineEdit::textChanged, this, &SetupDialog::showPlayer2Name);
     connect(okButton, &QPushButton::clicked, this, &SetupDialog::confirm);
     connect(cancelButton, &QPushButton::clicked, this, &SetupDialog::cancel);
 }
 
-void SetupDialog::rememberLevelColours()
+std::optional<GameSetup> SetupDialog::ask(const GameSetup& latest)
 {
-    highlightColour = easyOption->palette().color(QPalette::WindowText);
-    plainColour = hardOption->palette().color(QPalette::WindowText);
-    // Only the level count: hscPath and levelTitle already name "Leicht" from start-up.
-    if (state_.cardCount == 0)
-        state_.cardCount = Level::easy().cardCount;
+    setLatestSetup(latest);
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return choice();
 }
 
-QString SetupDialog::selectedLevelLetter() const
+GameSetup SetupDialog::choice() const
 {
-    if (easyOption->isChecked())
-        return Level::easy().letter;
-    if (hardOption->isChecked())
-        return Level::hard().letter;
-    return {};
-}
-
-void SetupDialog::selectLevelByProgram(const QString& letter)
-{
-    const Level& level = Level::forLetter(letter);
-    QRadioButton* option = &level == &Level::easy()   ? easyOption
-                           : &level == &Level::hard() ? hardOption
-                                                      : mediumOption;
-    if (option->isChecked())
-        return;
-    option->setChecked(true);
-    chooseLevel(option, level);
+    GameSetup setup = latest_;
+    setup.level = &selectedLevel();
+    if (singleButton->isChecked()) {
+        setup.single = true;
+        setup.playerName = nameBox->text();
+    } else if (twoPlayerButton->isChecked()) {
+        setup.single = false;
+        setup.player1Name = name1Box->text();
+        setup.player2Name = name2Box->text();
+        setup.player1Starts = starter1Option->isChecked();
+    }
+    return setup;
 }
 
 void SetupDialog::chooseSingle()
@@ -351,7 +339,6 @@ void SetupDialog::chooseSingle()
     twoPlayerPanel->hide();
     singlePanel->show();
     nameBox->setFocus();
-    state_.singleMode = true;
     okButton->show();
 }
 
@@ -360,37 +347,14 @@ void SetupDialog::chooseTwoPlayers()
     singlePanel->hide();
     twoPlayerPanel->show();
     name1Box->setFocus();
-    state_.singleMode = false;
     okButton->show();
 }
 
-void SetupDialog::chooseEasy()
-{
-    chooseLevel(easyOption, Level::easy());
-}
-
-void SetupDialog::chooseMedium()
-{
-    chooseLevel(mediumOption, Level::medium());
-}
-
-void SetupDialog::chooseHard()
-{
-    chooseLevel(hardOption, Level::hard());
-}
-
-void SetupDialog::chooseLevel(QRadioButton* option, const Level& level)
+// The chosen level stands out in the colour the first option was made with.
+void SetupDialog::chooseLevel(QRadioButton* option)
 {
     for (QRadioButton* each : {easyOption, mediumOption, hardOption})
-        style::setTextColour(each, each == option ? highlightColour : plainColour);
-    writeLevel(level);
-}
-
-void SetupDialog::writeLevel(const Level& level)
-{
-    state_.cardCount = level.cardCount;
-    state_.hscPath = level.hscPath(platform_.paths.hscFolder);
-    state_.levelTitle = level.title;
+        style::setTextColour(each, each == option ? highlightColour_ : plainColour_);
 }
 
 const Level& SetupDialog::selectedLevel() const
@@ -400,22 +364,6 @@ const Level& SetupDialog::selectedLevel() const
     if (hardOption->isChecked())
         return Level::hard();
     return Level::medium();
-}
-
-void SetupDialog::choosePlayer1Starts()
-{
-    state_.player1Turn = true;
-}
-
-void SetupDialog::choosePlayer2Starts()
-{
-    state_.player1Turn = false;
-}
-
-void SetupDialog::nameKeyPressed(int keyAscii)
-{
-    if (keyAscii == returnKey)
-        confirm();
 }
 
 void SetupDialog::showPlayer1Name()
@@ -435,65 +383,45 @@ void SetupDialog::refuse(const QString& text, const QString& title, QLineEdit* b
         box->setFocus();
 }
 
-bool SetupDialog::nameAcceptable(QLineEdit* box)
+bool SetupDialog::nameAcceptable(QLineEdit* box, bool storedInTopTen)
 {
-    const QString name = box->text();
-    if (name.isEmpty()) {
-        refuse(emptyName, emptyNameTitle, box);
-        return false;
+    switch (nameFault(box->text(), storedInTopTen)) {
+    case NameFault::None: return true;
+    case NameFault::Empty: refuse(emptyName, emptyNameTitle, box); break;
+    case NameFault::Space: refuse(spaceInName, spaceInNameTitle, box); break;
+    case NameFault::NotStorable: refuse(unstorableName, spaceInNameTitle, box); break;
     }
-    if (name.contains(u' ')) {
-        refuse(spaceInName, spaceInNameTitle, box);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void SetupDialog::confirm()
 {
-    if (state_.singleMode) {
-        if (!nameAcceptable(nameBox))
+    if (singleButton->isChecked()) {
+        if (!nameAcceptable(nameBox, true))
             return;
-        if (!isStorableName(nameBox->text())) {
-            refuse(unstorableName, spaceInNameTitle, nameBox);
-            return;
-        }
-        state_.playerName = nameBox->text();
     } else {
-        if (!nameAcceptable(name1Box) || !nameAcceptable(name2Box))
+        if (!nameAcceptable(name1Box, false) || !nameAcceptable(name2Box, false))
             return;
         if (!starter1Option->isChecked() && !starter2Option->isChecked()) {
             refuse(noStarter, noStarterTitle, nullptr);
             return;
         }
-        state_.playerName1 = name1Box->text();
-        state_.playerName2 = name2Box->text();
-        state_.player1Turn = starter1Option->isChecked();
     }
-    // A dialog loaded afresh after a cancel shows "Leicht" while the state may still hold the
-    // level clicked before: deal what the dialog shows.
-    writeLevel(selectedLevel());
-    if (lblStart_)
-        lblStart_->hide();
     accept();
 }
 
 void SetupDialog::cancel()
 {
-    state_.setupCancelled = true;
     cancelled_ = true;
     reject();
 }
 
 void SetupDialog::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TiledDialog::showEvent(event); // centred on the screen
     if (event->spontaneous())
         return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
-    nameBox->setText(state_.playerName);
+    nameBox->setText(latest_.playerName);
 }
 
 void SetupDialog::closeEvent(QCloseEvent* event)

@@ -7,48 +7,43 @@
 
 #include <QColor>
 
-struct GameState;
+#include "game/GameSetup.h"
+
+#include <optional>
+
 struct Platform;
-struct Level;
 class PictureStore;
 class QButtonGroup;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// setupDialog, "Name und Schwierigkeitsgrad": mode, level, names and who moves first. The dialog
-// writes its choices straight into the game state; confirming hides it (its contents are kept for
-// the next opening), cancelling sets setupCancelled and closes it for good (the owner deletes it
-// and the next opening builds it afresh).
+// "Name und Schwierigkeitsgrad": one or two players, the level, the names and who moves first.
+// Confirming hides it (its contents are kept for the next opening); cancelling closes it for good
+// (the owner deletes it and the next opening builds it afresh).
 class SetupDialog : public TiledDialog {
     Q_OBJECT
 public:
-    // welcome is the main window's welcome text, which a confirmation hides.
-    SetupDialog(GameState& state, Platform& platform, const PictureStore& pictures,
-                QLabel* welcome, QWidget* parent = nullptr);
+    SetupDialog(Platform& platform, const PictureStore& pictures, QWidget* parent = nullptr);
     ~SetupDialog() override;
 
-    // The level options by program, for the TOP TEN menu: "L", "S", or "" for Mittel.
-    QString selectedLevelLetter() const;
-    // Selects the level option of the letter ("L", "S", anything else: Mittel) as a click would.
-    void selectLevelByProgram(const QString& letter);
+    // Opens the dialog modally over the setup of the latest start and returns the setup the player
+    // confirmed, or nothing once cancelled. The single player's name box shows the latest single
+    // player's name; what the chosen mode does not ask for is kept from the latest setup.
+    std::optional<GameSetup> ask(const GameSetup& latest);
+    // The setup that the dialog's choice completes; ask() sets it for its showing.
+    void setLatestSetup(const GameSetup& latest) { latest_ = latest; }
+    // What the dialog shows now, over the latest setup.
+    GameSetup choice() const;
 
-    // True once cancel was used: the owner deletes the dialog after exec() returns.
+    // True once cancel was used: the owner deletes the dialog after ask() returns.
     bool wasCancelled() const { return cancelled_; }
 
-    // Event handlers, connected by pointer; public so that the owner and tests can run them as
-    // the events would.
-    void rememberLevelColours();
+    // What the buttons and options do; public so that tests can run them as a click would.
     void chooseSingle();
     void chooseTwoPlayers();
-    void chooseEasy();
-    void chooseMedium();
-    void chooseHard();
-    void choosePlayer1Starts();
-    void choosePlayer2Starts();
-    void nameKeyPressed(int keyAscii);
+    void chooseLevel(QRadioButton* option);
     void showPlayer1Name();
     void showPlayer2Name();
     void confirm();
@@ -62,20 +57,17 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
-    void chooseLevel(QRadioButton* option, const Level& level);
-    void writeLevel(const Level& level);
     const Level& selectedLevel() const;
     // Shows a refusal of the confirmation and leaves the focus in the box at fault (if any).
     void refuse(const QString& text, const QString& title, QLineEdit* box);
-    // The empty and space checks of one name box; false after a refusal.
-    bool nameAcceptable(QLineEdit* box);
+    // The checks of one name box; false after a refusal.
+    bool nameAcceptable(QLineEdit* box, bool storedInTopTen);
 
-    GameState& state_;
     Platform& platform_;
-    QLabel* lblStart_;
+    GameSetup latest_;
     bool cancelled_ = false;
-    QColor highlightColour;
-    QColor plainColour;
+    QColor highlightColour_;
+    QColor plainColour_;
 
     QPushButton* singleButton = nullptr;
     QPushButton* twoPlayerButton = nullptr;

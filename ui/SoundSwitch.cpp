@@ -3,16 +3,69 @@
 
 #include "ui/SoundSwitch.h"
 
-#include "ui/Accessibility.h"
 #include "ui/FocusRing.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
+
+namespace {
+
+// The loudspeaker: a toggle, checked while the sound cues are on. Qt gives its own toggle buttons
+// the role of a check box, and so does this.
+class SwitchInterface final : public QAccessibleWidget {
+public:
+    explicit SwitchInterface(SoundSwitch* soundSwitch)
+        : QAccessibleWidget(soundSwitch, QAccessible::CheckBox)
+    {}
+
+    SoundSwitch* soundSwitch() const { return static_cast<SoundSwitch*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return soundSwitch()->isOn() ? u"Ton an"_qs : u"Ton aus"_qs;
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = soundSwitch()->isOn();
+        return s;
+    }
+    QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() || action == pressAction())
+            soundSwitch()->press();
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == toggleAction() || action == pressAction())
+            return {u"Leertaste"_qs};
+        return {};
+    }
+};
+
+QAccessibleInterface* switchFactory(const QString& className, QObject* object)
+{
+    if (className == u"SoundSwitch")
+        return new SwitchInterface(static_cast<SoundSwitch*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 SoundSwitch::SoundSwitch(QWidget* parent)
     : QLabel(parent)
 {
-    installAccessibleInterfaces();
+    // A screen reader hears the switch as a toggle, "Ton an" or "Ton aus".
+    static const bool described = [] {
+        QAccessible::installFactory(switchFactory);
+        return true;
+    }();
+    Q_UNUSED(described);
     setFocusPolicy(Qt::TabFocus);
     ring_ = new FocusRing(this, parent);
 }

@@ -4,15 +4,18 @@
 #include "ui/TiledDialog.h"
 
 #include "pictures/Tiling.h"
+#include "platform/WindowPlacement.h"
 
 #include <QIcon>
 #include <QPainter>
+#include <QShowEvent>
 
 TiledDialog::TiledDialog(const char* objectName, const QString& caption, QSize clientSize,
                          const PictureStore& pictures, QWidget* parent, QColor base)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::MSWindowsFixedSizeDialogHint)
     , pictures_(pictures)
+    , placement_(new WindowPlacement(this, WindowPlacement::Anchor::Owner))
     , base_(base)
 {
     setObjectName(QString::fromUtf8(objectName));
@@ -20,6 +23,13 @@ TiledDialog::TiledDialog(const char* objectName, const QString& caption, QSize c
     setFixedSize(clientSize);
     // None of its own, and none taken over from the owner: a dialog with an icon sets it.
     setWindowIcon(QIcon());
+}
+
+void TiledDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        placement_->place();
 }
 
 void TiledDialog::paintEvent(QPaintEvent*)

@@ -7,10 +7,11 @@
 #include <QDialog>
 
 class PictureStore;
+class WindowPlacement;
 
 // The look that the game's dialogs share: a fixed client size, a title bar without buttons or icon,
 // and the background tile painted over a base colour on every paint, so the background survives
-// being covered and uncovered.
+// being covered and uncovered. Each showing centres the dialog's frame over its owner's frame.
 class TiledDialog : public QDialog {
     Q_OBJECT
 public:
@@ -19,8 +20,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     const PictureStore& pictures_;
+    WindowPlacement* placement_;
 
 private:
     QColor base_;

@@ -3,7 +3,7 @@
 
 #include "ui/TopTenWindow.h"
 
-#include "game/GameState.h"
+#include "game/Level.h"
 #include "highscore/Ranking.h"
 #include "pictures/PictureStore.h"
 #include "platform/DateSource.h"
@@ -28,8 +28,8 @@ const QColor listText{0, 0, 255};
 // Rows as tall as the spacing of the rank labels beside them.
 constexpr int listRowHeight = 24;
 
-// Tops of the rank labels "2" to "9" ("1" and "10" stand apart).
-constexpr std::array<int, 8> rankTops{900, 1250, 1600, 1980, 2350, 2710, 3070, 3430};
+// Tops of the place labels "2" to "9" ("1" and "10" stand apart).
+constexpr std::array<int, 8> placeTops{900, 1250, 1600, 1980, 2350, 2710, 3070, 3430};
 
 // The list box's own order is the ordinal text order of the ranking, whatever the locale.
 class TopTenItem : public QListWidgetItem {
@@ -58,172 +58,163 @@ protected:
 
 } // namespace
 
-TopTenWindow::TopTenWindow(GameState& state, Platform& platform, const PictureStore& pictures,
-                           TopTenList& hsc, const QString& hscPath, QWidget* parent)
-    : TiledDialog("frmHSC", u"TOP TEN"_qs, twipsRect(0, 0, 7545, 4980).size(), pictures, parent,
+TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, TopTenList& topTen,
+                           const QString& listPath, QWidget* parent)
+    : TiledDialog("topTenWindow", u"TOP TEN"_qs, twipsRect(0, 0, 7545, 4980).size(), pictures, parent,
                   windowColour)
-    , state_(state)
     , platform_(platform)
-    , hsc_(hsc)
-    , hscPath_(hscPath)
+    , topTen_(topTen)
+    , listPath_(listPath)
 {
     setWindowIcon(pictures_.dialogIcon);
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(u"List1"_qs);
-    List1->setAccessibleName(u"TOP TEN Liste"_qs);
-    List1->setGeometry(twipsRect(960, 480, 6135, 3660));
-    List1->setFont(style::msSansSerif(13.5));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setUniformItemSizes(true);
-    List1->setSortingEnabled(true);
-    List1->setItemDelegate(new LineDelegate(List1));
-    QPalette listPalette = List1->palette();
+    list = new QListWidget(this);
+    list->setObjectName(u"list"_qs);
+    list->setAccessibleName(u"TOP TEN Liste"_qs);
+    list->setGeometry(twipsRect(960, 480, 6135, 3660));
+    list->setFont(style::msSansSerif(13.5));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setSortingEnabled(true);
+    list->setItemDelegate(new LineDelegate(list));
+    QPalette listPalette = list->palette();
     listPalette.setColor(QPalette::Base, listBackground);
     listPalette.setColor(QPalette::Text, listText);
-    List1->setPalette(listPalette);
+    list->setPalette(listPalette);
 
     const QFont headingFont = style::msSansSerif(13.5);
-    player1FoundCaption =
-        style::makeLabel(this, "player1FoundCaption", u"Züge"_qs, twipsRect(1080, 120, 855, 375), headingFont);
-    timeCaption =
-        style::makeLabel(this, "timeCaption", u"Zeit"_qs, twipsRect(1920, 120, 855, 375), headingFont);
-    player1MovesCaption =
-        style::makeLabel(this, "player1MovesCaption", u"Datum"_qs, twipsRect(3120, 120, 1215, 375), headingFont);
-    player2MovesCaption =
-        style::makeLabel(this, "player2MovesCaption", u"Name"_qs, twipsRect(4680, 120, 1215, 495), headingFont);
+    style::makeLabel(this, "movesHeading", u"Züge"_qs, twipsRect(1080, 120, 855, 375), headingFont);
+    style::makeLabel(this, "timeHeading", u"Zeit"_qs, twipsRect(1920, 120, 855, 375), headingFont);
+    style::makeLabel(this, "dateHeading", u"Datum"_qs, twipsRect(3120, 120, 1215, 375),
+                     headingFont);
+    style::makeLabel(this, "nameHeading", u"Name"_qs, twipsRect(4680, 120, 1215, 495), headingFont);
 
     const QFont rankFont = style::msSansSerif(12);
-    movesCaption = style::makeLabel(this, "movesCaption", u"1"_qs, twipsRect(720, 480, 255, 375), rankFont);
-    for (std::size_t i = 0; i < rankTops.size(); ++i) {
-        const QByteArray name = "Label2_" + QByteArray::number(static_cast<int>(i));
-        foundCaption[i] = style::makeLabel(this, name.constData(), QString::number(i + 2),
-                                     twipsRect(720, rankTops[i], 255, 375), rankFont);
+    style::makeLabel(this, "place1", u"1"_qs, twipsRect(720, 480, 255, 375), rankFont);
+    for (std::size_t i = 0; i < placeTops.size(); ++i) {
+        const QByteArray name = "place" + QByteArray::number(static_cast<int>(i) + 2);
+        style::makeLabel(this, name.constData(), QString::number(i + 2),
+                         twipsRect(720, placeTops[i], 255, 375), rankFont);
     }
-    foundCaption[8] =
-        style::makeLabel(this, "Label2_8", u"10"_qs, twipsRect(600, 3800, 375, 375), rankFont);
+    style::makeLabel(this, "place10", u"10"_qs, twipsRect(600, 3800, 375, 375), rankFont);
     // Label texts stand at the top of their boxes, so the headings line up whatever their height.
     for (QLabel* label : findChildren<QLabel*>())
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdok = style::makeButton(this, "cmdok", u"&OK"_qs, twipsRect(960, 4320, 1455, 495),
-                              style::verdana(9.75), style::buttonFace,
-                              u"Alles klar, ich will hier weg !!!"_qs);
-    cmdlöschen = style::makeButton(this, "cmdlöschen", u"&Löschen"_qs,
-                                   twipsRect(5640, 4320, 1455, 495), style::verdana(9.75),
-                                   style::buttonFace, u"ALLE TopTen Einträge löschen"_qs);
-    connect(cmdok, &QPushButton::clicked, this, [this] { cmdok_Click(); });
-    connect(cmdlöschen, &QPushButton::clicked, this, [this] { cmdlöschen_Click(); });
-    setTabOrder(List1, cmdok);
-    setTabOrder(cmdok, cmdlöschen);
-    List1->setFocus();
-    List1->installEventFilter(this);
+    okButton = style::makeButton(this, "okButton", u"&OK"_qs, twipsRect(960, 4320, 1455, 495),
+                                 style::verdana(9.75), style::buttonFace,
+                                 u"Alles klar, ich will hier weg !!!"_qs);
+    deleteAllButton = style::makeButton(this, "deleteAllButton", u"&Löschen"_qs,
+                                        twipsRect(5640, 4320, 1455, 495), style::verdana(9.75),
+                                        style::buttonFace, u"ALLE TopTen Einträge löschen"_qs);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(deleteAllButton, &QPushButton::clicked, this, &TopTenWindow::deleteAll);
+    setTabOrder(list, okButton);
+    setTabOrder(okButton, deleteAllButton);
+    list->setFocus();
+    list->installEventFilter(this);
 
-    timerhighscore = new QTimer(this);
-    timerhighscore->setObjectName(u"timerhighscore"_qs);
-    timerhighscore->setInterval(250);
-    connect(timerhighscore, &QTimer::timeout, this, [this] { timerhighscore_Timer(); });
+    bannerTimer = new QTimer(this);
+    bannerTimer->setObjectName(u"bannerTimer"_qs);
+    bannerTimer->setInterval(250);
+    connect(bannerTimer, &QTimer::timeout, this, &TopTenWindow::scrollBanner);
 }
 
 bool TopTenWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The list takes the focus with the fresh result's line already current; Qt tells a screen
     // reader of a line only when it becomes current, so the line is told once the list's focus is.
-    if (watched == List1 && event->type() == QEvent::FocusIn)
+    if (watched == list && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(this, &TopTenWindow::tellCurrentLine, Qt::QueuedConnection);
     return TiledDialog::eventFilter(watched, event);
 }
 
 void TopTenWindow::tellCurrentLine()
 {
-    if (!List1->hasFocus() || List1->currentRow() < 0)
+    if (!list->hasFocus() || list->currentRow() < 0)
         return;
-    QAccessibleEvent event(List1, QAccessible::Focus);
-    event.setChild(List1->currentRow());
+    QAccessibleEvent event(list, QAccessible::Focus);
+    event.setChild(list->currentRow());
     QAccessible::updateAccessibility(&event);
 }
 
-void TopTenWindow::FillTopTenList()
+void TopTenWindow::fillList()
 {
-    List1->clear();
-    for (const TopTenLine& line : topTenLines(hsc_.entriesText())) {
+    list->clear();
+    for (const TopTenLine& line : topTenLines(topTen_.entriesText())) {
         auto* item = new TopTenItem(line.text);
         item->setSizeHint(QSize(0, listRowHeight));
-        List1->addItem(item);
+        list->addItem(item);
     }
-}
-
-void TopTenWindow::cmdok_Click()
-{
-    state_.topTenFromMenu = true;
-    accept();
 }
 
 void TopTenWindow::reject()
 {
-    state_.topTenFromMenu = true;
-    QDialog::reject();
+    accept();
 }
 
-void TopTenWindow::cmdlöschen_Click()
+void TopTenWindow::deleteAll()
 {
     if (platform_.messages.show(this, u"Wirklich alle TOPTEN-Einträge löschen ?"_qs, u"ACHTUNG"_qs,
                                 MsgIcon::Question, MsgButtons::YesNo)
         != MsgResult::Yes)
         return;
     // The list is emptied only once the file is: a failed write must not look like success.
-    if (!hsc_.clear(hscPath_)) {
-        platform_.messages.show(this, hsc_.errorText() + u"\nDie Einträge bleiben erhalten."_qs,
+    if (!topTen_.clear(listPath_)) {
+        platform_.messages.show(this, topTen_.errorText() + u"\nDie Einträge bleiben erhalten."_qs,
                                 failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
-    List1->clear();
+    list->clear();
 }
 
-void TopTenWindow::timerhighscore_Timer()
+void TopTenWindow::showBanner(const QString& banner)
 {
-    setWindowTitle(hsc_.nextBannerCaption());
+    banner_ = banner;
+    bannerPos_ = 1;
+    // A screen reader calls the window by the whole banner, once: the scrolling caption would be
+    // read as whatever part of it is on show.
+    const qsizetype arrows = banner.lastIndexOf(u">>>>>"_qs);
+    setAccessibleName((arrows < 0 ? banner : banner.left(arrows)).trimmed());
+    setWindowTitle(banner.left(bannerFirstCaptionLength));
+    bannerTimer->start();
 }
 
-void TopTenWindow::Form_Resize()
+void TopTenWindow::scrollBanner()
 {
-    update();
-    // The window is resized once, when it is shown: that is when a fresh result is applauded.
-    if (!state_.topTenFromMenu && state_.soundOn && !applausePlayed_) {
-        applausePlayed_ = true;
-        platform_.sound.play(u"applause"_qs);
-    }
+    setWindowTitle(bannerCaption(banner_, bannerPos_));
 }
 
-void TopTenWindow::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    Form_Resize();
-}
-
-TopTenLists::TopTenLists(GameState& state, Platform& platform, const PictureStore& pictures,
+TopTenLists::TopTenLists(Platform& platform, SoundPlayer& cues, const PictureStore& pictures,
                          QWidget* owner)
-    : state_(state)
-    , platform_(platform)
+    : platform_(platform)
+    , cues_(cues)
     , pictures_(pictures)
     , owner_(owner)
 {}
 
-void TopTenLists::ProcessTopTen(const QString& hscPath, const QString& levelTitle)
+QString TopTenLists::pathOf(const Level& level) const
 {
-    if (state_.topTenFromMenu) {
-        if (!hsc_.load(hscPath))
-            showFailure({});
-        else if (hsc_.isEmpty())
-            showSorry(u"Hier wurde noch kein Spiel eingetragen !"_qs);
-        else
-            showWindow(hscPath, caption_, -1, false);
-        return;
-    }
+    return level.listPath(platform_.paths.recordsFolder);
+}
 
-    const TopTenEntry fresh = freshEntry(state_.movesSingle, state_.elapsedText,
-                                      platform_.date.today(), state_.playerName);
-    switch (hsc_.enterResult(hscPath, fresh)) {
+void TopTenLists::showList(const Level& level)
+{
+    const QString listPath = pathOf(level);
+    if (!topTen_.load(listPath))
+        showFailure({});
+    else if (topTen_.isEmpty())
+        showSorry(u"Hier wurde noch kein Spiel eingetragen !"_qs);
+    else
+        showWindow(listPath, u"TOP TEN für die Spielstärke   :  "_qs + level.title);
+}
+
+void TopTenLists::enterResult(const Level& level, int moves, const QString& time,
+                              const QString& playerName)
+{
+    const QString listPath = pathOf(level);
+    const TopTenEntry fresh = freshEntry(moves, time, platform_.date.today(), playerName);
+    switch (topTen_.enterResult(listPath, fresh)) {
     case TopTenList::Entry::TooWeak: showSorry(u"Reicht leider nicht für die TOP TEN !"_qs); return;
     case TopTenList::Entry::Failed:
         // No congratulation and no "checker" for a result that did not reach the disk.
@@ -234,33 +225,28 @@ void TopTenLists::ProcessTopTen(const QString& hscPath, const QString& levelTitl
     // A full path: "checker" is heard even with the cues switched off.
     platform_.sound.play(platform_.paths.soundFolder + u"/checker.WAV"_qs);
 
-    state_.topTenFromMenu = false;
-    hsc_.bannerPos = 1;
-    showWindow(hscPath, hsc_.bannerText.left(bannerFirstCaptionLength), hsc_.rankText.toInt() - 1,
-               true);
+    const int place = topTen_.newPlace();
+    showWindow(listPath, {}, place - 1,
+               bannerText(playerName, QString::number(place), level.title));
 }
 
-void TopTenLists::showWindow(const QString& hscPath, const QString& caption, qsizetype selectedLine,
-                             bool scrolling)
+void TopTenLists::showWindow(const QString& listPath, const QString& caption, int freshLine,
+                             const QString& banner)
 {
-    auto* window = new TopTenWindow(state_, platform_, pictures_, hsc_, hscPath, owner_);
+    auto* window = new TopTenWindow(platform_, pictures_, topTen_, listPath, owner_);
     window_ = window;
-    window->FillTopTenList();
-    if (selectedLine >= 0)
-        window->List1->setCurrentRow(static_cast<int>(selectedLine));
-    window->setWindowTitle(caption);
-    if (scrolling) {
-        // A screen reader calls the window by the whole banner, once: the scrolling caption would
-        // be read as whatever part of it is on show.
-        const QString& banner = hsc_.bannerText;
-        const qsizetype arrows = banner.lastIndexOf(u">>>>>"_qs);
-        window->setAccessibleName((arrows < 0 ? banner : banner.left(arrows)).trimmed());
-        window->timerhighscore->start();
+    window->fillList();
+    if (freshLine >= 0)
+        window->list->setCurrentRow(freshLine);
+    if (banner.isEmpty()) {
+        window->setWindowTitle(caption);
+    } else {
+        window->showBanner(banner);
+        cues_.play(u"applause"_qs);
     }
     window->exec();
     delete window_;
 }
-
 void TopTenLists::showSorry(const QString& text)
 {
     platform_.messages.show(owner_, text, sorryTitle, MsgIcon::Exclamation, MsgButtons::Ok);
@@ -268,7 +254,7 @@ void TopTenLists::showSorry(const QString& text)
 
 void TopTenLists::showFailure(const QString& consequence)
 {
-    QString text = hsc_.errorText();
+    QString text = topTen_.errorText();
     if (!consequence.isEmpty())
         text += u'\n' + consequence;
     platform_.messages.show(owner_, text, failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);

@@ -10,91 +10,89 @@
 #include <QPointer>
 #include <array>
 
-struct GameState;
+struct Level;
 struct Platform;
 class PictureStore;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class SoundPlayer;
 
-// frmHSC: one level's TOP TEN list, opened modally from the menu or after a single-player game
-// that entered the list (then its caption scrolls a congratulation). Built afresh for every
-// showing and discarded when it closes.
+// One level's TOP TEN list, opened modally from the menu or after a single-player game that
+// entered the list (then its caption scrolls a congratulation). Built afresh for every showing and
+// discarded when it closes.
 class TopTenWindow : public TiledDialog {
     Q_OBJECT
 public:
-    // hscPath is the file of the level shown: delete-all empties that one.
-    TopTenWindow(GameState& state, Platform& platform, const PictureStore& pictures, TopTenList& hsc,
-                 const QString& hscPath, QWidget* parent = nullptr);
+    // listPath is the file of the level shown: delete-all empties that one.
+    TopTenWindow(Platform& platform, const PictureStore& pictures, TopTenList& topTen,
+                 const QString& listPath, QWidget* parent = nullptr);
 
-    QListWidget* List1 = nullptr; // kept in ascending text order: index i is place i + 1
-    QTimer* timerhighscore = nullptr;
-    QLabel* movesCaption = nullptr;        // "1"
-    std::array<QLabel*, 9> foundCaption{}; // "2" to "10"
-    QLabel* timeCaption = nullptr;        // "Zeit"
-    QLabel* player1MovesCaption = nullptr;        // "Datum"
-    QLabel* player2MovesCaption = nullptr;        // "Name"
-    QLabel* player1FoundCaption = nullptr;        // "Züge"
-    QPushButton* cmdok = nullptr;
-    QPushButton* cmdlöschen = nullptr;
+    QListWidget* list = nullptr; // kept in ascending text order: index i is place i + 1
+    QTimer* bannerTimer = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* deleteAllButton = nullptr;
 
-    // Fills List1 with one line per complete entry of hsc.entriesText().
-    void FillTopTenList();
+    // Fills the list with one line per complete entry of the TOP TEN list.
+    void fillList();
+    // The caption scrolls the congratulation for a fresh result, starting at its beginning.
+    void showBanner(const QString& banner);
+    // Asks, then empties the list and its file.
+    void deleteAll();
+    // Moves the congratulation in the caption on by one character.
+    void scrollBanner();
 
-    void cmdok_Click();
-    void cmdlöschen_Click();
-    void timerhighscore_Timer();
-    void Form_Resize();
-
-public slots:
+public Q_SLOTS:
     // Every way out (OK, Escape) counts as OK.
     void reject() override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void tellCurrentLine();
 
-    GameState& state_;
     Platform& platform_;
-    TopTenList& hsc_;
-    QString hscPath_;
-    bool applausePlayed_ = false;
+    TopTenList& topTen_;
+    QString listPath_;
+    QString banner_;
+    std::int16_t bannerPos_ = 1;
 };
 
 // Result entry and the list windows: ranks a finished single-player game against its level's list,
-// saves it and shows the list, or shows a level's list from the menu (topTenFromMenu true).
-// hscPath and levelTitle name the level: the game's own level at the end of a game.
+// saves it and shows the list, or shows a level's list as it stands. A failure of the file system
+// is announced in a message box ("FEHLER !") and the game goes on; nothing is then claimed as
+// saved. Both return when the window or its message box has been closed.
 class TopTenLists {
 public:
-    TopTenLists(GameState& state, Platform& platform, const PictureStore& pictures, QWidget* owner);
+    // cues are the sounds behind the loudspeaker switch; the "checker" of a saved result sounds
+    // whatever the switch says.
+    TopTenLists(Platform& platform, SoundPlayer& cues, const PictureStore& pictures,
+                QWidget* owner);
 
-    // Returns when the window or its message box has been closed. A failure of the file system
-    // is announced in a message box ("FEHLER !") and the game goes on; nothing is then claimed
-    // as saved.
-    void ProcessTopTen(const QString& hscPath, const QString& levelTitle);
+    // A level's list from the menu.
+    void showList(const Level& level);
+    // A finished single-player game of the level.
+    void enterResult(const Level& level, int moves, const QString& time,
+                     const QString& playerName);
 
-    // The caption the next window opens with (set by the menu path and at start-up).
-    void setCaption(const QString& caption) { caption_ = caption; }
-
-    TopTenList& module() { return hsc_; }
+    TopTenList& list() { return topTen_; }
     // The window while it is shown (for tests and the banner); null otherwise.
-    TopTenWindow* frmHSC() const { return window_; }
+    TopTenWindow* window() const { return window_; }
 
 private:
-    void showWindow(const QString& hscPath, const QString& caption, qsizetype selectedLine,
-                    bool scrolling);
+    QString pathOf(const Level& level) const;
+    // A fresh result's window selects its line and scrolls the banner in its caption.
+    void showWindow(const QString& listPath, const QString& caption, int freshLine = -1,
+                    const QString& banner = {});
     void showSorry(const QString& text);
     void showFailure(const QString& consequence);
 
-    GameState& state_;
     Platform& platform_;
+    SoundPlayer& cues_;
     const PictureStore& pictures_;
     QWidget* owner_;
-    TopTenList hsc_;
-    QString caption_ = u"TOP TEN"_qs;
+    TopTenList topTen_;
     QPointer<TopTenWindow> window_;
 };

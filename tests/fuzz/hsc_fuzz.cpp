@@ -154,13 +154,11 @@ void checkEnterResult(TopTenList& hsc, const QString& path, const Input& input,
 
     // The place announced is a line of the fresh result.
     const QList<TopTenLine> lines = topTenLines(text);
-    bool isNumber = false;
-    const int rank = hsc.rankText.toInt(&isNumber);
-    CHECK(isNumber && rank >= 1 && rank <= lines.size());
+    const int rank = hsc.newPlace();
+    CHECK(rank >= 1 && rank <= lines.size());
     const TopTenEntry& announced = lines.at(rank - 1).entry;
     CHECK(announced.moves.toInt() == fresh.moves.toInt() && announced.time == fresh.time
           && trimBlanks(announced.name) == fresh.name);
-    CHECK(hsc.bannerText == bannerText(input.name, hsc.rankText, level));
 }
 
 void checkShowFromMenu(TopTenList& hsc, const QString& path, const QByteArray& old)

@@ -84,12 +84,12 @@ void drive()
             }
             break;
         case Step::LeaveWhenLoaded:
-            if (modal && modal->objectName() == u"frmEnde"_qs && !loadedSoundModule().isEmpty()) {
+            if (modal && modal->objectName() == u"farewellWindow"_qs && !loadedSoundModule().isEmpty()) {
                 report(u"farewell shown"_qs);
                 report(u"sound module: "_qs + loadedSoundModule());
                 *step = Step::Done;
                 timer->stop();
-                modal->findChild<QAbstractButton*>(u"endButton"_qs)->click();
+                modal->findChild<QAbstractButton*>(u"byeButton"_qs)->click();
             }
             break;
         case Step::Done: break;

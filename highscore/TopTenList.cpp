@@ -7,6 +7,7 @@
 
 #include "highscore/ListFile.h"
 #include "highscore/ListLock.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -17,10 +18,10 @@ const QString emptyMarker = u"LEER"_qs;
 const QString lineEnd = u"\r\n"_qs;
 constexpr const char* codePage = "windows-1252";
 
-QString failureText(const QString& hscPath, const QString& failedAction, const QString& reason)
+QString failureText(const QString& listPath, const QString& failedAction, const QString& reason)
 {
     return u"Die TOP TEN-Datei\n%1\nkonnte nicht %2 werden.\n%3"_qs.arg(
-        QDir::toNativeSeparators(hscPath), failedAction, reason);
+        QDir::toNativeSeparators(filenames::forDisplay(listPath)), failedAction, reason);
 }
 
 // A stateless encoder reports a high surrogate at the end of the text at once; a stateful one
@@ -46,134 +47,126 @@ bool isStorableName(const QString& name)
     return !failed;
 }
 
-bool TopTenList::EnsureHscFile(const QString& hscPath)
+bool TopTenList::ensureFile(const QString& listPath)
 {
-    hscJustCreated = false;
+    justCreated_ = false;
     QString why;
-    switch (listfile::lookAt(hscPath, why)) {
+    switch (listfile::lookAt(listPath, why)) {
     case listfile::Found::RegularFile:
     case listfile::Found::SomethingElse: return true; // reading it tells what it is
     case listfile::Found::Unknown:
-        errorText = failureText(hscPath, u"gelesen"_qs, why);
+        errorText_ = failureText(listPath, u"gelesen"_qs, why);
         return false;
     case listfile::Found::Nothing: break;
     }
     bool created = false;
     const QByteArray bytes = (emptyMarker + lineEnd).toLatin1();
-    if (const QString whyNot = listfile::createRegular(hscPath, bytes, created);
+    if (const QString whyNot = listfile::createRegular(listPath, bytes, created);
         !whyNot.isEmpty()) {
-        errorText = failureText(hscPath, u"angelegt"_qs, whyNot);
+        errorText_ = failureText(listPath, u"angelegt"_qs, whyNot);
         return false;
     }
-    hscJustCreated = created;
+    justCreated_ = created;
     return true;
 }
 
-bool TopTenList::ReadHscFile(const QString& hscPath)
+bool TopTenList::readFile(const QString& listPath)
 {
-    hscListEmpty = false;
-    hscText.clear();
+    markedEmpty_ = false;
+    entriesText_.clear();
     // No list the program writes comes near maxReadBytes. A larger file was put there by other
     // means: it is refused whole, so that it is never cut short by writing back a part of it.
     QByteArray bytes;
-    if (const QString why = listfile::readRegular(hscPath, maxReadBytes, bytes); !why.isEmpty()) {
-        errorText = failureText(hscPath, u"gelesen"_qs, why);
+    if (const QString why = listfile::readRegular(listPath, maxReadBytes, bytes); !why.isEmpty()) {
+        errorText_ = failureText(listPath, u"gelesen"_qs, why);
         return false;
     }
     // Every byte has a character in Qt's Windows-1252 (the five unassigned ones map to the C1
     // controls), so whatever the file holds comes back unchanged when it is written again.
-    hscText = QStringDecoder(codePage).decode(bytes);
-    if (hscText.startsWith(emptyMarker)) {
-        hscListEmpty = true;
-        hscText.clear();
+    entriesText_ = QStringDecoder(codePage).decode(bytes);
+    if (entriesText_.startsWith(emptyMarker)) {
+        markedEmpty_ = true;
+        entriesText_.clear();
     }
     return true;
 }
 
-bool TopTenList::WriteHscFile(const QString& hscPath)
+bool TopTenList::writeFile(const QString& listPath)
 {
     bool failed = false;
-    const QByteArray bytes = encode(hscText + lineEnd, failed);
+    const QByteArray bytes = encode(entriesText_ + lineEnd, failed);
     if (failed) {
-        errorText = failureText(
-            hscPath, u"gespeichert"_qs,
+        errorText_ = failureText(
+            listPath, u"gespeichert"_qs,
             u"Der Text enthält Zeichen, die in der Datei nicht gespeichert werden können."_qs);
         return false;
     }
-    if (const QString why = listfile::replaceRegular(hscPath, bytes); !why.isEmpty()) {
-        errorText = failureText(hscPath, u"gespeichert"_qs, why);
+    if (const QString why = listfile::replaceRegular(listPath, bytes); !why.isEmpty()) {
+        errorText_ = failureText(listPath, u"gespeichert"_qs, why);
         return false;
     }
     return true;
 }
 
-bool TopTenList::lockList(ListLock& lock, const QString& hscPath)
+bool TopTenList::lockList(ListLock& lock, const QString& listPath)
 {
-    if (!lock.acquire(lockTimeout)) {
-        errorText = failureText(hscPath, u"gespeichert"_qs, lock.reason());
+    if (!lock.acquire(lockTimeout_)) {
+        errorText_ = failureText(listPath, u"gespeichert"_qs, lock.reason());
         return false;
     }
     // No save of this list is under way now: a temporary file of it is a leftover.
-    listfile::removeStaleTemporaries(hscPath);
+    listfile::removeStaleTemporaries(listPath);
     return true;
 }
 
-bool TopTenList::LoadList(const QString& hscPath)
+bool TopTenList::load(const QString& listPath)
 {
-    hscText.clear();
-    if (!EnsureHscFile(hscPath))
+    entriesText_.clear();
+    if (!ensureFile(listPath))
         return false;
-    return hscJustCreated || ReadHscFile(hscPath);
+    return justCreated_ || readFile(listPath);
 }
 
-TopTenList::Entry TopTenList::EnterResult(const QString& hscPath, const TopTenEntry& fresh,
-                                        const QString& playerName, const QString& levelTitle)
+TopTenList::Entry TopTenList::enterResult(const QString& listPath, const TopTenEntry& fresh)
 {
     // Locked from reading to writing, so that a result another game saves meanwhile is not lost.
-    ListLock lock(hscPath);
-    if (!lockList(lock, hscPath))
+    ListLock lock(listPath);
+    if (!lockList(lock, listPath))
         return Entry::Failed;
     // A list that cannot be read is never written: that would replace it by the new entry alone.
-    if (!LoadList(hscPath))
+    if (!load(listPath))
         return Entry::Failed;
     if (!isStorableName(fresh.name)) {
-        errorText =
+        errorText_ =
             u"Der Name „%1“ lässt sich nicht in der TOP TEN-Liste speichern."_qs.arg(fresh.name);
         return Entry::Failed;
     }
-    const QList<TopTenLine> lines = listIsEmpty() ? QList<TopTenLine>() : topTenLines(hscText);
+    const QList<TopTenLine> lines = isEmpty() ? QList<TopTenLine>() : topTenLines(entriesText_);
     if (!reachesTopTen(lines, fresh.key()))
         return Entry::TooWeak;
     if (lines.size() >= topTenPlaces)
-        DropWorstEntry();
-    hscText = cutToCompleteEntries(hscText) + fresh.text();
+        dropWorstEntry();
+    entriesText_ = cutToCompleteEntries(entriesText_) + fresh.text();
 
-    rankText = QString::number(findNewLine(topTenLines(hscText), fresh) + 1);
-    bannerText = ::bannerText(playerName, rankText, levelTitle);
-    bannerLength = static_cast<std::int16_t>(bannerText.size());
-    return WriteHscFile(hscPath) ? Entry::Entered : Entry::Failed;
+    newPlace_ = static_cast<int>(findNewLine(topTenLines(entriesText_), fresh)) + 1;
+    return writeFile(listPath) ? Entry::Entered : Entry::Failed;
 }
 
-bool TopTenList::ClearList(const QString& hscPath)
+bool TopTenList::clear(const QString& listPath)
 {
-    ListLock lock(hscPath);
-    if (!lockList(lock, hscPath))
+    ListLock lock(listPath);
+    if (!lockList(lock, listPath))
         return false;
-    const QString previous = hscText;
-    hscText = emptyMarker;
-    if (!WriteHscFile(hscPath)) {
-        hscText = previous;
+    const QString previous = entriesText_;
+    entriesText_ = emptyMarker;
+    if (!writeFile(listPath)) {
+        entriesText_ = previous;
         return false;
     }
     return true;
 }
 
-void TopTenList::DropWorstEntry()
+void TopTenList::dropWorstEntry()
 {
-    hscText = dropWorstEntry(hscText);
-}
-
-QString TopTenList::nextBannerCaption()
-{
-    return bannerCaption(bannerText, bannerPos);
+    entriesText_ = ::dropWorstEntry(entriesText_);
 }
