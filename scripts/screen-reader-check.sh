@@ -37,7 +37,8 @@ fi
 status=0
 "${as_user[@]}" env HOME="$work/home" XDG_RUNTIME_DIR="$work/run" \
     dbus-run-session -- python3 "$work/screen-reader-check.py" "$work/game" "$work" || status=$?
-if [ "$status" -ne 0 ] && [ -n "${KEEP_ORCA_LOG:-}" ]; then
+# KEEP_ORCA_LOG=FILE keeps Orca's debug file.
+if [ -n "${KEEP_ORCA_LOG:-}" ]; then
     cp "$work/orca.log" "$KEEP_ORCA_LOG"
 fi
 exit "$status"
