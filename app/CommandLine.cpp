@@ -11,12 +11,14 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace commandline {
 namespace {
-const QCommandLineOption helpOption({u"h"_qs, u"help"_qs, u"?"_qs}, u"Zeigt diese Hilfe an."_qs);
+const QCommandLineOption helpOption({u"h"_s, u"help"_s, u"?"_s}, u"Zeigt diese Hilfe an."_s);
 const QCommandLineOption
-    versionOption({u"v"_qs, u"version"_qs},
-                  u"Zeigt die Version, die Lizenz und die Herkunft der Bilder an."_qs);
+    versionOption({u"v"_s, u"version"_s},
+                  u"Zeigt die Version, die Lizenz und die Herkunft der Bilder an."_s);
 
 // Qt's own options (Qt 6.4: the application classes and the X11 platform), known here so that
 // they pass before Qt has seen them; the application takes them out of the arguments later.
@@ -25,7 +27,7 @@ void addQtOptions(QCommandLineParser& parser)
     const auto add = [&parser](std::initializer_list<const char*> names, bool takesValue) {
         for (const char* name : names) {
             QCommandLineOption option(QString::fromLatin1(name), {},
-                                      takesValue ? u"Wert"_qs : QString());
+                                      takesValue ? u"Wert"_s : QString());
             option.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(option);
         }
@@ -41,7 +43,7 @@ void setUp(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
         u"Tamrik's Parilo: ein Kartenspiel für einen oder zwei Spieler, die Bildpaare finden.\n"
-        "Ohne Optionen beginnt das Spiel."_qs);
+        "Ohne Optionen beginnt das Spiel."_s);
     parser.addOption(helpOption);
     parser.addOption(versionOption);
     addQtOptions(parser);
@@ -57,13 +59,13 @@ void print(std::FILE* stream, const QString& text)
 
 void setIdentity()
 {
-    QCoreApplication::setApplicationName(u"parilo"_qs);
-    QCoreApplication::setApplicationVersion(u"" PARILO_VERSION ""_qs);
+    QCoreApplication::setApplicationName(u"parilo"_s);
+    QCoreApplication::setApplicationVersion(u"" PARILO_VERSION ""_s);
     // Records do not depend on this name: they live in a folder named after the program.
-    QCoreApplication::setOrganizationName(u"Tamrik"_qs);
-    QCoreApplication::setOrganizationDomain(u"tamrik.example.org"_qs);
+    QCoreApplication::setOrganizationName(u"Tamrik"_s);
+    QCoreApplication::setOrganizationDomain(u"tamrik.example.org"_s);
     // Wayland and the X11 task bars group the windows under the desktop entry of this name.
-    QGuiApplication::setDesktopFileName(u"" PARILO_APP_ID ""_qs);
+    QGuiApplication::setDesktopFileName(u"" PARILO_APP_ID ""_s);
 }
 
 std::optional<int> answerArguments(int argc, char* argv[])
@@ -87,10 +89,10 @@ std::optional<int> answerArguments(int argc, char* argv[])
     if (!parsed)
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        error = u"Unerwartetes Argument „%1“."_qs.arg(parser.positionalArguments().constFirst());
+        error = u"Unerwartetes Argument „%1“."_s.arg(parser.positionalArguments().constFirst());
     else
         return std::nullopt;
-    print(stderr, u"parilo: %1\nMehr mit „parilo --help“.\n"_qs.arg(error));
+    print(stderr, u"parilo: %1\nMehr mit „parilo --help“.\n"_s.arg(error));
     return 1;
 }
 
@@ -105,7 +107,7 @@ QString versionText()
            "Kartenbilder: Twemoji von Twitter, Inc. und Mitwirkenden, CC-BY 4.0\n"
            "<https://creativecommons.org/licenses/by/4.0/>.\n"
            "Schriften: „Parilo Wide“ nach DejaVu Sans (Bitstream-Vera-Lizenz) und\n"
-           "„Parilo Sans“ nach Liberation Sans (SIL Open Font License 1.1).\n"_qs;
+           "„Parilo Sans“ nach Liberation Sans (SIL Open Font License 1.1).\n"_s;
 }
 
 } // namespace commandline

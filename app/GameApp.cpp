@@ -25,6 +25,8 @@
 #include <fontconfig/fontconfig.h>
 #include <future>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Runs an action once, right after the watched widget's first paint.
 class AfterFirstPaint final : public QObject {
@@ -102,7 +104,7 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     MainWindow mainWindow(platform, pictures, MainWindow::FrameFirst{});
     // The audio system is woken only once the board is on screen, so it never delays the start.
     new AfterFirstPaint(mainWindow.centralWidget(), [&sound] {
-        sound.preload({u"pop"_qs, u"yeah"_qs, u"applause"_qs, u"checker"_qs});
+        sound.preload({u"pop"_s, u"yeah"_s, u"applause"_s, u"checker"_s});
     });
     if (beforeShow)
         beforeShow(mainWindow);

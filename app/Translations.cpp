@@ -8,11 +8,13 @@
 #include <QLocale>
 #include <QTranslator>
 
+using namespace Qt::StringLiterals;
+
 bool installGermanTranslations(QCoreApplication& app)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto* qtGerman = new QTranslator(&app);
-    if (!qtGerman->load(QLocale(), u"qtbase"_qs, u"_"_qs,
+    if (!qtGerman->load(QLocale(), u"qtbase"_s, u"_"_s,
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         qWarning("Qt's German translations are missing: its own buttons stay English.");
         return false;

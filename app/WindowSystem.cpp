@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 Q_LOGGING_CATEGORY(lcWindowSystem, "parilo.windowsystem", QtWarningMsg)
 
 namespace windowsystem {
@@ -29,7 +31,7 @@ bool hasOption(const QList<QByteArray>& arguments, const char* name)
 
 void printLine(const QString& text)
 {
-    std::fputs((u"parilo: "_qs + text + u'\n').toUtf8().constData(), stderr);
+    std::fputs((u"parilo: "_s + text + u'\n').toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -43,7 +45,7 @@ void endOnFatal(QtMsgType type, const QMessageLogContext& context, const QString
     }
     // Qt has said which platform failed and why; the player gets one plain line.
     printLine(u"Der Bildschirm lässt sich nicht öffnen; das Spiel braucht eine grafische "
-              "Sitzung (X11 oder Wayland)."_qs);
+              "Sitzung (X11 oder Wayland)."_s);
     std::_Exit(1);
 }
 
@@ -76,7 +78,7 @@ Choice chooseHere(int argc, char* argv[])
 void reportNoDisplay()
 {
     printLine(u"Kein Bildschirm gefunden: Weder DISPLAY (X11) noch WAYLAND_DISPLAY (Wayland) "
-              "ist gesetzt."_qs);
+              "ist gesetzt."_s);
 }
 
 void reportOpened()

@@ -11,7 +11,7 @@
 
 class BenchRules : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void deal_data()
     {
         QTest::addColumn<int>("cards");

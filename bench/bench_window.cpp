@@ -10,7 +10,7 @@
 
 class BenchWindow : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void cardClickAndRepaint()
     {
         MainWindowFixture board;

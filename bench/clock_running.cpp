@@ -18,6 +18,8 @@
 #include <cstring>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 template <typename T> T* child(QWidget* parent, const char* name)
@@ -47,7 +49,7 @@ void answerSetup()
         poll->deleteLater();
         child<QAbstractButton>(dialog, "singleButton")->click();
         child<QAbstractButton>(dialog, "easyOption")->click();
-        child<QLineEdit>(dialog, "nameBox")->setText(u"Bench"_qs);
+        child<QLineEdit>(dialog, "nameBox")->setText(u"Bench"_s);
         child<QAbstractButton>(dialog, "okButton")->click();
     });
     poll->start();

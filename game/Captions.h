@@ -7,7 +7,7 @@
 
 struct GameSetup;
 
-inline const QString gameTitle = u"Tamrik's Parilo"_qs;
+extern const QString gameTitle;
 
 // The main window's caption for the game being started, built from the names and the level.
 QString gameCaption(const GameSetup& setup);

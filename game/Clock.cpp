@@ -5,11 +5,15 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
+const QString clockStartText = u"00:00:00"_s;
+
 QString timeText(std::int32_t ticks)
 {
     const std::int32_t seconds = ticks / 10;
     const std::int32_t tenths = ticks % 10;
-    return u"%1:%2:%3"_qs.arg(seconds / 60, 2, 10, QChar(u'0'))
+    return u"%1:%2:%3"_s.arg(seconds / 60, 2, 10, QChar(u'0'))
         .arg(seconds % 60, 2, 10, QChar(u'0'))
         .arg(tenths);
 }

@@ -9,7 +9,7 @@
 // The game clock counts ticks of 100 ms. Its text is mm:ss:t; the display stops at 59:59:9 while
 // the count goes on.
 constexpr std::int32_t clockLastShownTick = 35999;
-inline const QString clockStartText = u"00:00:00"_qs; // shown from a start until the first tick
+extern const QString clockStartText; // "00:00:00", shown from a start until the first tick
 
 QString timeText(std::int32_t ticks);
 

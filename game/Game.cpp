@@ -5,6 +5,8 @@
 
 #include "platform/SoundPlayer.h"
 
+using namespace Qt::StringLiterals;
+
 Game::Game(SoundPlayer& sound, RandomSource& random, QObject* parent)
     : QObject(parent)
     , sound_(sound)
@@ -69,7 +71,7 @@ void Game::turnCard(int cardIndex)
         return;
 
     const auto position = static_cast<std::size_t>(dealPosition(cardIndex, playCardCount_));
-    cue(u"pop"_qs);
+    cue(u"pop"_s);
     ++turnedInMove_;
     show(cardIndex, deal_[position]);
     if (turnedInMove_ == 1) {
@@ -89,7 +91,7 @@ void Game::turnCard(int cardIndex)
         return;
     }
 
-    cue(u"yeah"_qs);
+    cue(u"yeah"_s);
     found_[static_cast<std::size_t>(firstCard_)] = true;
     found_[static_cast<std::size_t>(secondCard_)] = true;
     Q_EMIT pairFound(firstCard_, secondCard_);
@@ -107,7 +109,7 @@ void Game::turnCard(int cardIndex)
         Q_EMIT countersChanged();
         if (player1Score().found + player2Score().found == pairs) {
             over_ = true;
-            cue(u"applause"_qs);
+            cue(u"applause"_s);
             applyAward(tally_, player1Score(), player2Score());
             Q_EMIT twoPlayerGameOver();
         }

@@ -3,21 +3,23 @@
 
 #include "game/Level.h"
 
+using namespace Qt::StringLiterals;
+
 const Level& Level::easy()
 {
-    static const Level level{36, u"Leicht (18 Bildpaare)"_qs, u"HSCLeicht.HSC"_qs, u"L"_qs};
+    static const Level level{36, u"Leicht (18 Bildpaare)"_s, u"HSCLeicht.HSC"_s, u"L"_s};
     return level;
 }
 
 const Level& Level::medium()
 {
-    static const Level level{60, u"Mittel (30 Bildpaare)"_qs, u"HSCBeides.HSC"_qs, u"G"_qs};
+    static const Level level{60, u"Mittel (30 Bildpaare)"_s, u"HSCBeides.HSC"_s, u"G"_s};
     return level;
 }
 
 const Level& Level::hard()
 {
-    static const Level level{84, u"Schwer (42 Bildpaare)"_qs, u"HSCSchwer.HSC"_qs, u"S"_qs};
+    static const Level level{84, u"Schwer (42 Bildpaare)"_s, u"HSCSchwer.HSC"_s, u"S"_s};
     return level;
 }
 

@@ -16,11 +16,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace listfile {
 namespace {
 
 constexpr int temporarySuffixLength = 6;
-const QString temporaryPurpose = u"temp-"_qs;
+const QString temporaryPurpose = u"temp-"_s;
 
 QByteArray nativePath(const QString& path)
 {
@@ -30,7 +32,7 @@ QByteArray nativePath(const QString& path)
 // The name of a file of the game's own beside the list listName (see companionPath).
 QString companionName(const QString& listName, const QString& purpose)
 {
-    return u'.' + listName + u".parilo-"_qs + purpose;
+    return u'.' + listName + u".parilo-"_s + purpose;
 }
 
 QString folderOf(const QString& path)
@@ -63,18 +65,18 @@ private:
 
 QString kindReason(unsigned mode)
 {
-    QString what = u"etwas anderes"_qs;
+    QString what = u"etwas anderes"_s;
     if (S_ISDIR(mode))
-        what = u"ein Ordner"_qs;
+        what = u"ein Ordner"_s;
     else if (S_ISLNK(mode))
-        what = u"ein symbolischer Link"_qs;
+        what = u"ein symbolischer Link"_s;
     else if (S_ISFIFO(mode))
-        what = u"eine benannte Pipe (FIFO)"_qs;
+        what = u"eine benannte Pipe (FIFO)"_s;
     else if (S_ISCHR(mode) || S_ISBLK(mode))
-        what = u"eine Gerätedatei"_qs;
+        what = u"eine Gerätedatei"_s;
     else if (S_ISSOCK(mode))
-        what = u"ein Socket"_qs;
-    return u"An ihrer Stelle steht %1, keine gewöhnliche Datei.\nNichts daran wird verändert."_qs
+        what = u"ein Socket"_s;
+    return u"An ihrer Stelle steht %1, keine gewöhnliche Datei.\nNichts daran wird verändert."_s
         .arg(what);
 }
 
@@ -85,7 +87,7 @@ Found lookAt(const QString& path, QString& reason, struct stat& status)
     reason.clear();
     if (!QDir::isAbsolutePath(path)) {
         reason = u"Für sie ist kein Ordner bekannt: Die Umgebungsvariable HOME ist nicht gesetzt, "
-                 u"und die Benutzerdatenbank nennt keinen persönlichen Ordner."_qs;
+                 u"und die Benutzerdatenbank nennt keinen persönlichen Ordner."_s;
         return Found::Unknown;
     }
     if (::lstat(nativePath(path).constData(), &status) != 0) {
@@ -189,35 +191,35 @@ QString systemReason(int error, Access attempted, const QString& path)
     case EPERM:
         switch (attempted) {
         case Access::Folder:
-            return u"Es fehlt die Berechtigung für ihren Ordner „%1“."_qs.arg(folderOf(path));
-        case Access::ReadFile: return u"Es fehlt die Berechtigung, sie zu lesen."_qs;
-        case Access::WriteFile: return u"Es fehlt die Berechtigung, in sie zu schreiben."_qs;
+            return u"Es fehlt die Berechtigung für ihren Ordner „%1“."_s.arg(folderOf(path));
+        case Access::ReadFile: return u"Es fehlt die Berechtigung, sie zu lesen."_s;
+        case Access::WriteFile: return u"Es fehlt die Berechtigung, in sie zu schreiben."_s;
         case Access::WriteFolder:
-            return u"Es fehlt die Berechtigung, in ihrem Ordner „%1“ zu schreiben."_qs.arg(
+            return u"Es fehlt die Berechtigung, in ihrem Ordner „%1“ zu schreiben."_s.arg(
                 folderOf(path));
         }
         break;
     case ENOENT:
         return attempted == Access::ReadFile || attempted == Access::WriteFile
-                   ? u"Sie ist nicht vorhanden."_qs
-                   : u"Ihr Ordner „%1“ ist nicht vorhanden."_qs.arg(folderOf(path));
-    case ENOTDIR: return u"Ein Teil ihres Pfades ist kein Ordner."_qs;
+                   ? u"Sie ist nicht vorhanden."_s
+                   : u"Ihr Ordner „%1“ ist nicht vorhanden."_s.arg(folderOf(path));
+    case ENOTDIR: return u"Ein Teil ihres Pfades ist kein Ordner."_s;
     case EISDIR: return kindReason(S_IFDIR);
     case ENOSPC:
-    case EDQUOT: return u"Der Datenträger ist voll."_qs;
-    case EFBIG: return u"Das System erlaubt keine so große Datei."_qs;
-    case EROFS: return u"Der Datenträger ist schreibgeschützt."_qs;
-    case EIO: return u"Der Datenträger meldet einen Lese- oder Schreibfehler."_qs;
-    case ELOOP: return u"Ihr Pfad führt über zu viele symbolische Links."_qs;
-    case ENAMETOOLONG: return u"Ihr Pfad ist zu lang."_qs;
+    case EDQUOT: return u"Der Datenträger ist voll."_s;
+    case EFBIG: return u"Das System erlaubt keine so große Datei."_s;
+    case EROFS: return u"Der Datenträger ist schreibgeschützt."_s;
+    case EIO: return u"Der Datenträger meldet einen Lese- oder Schreibfehler."_s;
+    case ELOOP: return u"Ihr Pfad führt über zu viele symbolische Links."_s;
+    case ENAMETOOLONG: return u"Ihr Pfad ist zu lang."_s;
     case EMFILE:
     case ENFILE:
-    case ENOMEM: return u"Dem System fehlen gerade die Mittel dazu (Speicher, offene Dateien)."_qs;
+    case ENOMEM: return u"Dem System fehlen gerade die Mittel dazu (Speicher, offene Dateien)."_s;
     case EBUSY:
-    case ETXTBSY: return u"Sie ist gerade belegt."_qs;
+    case ETXTBSY: return u"Sie ist gerade belegt."_s;
     default: break;
     }
-    return u"Das Dateisystem meldet einen Fehler (Nummer %1)."_qs.arg(error);
+    return u"Das Dateisystem meldet einen Fehler (Nummer %1)."_s.arg(error);
 }
 
 Found lookAt(const QString& path, QString& reason)
@@ -265,7 +267,7 @@ QString readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes)
         total += n;
     }
     if (total > maxBytes)
-        return u"Sie ist zu groß für eine TOP TEN-Liste."_qs;
+        return u"Sie ist zu groß für eine TOP TEN-Liste."_s;
     buffer.truncate(total);
     bytes = buffer;
     return {};
@@ -300,7 +302,7 @@ QString replaceRegular(const QString& path, const QByteArray& bytes)
     if (found == Found::SomethingElse || found == Found::Unknown)
         return why;
     if (found == Found::RegularFile && isWriteProtected(path, old))
-        return u"Sie ist schreibgeschützt.\nNichts daran wird verändert."_qs;
+        return u"Sie ist schreibgeschützt.\nNichts daran wird verändert."_s;
 
     QString temporary;
     int fd = -1;

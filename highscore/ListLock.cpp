@@ -15,12 +15,14 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr std::chrono::milliseconds retryPause{20};
 } // namespace
 
 ListLock::ListLock(const QString& listPath)
-    : lockPath_(listfile::companionPath(listPath, u"lock"_qs))
+    : lockPath_(listfile::companionPath(listPath, u"lock"_s))
 {}
 
 ListLock::~ListLock()
@@ -49,7 +51,7 @@ bool ListLock::acquire(std::chrono::milliseconds timeout)
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             reason_ = u"Ein anderes laufendes Spiel ändert gerade diese Liste. Bitte später noch "
-                      u"einmal versuchen."_qs;
+                      u"einmal versuchen."_s;
             return false;
         }
         std::this_thread::sleep_for(retryPause);
@@ -66,7 +68,7 @@ ListLock::Attempt ListLock::tryOnce()
         return Attempt::Failed;
     };
     const auto failWithLockFile = [this](const QString& cause) {
-        reason_ = u"Sperrdatei „%1“: %2"_qs.arg(QFileInfo(lockPath_).fileName(), cause);
+        reason_ = u"Sperrdatei „%1“: %2"_s.arg(QFileInfo(lockPath_).fileName(), cause);
         return Attempt::Failed;
     };
     QString why;

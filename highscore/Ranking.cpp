@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QChar separator = u'/';
 constexpr int maxMoves = 999;
@@ -39,7 +41,7 @@ ParsedEntries parseEntries(const QString& text)
 
 QString movesText(int moves)
 {
-    return u"%1"_qs.arg(std::clamp(moves, 0, maxMoves), 3, 10, QChar(u'0'));
+    return u"%1"_s.arg(std::clamp(moves, 0, maxMoves), 3, 10, QChar(u'0'));
 }
 
 QString timeField(const QString& elapsedText)
@@ -49,7 +51,7 @@ QString timeField(const QString& elapsedText)
 
 QString dateText(QDate date)
 {
-    return date.toString(u"dd.MM.yy"_qs);
+    return date.toString(u"dd.MM.yy"_s);
 }
 
 QString trimBlanks(const QString& text)
@@ -75,7 +77,7 @@ QString cutToCompleteEntries(const QString& hscText)
 
 QString listLine(const TopTenEntry& entry)
 {
-    return u" "_qs + entry.moves + u"   "_qs + entry.time + u"  "_qs + entry.date + u"  "_qs
+    return u" "_s + entry.moves + u"   "_s + entry.time + u"  "_s + entry.date + u"  "_s
            + entry.name;
 }
 
@@ -110,7 +112,7 @@ bool reachesTopTen(const QList<TopTenLine>& lines, const QString& key)
 QString dropWorstEntry(const QString& hscText)
 {
     const QList<TopTenEntry> entries = parseEntries(hscText).entries;
-    QString greatest = u"00000:00:0"_qs;
+    QString greatest = u"00000:00:0"_s;
     for (const TopTenEntry& entry : entries)
         if (entry.key() > greatest)
             greatest = entry.key();
@@ -146,8 +148,8 @@ qsizetype findNewLine(const QList<TopTenLine>& lines, const TopTenEntry& fresh)
 
 QString bannerText(const QString& playerName, const QString& rankText, const QString& levelTitle)
 {
-    return u"BRAVO   "_qs + playerName + u" !! Glückwunsch  zum "_qs + rankText
-           + u". Platz in der Liste : "_qs + levelTitle + u"   >>>>>  "_qs;
+    return u"BRAVO   "_s + playerName + u" !! Glückwunsch  zum "_s + rankText
+           + u". Platz in der Liste : "_s + levelTitle + u"   >>>>>  "_s;
 }
 
 QString bannerCaption(const QString& banner, std::int16_t& pos)

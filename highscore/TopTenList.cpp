@@ -13,14 +13,16 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+using namespace Qt::StringLiterals;
+
 namespace {
-const QString emptyMarker = u"LEER"_qs;
-const QString lineEnd = u"\r\n"_qs;
+const QString emptyMarker = u"LEER"_s;
+const QString lineEnd = u"\r\n"_s;
 constexpr const char* codePage = "windows-1252";
 
 QString failureText(const QString& listPath, const QString& failedAction, const QString& reason)
 {
-    return u"Die TOP TEN-Datei\n%1\nkonnte nicht %2 werden.\n%3"_qs.arg(
+    return u"Die TOP TEN-Datei\n%1\nkonnte nicht %2 werden.\n%3"_s.arg(
         QDir::toNativeSeparators(filenames::forDisplay(listPath)), failedAction, reason);
 }
 
@@ -55,7 +57,7 @@ bool TopTenList::ensureFile(const QString& listPath)
     case listfile::Found::RegularFile:
     case listfile::Found::SomethingElse: return true; // reading it tells what it is
     case listfile::Found::Unknown:
-        errorText_ = failureText(listPath, u"gelesen"_qs, why);
+        errorText_ = failureText(listPath, u"gelesen"_s, why);
         return false;
     case listfile::Found::Nothing: break;
     }
@@ -63,7 +65,7 @@ bool TopTenList::ensureFile(const QString& listPath)
     const QByteArray bytes = (emptyMarker + lineEnd).toLatin1();
     if (const QString whyNot = listfile::createRegular(listPath, bytes, created);
         !whyNot.isEmpty()) {
-        errorText_ = failureText(listPath, u"angelegt"_qs, whyNot);
+        errorText_ = failureText(listPath, u"angelegt"_s, whyNot);
         return false;
     }
     justCreated_ = created;
@@ -78,7 +80,7 @@ bool TopTenList::readFile(const QString& listPath)
     // means: it is refused whole, so that it is never cut short by writing back a part of it.
     QByteArray bytes;
     if (const QString why = listfile::readRegular(listPath, maxReadBytes, bytes); !why.isEmpty()) {
-        errorText_ = failureText(listPath, u"gelesen"_qs, why);
+        errorText_ = failureText(listPath, u"gelesen"_s, why);
         return false;
     }
     // Every byte has a character in Qt's Windows-1252 (the five unassigned ones map to the C1
@@ -97,12 +99,12 @@ bool TopTenList::writeFile(const QString& listPath)
     const QByteArray bytes = encode(entriesText_ + lineEnd, failed);
     if (failed) {
         errorText_ = failureText(
-            listPath, u"gespeichert"_qs,
-            u"Der Text enthält Zeichen, die in der Datei nicht gespeichert werden können."_qs);
+            listPath, u"gespeichert"_s,
+            u"Der Text enthält Zeichen, die in der Datei nicht gespeichert werden können."_s);
         return false;
     }
     if (const QString why = listfile::replaceRegular(listPath, bytes); !why.isEmpty()) {
-        errorText_ = failureText(listPath, u"gespeichert"_qs, why);
+        errorText_ = failureText(listPath, u"gespeichert"_s, why);
         return false;
     }
     return true;
@@ -111,7 +113,7 @@ bool TopTenList::writeFile(const QString& listPath)
 bool TopTenList::lockList(ListLock& lock, const QString& listPath)
 {
     if (!lock.acquire(lockTimeout_)) {
-        errorText_ = failureText(listPath, u"gespeichert"_qs, lock.reason());
+        errorText_ = failureText(listPath, u"gespeichert"_s, lock.reason());
         return false;
     }
     // No save of this list is under way now: a temporary file of it is a leftover.
@@ -138,7 +140,7 @@ TopTenList::Entry TopTenList::enterResult(const QString& listPath, const TopTenE
         return Entry::Failed;
     if (!isStorableName(fresh.name)) {
         errorText_ =
-            u"Der Name „%1“ lässt sich nicht in der TOP TEN-Liste speichern."_qs.arg(fresh.name);
+            u"Der Name „%1“ lässt sich nicht in der TOP TEN-Liste speichern."_s.arg(fresh.name);
         return Entry::Failed;
     }
     const QList<TopTenLine> lines = isEmpty() ? QList<TopTenLine>() : topTenLines(entriesText_);

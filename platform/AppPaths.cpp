@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // QT_LOGGING_RULES="parilo.paths.debug=true" shows which folders the program chose.
 Q_LOGGING_CATEGORY(lcPaths, "parilo.paths", QtWarningMsg)
@@ -34,13 +36,13 @@ bool isAbsolute(const QByteArray& path)
 
 AppPaths AppPaths::locate(const QString& programFolder, const QString& recordsFolder)
 {
-    const QString data = clean(programFolder + u"/" PARILO_DATA_DIR ""_qs);
+    const QString data = clean(programFolder + u"/" PARILO_DATA_DIR ""_s);
     if (!QFileInfo(data).isDir())
         return inFolder(programFolder);
     return {programFolder,
             recordsFolder,
-            data + u"/sounds"_qs,
-            {clean(programFolder + u"/" PARILO_MODULE_DIR ""_qs)}};
+            data + u"/sounds"_s,
+            {clean(programFolder + u"/" PARILO_MODULE_DIR ""_s)}};
 }
 
 QString AppPaths::userDataFolder(const QByteArray& xdgDataHome, const QByteArray& home,
@@ -87,7 +89,7 @@ AppPaths AppPaths::forApplication()
         return account && account->pw_dir ? QByteArray(account->pw_dir) : QByteArray();
     });
     AppPaths paths = locate(QCoreApplication::applicationDirPath(),
-                            dataHome.isEmpty() ? QString() : dataHome + u"/parilo"_qs);
+                            dataHome.isEmpty() ? QString() : dataHome + u"/parilo"_s);
     // Neither stops the game: the lists' messages say what is wrong when the player reaches them.
     if (paths.recordsFolder.isEmpty())
         qCWarning(lcPaths, "No home folder: HOME is not set and the account database names none");
@@ -97,6 +99,6 @@ AppPaths AppPaths::forApplication()
                       filenames::toNative(paths.recordsFolder).constData(), std::strerror(error));
     qCDebug(lcPaths, "cues in %s, records in %s, sound module in %s",
             qUtf8Printable(paths.soundFolder), filenames::toNative(paths.recordsFolder).constData(),
-            qUtf8Printable(paths.moduleFolders.join(u", "_qs)));
+            qUtf8Printable(paths.moduleFolders.join(u", "_s)));
     return paths;
 }

@@ -7,6 +7,8 @@
 
 #include <QLibrary>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Runs on the sound thread: loading the module maps the audio library, which the window's
 // thread never waits for.
@@ -14,7 +16,7 @@ std::unique_ptr<AudioOutput> loadOutput(const QStringList& moduleFolders)
 {
     for (const QString& folder : moduleFolders) {
         // The module stays loaded for the life of the process; QLibrary does not unload it.
-        QLibrary module(folder + u"/parilo_sound"_qs);
+        QLibrary module(folder + u"/parilo_sound"_s);
         if (auto create =
                 reinterpret_cast<CreateAudioOutput>(module.resolve(createAudioOutputSymbol)))
             return std::unique_ptr<AudioOutput>(create());

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A message box laid out as Qt's own (icon, text, buttons in the same grid, sizes and places) from
@@ -34,7 +36,7 @@ public:
         setModal(true);
 
         auto* iconLabel = new QLabel(this);
-        iconLabel->setObjectName(u"icon"_qs);
+        iconLabel->setObjectName(u"icon"_s);
         iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         iconLabel->setPixmap(style()
@@ -42,14 +44,14 @@ public:
                                  .pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
 
         text_ = new QLabel(text, this);
-        text_->setObjectName(u"text"_qs);
+        text_->setObjectName(u"text"_s);
         text_->setTextFormat(Qt::PlainText); // a file path or a name is never read as markup
         text_->setTextInteractionFlags(Qt::TextInteractionFlags(
             style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
         text_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 
         buttons_ = new QDialogButtonBox(this);
-        buttons_->setObjectName(u"buttons"_qs);
+        buttons_->setObjectName(u"buttons"_s);
         buttons_->setCenterButtons(
             style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
         QPushButton* defaultButton = nullptr;

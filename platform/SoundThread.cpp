@@ -12,6 +12,8 @@
 #include <optional>
 #include <pthread.h>
 
+using namespace Qt::StringLiterals;
+
 // What the window's thread and the sound thread share. The mutex is only ever held for a few
 // instructions, never across a call into the audio system or the file system, so play() cannot
 // be held up by it.
@@ -114,7 +116,7 @@ void Worker::run()
 std::shared_ptr<const PcmCue> Worker::cueFor(const QString& nameOrPath)
 {
     const QString path =
-        nameOrPath.contains(u'/') ? nameOrPath : folder_ + u'/' + nameOrPath + u".WAV"_qs;
+        nameOrPath.contains(u'/') ? nameOrPath : folder_ + u'/' + nameOrPath + u".WAV"_s;
     if (auto known = cues_.find(path); known != cues_.end())
         return known.value();
     std::shared_ptr<const PcmCue> cue;

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 inline GameSetup twoPlayerSetup()
 {
     GameSetup setup;
@@ -44,7 +46,7 @@ struct GameWindows {
             return std::make_unique<SetupDialog>(platform, pictures, &main);
         if (name == u"topten")
             return std::make_unique<TopTenWindow>(platform, pictures, hsc,
-                                                  dir.filePath(u"HSCLeicht.HSC"_qs), &main);
+                                                  dir.filePath(u"HSCLeicht.HSC"_s), &main);
         if (name == u"result")
             return std::make_unique<ResultWindow>(twoPlayers, Tally{}, pictures, &main);
         if (name == u"about")

@@ -9,13 +9,15 @@
 #include <QWidget>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 // Acts on the next modal window as soon as it is open. It watches from the event loop, so the
 // test goes on the moment the window appears; after five seconds it gives up and closes whatever
 // modal window there is, so a test can never hang.
 inline void whenModal(std::function<void(QWidget*)> act, QWidget* notThis = nullptr)
 {
     auto* timer = new QTimer(qApp);
-    timer->setObjectName(u"whenModal"_qs);
+    timer->setObjectName(u"whenModal"_s);
     timer->setInterval(5);
     const QDeadlineTimer deadline(5000);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
@@ -38,7 +40,7 @@ inline void whenModal(std::function<void(QWidget*)> act, QWidget* notThis = null
 // Drops every watch that is still waiting, so that one test's answer never reaches the next.
 inline void cancelModalWatches()
 {
-    for (QTimer* timer : qApp->findChildren<QTimer*>(u"whenModal"_qs, Qt::FindDirectChildrenOnly))
+    for (QTimer* timer : qApp->findChildren<QTimer*>(u"whenModal"_s, Qt::FindDirectChildrenOnly))
         delete timer;
 }
 

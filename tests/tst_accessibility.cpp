@@ -39,6 +39,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Relative luminance and contrast ratio as the web content guidelines define them.
@@ -138,7 +140,7 @@ struct Fixture : MainWindowFixture {
     // A game dealt at once, as a start without the setup dialog deals it.
     void deal(const Level& level, bool single)
     {
-        window.startGame({single, &level, u"Anna"_qs, u"Rot"_qs, u"Blau"_qs, true}, true);
+        window.startGame({single, &level, u"Anna"_s, u"Rot"_s, u"Blau"_s, true}, true);
     }
 
     // START pressed with Space, and the setup dialog filled in with keys alone.
@@ -149,7 +151,7 @@ struct Fixture : MainWindowFixture {
             // A failed step cancels the dialog, so that the test goes on.
             const auto cancel = qScopeGuard([dialog] {
                 if (dialog->isVisible())
-                    child<QAbstractButton>(dialog, u"cancelButton"_qs)->click();
+                    child<QAbstractButton>(dialog, u"cancelButton"_s)->click();
             });
             auto option = [dialog](const char* name) {
                 return child<QAbstractButton>(dialog, QString::fromUtf8(name));
@@ -207,8 +209,8 @@ struct Fixture : MainWindowFixture {
                 window.singleFound->text(),
                 window.player1Moves->text() + u'/' + window.player1Found->text(),
                 window.player2Moves->text() + u'/' + window.player2Found->text(),
-                window.turnBackButton->isVisible() ? u"Umdrehen"_qs : u"-"_qs,
-                window.smiley1->isVisible() ? u"Smiley 1"_qs : u"Smiley 2"_qs};
+                window.turnBackButton->isVisible() ? u"Umdrehen"_s : u"-"_s,
+                window.smiley1->isVisible() ? u"Smiley 1"_s : u"Smiley 2"_s};
     }
 };
 
@@ -237,7 +239,7 @@ void collectUnnamed(QAccessibleInterface* iface, const QString& path, QStringLis
 class TestAccessibility : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         style::registerEmbeddedFonts();
@@ -308,13 +310,13 @@ void TestAccessibility::startPutsTheFocusOnTheBoard()
     QFETCH(bool, byKeys);
     Fixture f;
     if (byKeys) {
-        f.startByKeys(true, 1, u"Anna"_qs);
+        f.startByKeys(true, 1, u"Anna"_s);
     } else {
         whenModal([](QWidget* dialog) {
-            child<QAbstractButton>(dialog, u"singleButton"_qs)->click();
-            child<QAbstractButton>(dialog, u"mediumOption"_qs)->click();
-            child<QLineEdit>(dialog, u"nameBox"_qs)->setText(u"Anna"_qs);
-            child<QAbstractButton>(dialog, u"okButton"_qs)->click();
+            child<QAbstractButton>(dialog, u"singleButton"_s)->click();
+            child<QAbstractButton>(dialog, u"mediumOption"_s)->click();
+            child<QLineEdit>(dialog, u"nameBox"_s)->setText(u"Anna"_s);
+            child<QAbstractButton>(dialog, u"okButton"_s)->click();
         });
         QTest::mouseClick(f.window.startButton, Qt::LeftButton);
         f.activate();
@@ -349,18 +351,18 @@ void TestAccessibility::cursorMovesOverTheCardsInPlay_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
 
-    QTest::newRow("there and back") << 36 << u"Right, Left"_qs << 1 << 1;
-    QTest::newRow("right") << 36 << u"Right, Right"_qs << 1 << 3;
-    QTest::newRow("left wraps to the last column in play") << 36 << u"Left"_qs << 1 << 6;
+    QTest::newRow("there and back") << 36 << u"Right, Left"_s << 1 << 1;
+    QTest::newRow("right") << 36 << u"Right, Right"_s << 1 << 3;
+    QTest::newRow("left wraps to the last column in play") << 36 << u"Left"_s << 1 << 6;
     QTest::newRow("right wraps over the columns outside the level")
-        << 36 << u"End, Right"_qs << 1 << 1;
-    QTest::newRow("up wraps to the bottom row") << 36 << u"Up"_qs << 6 << 1;
-    QTest::newRow("down wraps to the top row") << 60 << u"Up, Down"_qs << 1 << 1;
-    QTest::newRow("home and end stay in the row") << 60 << u"Down, End"_qs << 2 << 10;
-    QTest::newRow("home") << 60 << u"Down, End, Left, Home"_qs << 2 << 1;
-    QTest::newRow("ctrl+end: the last card") << 84 << u"Ctrl+End"_qs << 6 << 14;
-    QTest::newRow("ctrl+home: the first card") << 84 << u"Down, Right, Ctrl+Home"_qs << 1 << 1;
-    QTest::newRow("all fourteen columns") << 84 << u"Left, Left"_qs << 1 << 13;
+        << 36 << u"End, Right"_s << 1 << 1;
+    QTest::newRow("up wraps to the bottom row") << 36 << u"Up"_s << 6 << 1;
+    QTest::newRow("down wraps to the top row") << 60 << u"Up, Down"_s << 1 << 1;
+    QTest::newRow("home and end stay in the row") << 60 << u"Down, End"_s << 2 << 10;
+    QTest::newRow("home") << 60 << u"Down, End, Left, Home"_s << 2 << 1;
+    QTest::newRow("ctrl+end: the last card") << 84 << u"Ctrl+End"_s << 6 << 14;
+    QTest::newRow("ctrl+home: the first card") << 84 << u"Down, Right, Ctrl+Home"_s << 1 << 1;
+    QTest::newRow("all fourteen columns") << 84 << u"Left, Left"_s << 1 << 13;
 }
 
 void TestAccessibility::cursorMovesOverTheCardsInPlay()
@@ -372,7 +374,7 @@ void TestAccessibility::cursorMovesOverTheCardsInPlay()
     Fixture f;
     f.deal(*Level::forCardCount(cardCount), true);
     QCOMPARE(f.window.focusWidget(), f.window.keyboardBoard);
-    for (const QString& key : keys.split(u", "_qs, Qt::SkipEmptyParts))
+    for (const QString& key : keys.split(u", "_s, Qt::SkipEmptyParts))
         f.press(QKeySequence(key));
 
     const int index = (levelOffset(cardCount) / boardRows + column - 1) * boardRows + row - 1;
@@ -382,7 +384,7 @@ void TestAccessibility::cursorMovesOverTheCardsInPlay()
     QCOMPARE(focused->object(), f.card(index));
     QVERIFY(focused->state().focused);
     QCOMPARE(focused->text(QAccessible::Name),
-             u"Karte Reihe %1, Spalte %2: verdeckt"_qs.arg(row).arg(column));
+             u"Karte Reihe %1, Spalte %2: verdeckt"_s.arg(row).arg(column));
     // The frame lies around the card under the cursor.
     QCOMPARE(f.boardRing()->geometry(),
              f.card(index)->geometry().adjusted(-FocusRing::width, -FocusRing::width,
@@ -402,8 +404,8 @@ void TestAccessibility::spaceTurnsCardsLikeAClick_data()
 {
     QTest::addColumn<bool>("single");
     QTest::addColumn<QString>("counters"); // moves, pairs; player 1 and player 2 moves/pairs
-    QTest::newRow("single player") << true << u"3 1 0/0 0/0"_qs;
-    QTest::newRow("two players") << false << u"0 0 1/0 2/1"_qs;
+    QTest::newRow("single player") << true << u"3 1 0/0 0/0"_s;
+    QTest::newRow("two players") << false << u"0 0 1/0 2/1"_s;
 }
 
 void TestAccessibility::spaceTurnsCardsLikeAClick()
@@ -448,7 +450,7 @@ void TestAccessibility::wholeGamesByKeysAlone()
 {
     QFETCH(bool, single);
     Fixture f;
-    f.startByKeys(single, 0, u"Rot"_qs, u"Blau"_qs);
+    f.startByKeys(single, 0, u"Rot"_s, u"Blau"_s);
     QCOMPARE(f.window.game().setup().level, &Level::easy());
     QCOMPARE(f.window.game().setup().single, single);
     QCOMPARE(f.window.focusWidget(), f.window.keyboardBoard);
@@ -484,24 +486,24 @@ void TestAccessibility::wholeGamesByKeysAlone()
         f.turn(f.cardsOf(p).first);
         f.turn(f.cardsOf(p).second);
     }
-    QCOMPARE(result, single ? u"topTenWindow"_qs : u"resultWindow"_qs);
+    QCOMPARE(result, single ? u"topTenWindow"_s : u"resultWindow"_s);
     QVERIFY(f.window.game().gameOver());
     // The window opened by the end says so first, as a screen reader presents it in place of the
     // last card; the TOP TEN window is called by the whole banner, however far it has scrolled,
     // and its new line, the first, is told.
     const QString name = single ? u"Spiel beendet. BRAVO   Rot !! Glückwunsch  zum 1. Platz in "
-                                  "der Liste : Leicht (18 Bildpaare)"_qs
-                                : u"Spiel beendet. Spielstand"_qs;
+                                  "der Liste : Leicht (18 Bildpaare)"_s
+                                : u"Spiel beendet. Spielstand"_s;
     QCOMPARE(names, QStringList(single ? 2 : 1, name));
     QCOMPARE(lineTold, single ? 0 : -2);
     if (single) {
-        QCOMPARE(f.window.singleMoves->text(), u"19"_qs);
-        QCOMPARE(f.window.singleFound->text(), u"18"_qs);
-        QVERIFY(readBytes(f.dir.filePath(u"HSCLeicht.HSC"_qs)).startsWith("019/"));
+        QCOMPARE(f.window.singleMoves->text(), u"19"_s);
+        QCOMPARE(f.window.singleFound->text(), u"18"_s);
+        QVERIFY(readBytes(f.dir.filePath(u"HSCLeicht.HSC"_s)).startsWith("019/"));
     } else {
         // Rot began and missed; Blau found every pair.
-        QCOMPARE(f.window.player1Moves->text(), u"1"_qs);
-        QCOMPARE(f.window.player2Found->text(), u"18"_qs);
+        QCOMPARE(f.window.player1Moves->text(), u"1"_s);
+        QCOMPARE(f.window.player2Found->text(), u"18"_s);
         QCOMPARE(f.window.game().tally().player2, 1);
     }
     // Back from the window of the end, the keyboard is where it was.
@@ -518,15 +520,15 @@ void TestAccessibility::soundSwitchByKeysAndScreenReader()
     QAccessibleInterface* iface = a11y(sound);
     QCOMPARE(iface->role(), QAccessible::CheckBox); // as Qt's own toggle buttons
     QVERIFY(iface->state().checkable && iface->state().checked);
-    QCOMPARE(iface->text(QAccessible::Name), u"Ton an"_qs);
-    QCOMPARE(iface->text(QAccessible::Description), u"Ton ausschalten"_qs);
+    QCOMPARE(iface->text(QAccessible::Name), u"Ton an"_s);
+    QCOMPARE(iface->text(QAccessible::Description), u"Ton ausschalten"_s);
 
     f.press(QKeySequence(Qt::Key_Space));
     QVERIFY(!f.window.soundSwitch->isOn());
     QCOMPARE(sound->pixmap().cacheKey(), f.pictures.soundOffPicture.cacheKey());
-    QCOMPARE(sound->toolTip(), u"Ton einschalten"_qs);
+    QCOMPARE(sound->toolTip(), u"Ton einschalten"_s);
     QVERIFY(!iface->state().checked);
-    QCOMPARE(iface->text(QAccessible::Name), u"Ton aus"_qs);
+    QCOMPARE(iface->text(QAccessible::Name), u"Ton aus"_s);
     QVERIFY(std::any_of(told.cbegin(), told.cend(), [&](const Told& t) {
         return t.object == sound && t.type == QAccessible::StateChanged && t.changed.checked;
     }));
@@ -549,12 +551,12 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
     Fixture f;
     QAccessibleInterface* board = a11y(f.window.keyboardBoard);
     QCOMPARE(board->role(), QAccessible::Grouping);
-    QCOMPARE(board->text(QAccessible::Name), u"Spielfeld"_qs);
+    QCOMPARE(board->text(QAccessible::Name), u"Spielfeld"_s);
     QCOMPARE(board->childCount(), 84); // the mosaic: every card, face up
     const int face0 = f.window.game().deal()[0];
     QCOMPARE(board->child(0)->text(QAccessible::Name),
-             u"Karte Reihe 1, Spalte 1: "_qs + faceName(face0));
-    QVERIFY(board->child(83)->text(QAccessible::Name).startsWith(u"Karte Reihe 6, Spalte 14: "_qs));
+             u"Karte Reihe 1, Spalte 1: "_s + faceName(face0));
+    QVERIFY(board->child(83)->text(QAccessible::Name).startsWith(u"Karte Reihe 6, Spalte 14: "_s));
 
     f.deal(Level::easy(), false);
     // Only the cards in play, row by row; the cards outside the level are left out.
@@ -566,26 +568,26 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
     QAccessibleInterface* card = a11y(f.card(31)); // row 2, column 2
     QCOMPARE(card->role(), QAccessible::Button);
     QCOMPARE(card->parent()->object(), f.window.keyboardBoard);
-    QCOMPARE(card->text(QAccessible::Name), u"Karte Reihe 2, Spalte 2: verdeckt"_qs);
+    QCOMPARE(card->text(QAccessible::Name), u"Karte Reihe 2, Spalte 2: verdeckt"_s);
 
     // Turned by the screen reader's press action, as Space would.
     card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     const QString face = faceName(f.window.game().shownFace(31));
-    QCOMPARE(card->text(QAccessible::Name), u"Karte Reihe 2, Spalte 2: "_qs + face);
+    QCOMPARE(card->text(QAccessible::Name), u"Karte Reihe 2, Spalte 2: "_s + face);
     QCOMPARE(f.board().cursor(), 31);
     const auto pair = f.cardsOf(f.window.game().shownFace(31));
     f.turn(pair.first == 31 ? pair.second : pair.first);
     QCOMPARE(card->text(QAccessible::Name),
-             u"Karte Reihe 2, Spalte 2: "_qs + face + u", gefunden"_qs);
+             u"Karte Reihe 2, Spalte 2: "_s + face + u", gefunden"_s);
 
     // The panel reads as label and value, with whose counter it is.
-    QCOMPARE(a11y(f.window.player1Moves)->text(QAccessible::Name), u"Rot, Züge: 1"_qs);
-    QCOMPARE(a11y(f.window.player1Found)->text(QAccessible::Name), u"Rot, Gefunden: 1"_qs);
-    QCOMPARE(a11y(f.window.player2Found)->text(QAccessible::Name), u"Blau, Gefunden: 0"_qs);
-    QCOMPARE(a11y(f.window.player2Name)->text(QAccessible::Name), u"Spieler 2: Blau"_qs);
+    QCOMPARE(a11y(f.window.player1Moves)->text(QAccessible::Name), u"Rot, Züge: 1"_s);
+    QCOMPARE(a11y(f.window.player1Found)->text(QAccessible::Name), u"Rot, Gefunden: 1"_s);
+    QCOMPARE(a11y(f.window.player2Found)->text(QAccessible::Name), u"Blau, Gefunden: 0"_s);
+    QCOMPARE(a11y(f.window.player2Name)->text(QAccessible::Name), u"Spieler 2: Blau"_s);
     QCOMPARE(a11y(f.window.smiley1)->role(), QAccessible::Graphic);
-    QCOMPARE(a11y(f.window.smiley1)->text(QAccessible::Name), u"Rot ist am Zug"_qs);
-    QCOMPARE(board->text(QAccessible::Description), u"Rot ist am Zug"_qs);
+    QCOMPARE(a11y(f.window.smiley1)->text(QAccessible::Name), u"Rot ist am Zug"_s);
+    QCOMPARE(board->text(QAccessible::Description), u"Rot ist am Zug"_s);
 
     f.deal(Level::easy(), true);
     // Only the parts on show: a screen reader that once saw a part hidden would leave it out of
@@ -598,27 +600,27 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
     QVERIFY(!parts.contains(f.window.twoPlayerPanel));
     QVERIFY(!parts.contains(f.window.turnBackButton));
     QCOMPARE(client->indexOfChild(a11y(f.window.singlePanel)), parts.indexOf(f.window.singlePanel));
-    QVERIFY(a11y(f.window.singlePanel->findChild<QLabel*>(u"movesCaption"_qs))->state().invisible);
+    QVERIFY(a11y(f.window.singlePanel->findChild<QLabel*>(u"movesCaption"_s))->state().invisible);
     for (int i = 0; i < 12; ++i)
         f.window.tick();
-    QCOMPARE(a11y(f.window.singleMoves)->text(QAccessible::Name), u"Züge: 0"_qs);
-    QCOMPARE(a11y(f.window.singleFound)->text(QAccessible::Name), u"Paare gefunden: 0"_qs);
-    QCOMPARE(a11y(f.window.singleTime)->text(QAccessible::Name), u"Zeit: 00:01:2"_qs);
+    QCOMPARE(a11y(f.window.singleMoves)->text(QAccessible::Name), u"Züge: 0"_s);
+    QCOMPARE(a11y(f.window.singleFound)->text(QAccessible::Name), u"Paare gefunden: 0"_s);
+    QCOMPARE(a11y(f.window.singleTime)->text(QAccessible::Name), u"Zeit: 00:01:2"_s);
     QCOMPARE(board->text(QAccessible::Description), QString());
 }
 
 void TestAccessibility::everyControlHasAName_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("main window, start-up") << u"mosaic"_qs;
-    QTest::newRow("main window, single player") << u"single"_qs;
-    QTest::newRow("main window, two players") << u"two"_qs;
-    QTest::newRow("setup dialog, single player") << u"setup single"_qs;
-    QTest::newRow("setup dialog, two players") << u"setup two"_qs;
-    QTest::newRow("TOP TEN list") << u"topten"_qs;
-    QTest::newRow("two-player result") << u"result"_qs;
-    QTest::newRow("About") << u"about"_qs;
-    QTest::newRow("farewell") << u"farewell"_qs;
+    QTest::newRow("main window, start-up") << u"mosaic"_s;
+    QTest::newRow("main window, single player") << u"single"_s;
+    QTest::newRow("main window, two players") << u"two"_s;
+    QTest::newRow("setup dialog, single player") << u"setup single"_s;
+    QTest::newRow("setup dialog, two players") << u"setup two"_s;
+    QTest::newRow("TOP TEN list") << u"topten"_s;
+    QTest::newRow("two-player result") << u"result"_s;
+    QTest::newRow("About") << u"about"_s;
+    QTest::newRow("farewell") << u"farewell"_s;
 }
 
 void TestAccessibility::everyControlHasAName()
@@ -641,26 +643,26 @@ void TestAccessibility::everyControlHasAName()
     } else if (window.startsWith(u"setup")) {
         const bool single = window == u"setup single";
         whenModal([&](QWidget* dialog) {
-            child<QAbstractButton>(dialog, single ? u"singleButton"_qs : u"twoPlayerButton"_qs)->click();
+            child<QAbstractButton>(dialog, single ? u"singleButton"_s : u"twoPlayerButton"_s)->click();
             sweep(dialog);
             if (!single) {
                 // The box of a name is named by its own label; a starter option by its player
                 // until the name is typed, then by the name.
-                auto* name1 = child<QLineEdit>(dialog, u"name1Box"_qs);
-                QCOMPARE(a11y(name1)->text(QAccessible::Name), u"Name Spieler 1:"_qs);
-                auto* starter = child<QRadioButton>(dialog, u"starter1Option"_qs);
-                QCOMPARE(a11y(starter)->text(QAccessible::Name), u"Spieler 1"_qs);
-                name1->setText(u"R&B"_qs);
-                QCOMPARE(a11y(starter)->text(QAccessible::Name), u"R&B"_qs);
+                auto* name1 = child<QLineEdit>(dialog, u"name1Box"_s);
+                QCOMPARE(a11y(name1)->text(QAccessible::Name), u"Name Spieler 1:"_s);
+                auto* starter = child<QRadioButton>(dialog, u"starter1Option"_s);
+                QCOMPARE(a11y(starter)->text(QAccessible::Name), u"Spieler 1"_s);
+                name1->setText(u"R&B"_s);
+                QCOMPARE(a11y(starter)->text(QAccessible::Name), u"R&B"_s);
             } else {
-                QCOMPARE(a11y(child<QLineEdit>(dialog, u"nameBox"_qs))->text(QAccessible::Name),
-                         u"Name :"_qs);
+                QCOMPARE(a11y(child<QLineEdit>(dialog, u"nameBox"_s))->text(QAccessible::Name),
+                         u"Name :"_s);
             }
-            child<QAbstractButton>(dialog, u"cancelButton"_qs)->click();
+            child<QAbstractButton>(dialog, u"cancelButton"_s)->click();
         });
         f.window.startButton->click();
     } else if (window == u"topten") {
-        writeBytes(f.dir.filePath(u"HSCSchwer.HSC"_qs), "045/02:13:7/05.03.07/Spieler/\r\n");
+        writeBytes(f.dir.filePath(u"HSCSchwer.HSC"_s), "045/02:13:7/05.03.07/Spieler/\r\n");
         whenModal([&](QWidget* w) {
             sweep(w);
             w->close();
@@ -670,8 +672,8 @@ void TestAccessibility::everyControlHasAName()
         f.deal(Level::easy(), false);
         whenModal([&](QWidget* w) {
             sweep(w);
-            QCOMPARE(a11y(child<QLabel>(w, u"player1Wins"_qs))->text(QAccessible::Name),
-                     u"Siege von Rot: 1"_qs);
+            QCOMPARE(a11y(child<QLabel>(w, u"player1Wins"_s))->text(QAccessible::Name),
+                     u"Siege von Rot: 1"_s);
             w->close();
         });
         for (int p = 0; p < 18; ++p) { // Rot finds every pair and wins this award
@@ -692,7 +694,7 @@ void TestAccessibility::everyControlHasAName()
         f.window.endProgram();
     }
     QVERIFY(swept);
-    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_qs)));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
 }
 
 void TestAccessibility::changesAreAnnounced()
@@ -713,7 +715,7 @@ void TestAccessibility::changesAreAnnounced()
         QStringList texts;
         for (const Told& t : told)
             if (t.type == QAccessible::Focus && qobject_cast<CardImage*>(t.object))
-                texts << (t.description.isEmpty() ? t.name : t.name + u" | "_qs + t.description);
+                texts << (t.description.isEmpty() ? t.name : t.name + u" | "_s + t.description);
         return texts;
     };
     // A screen reader stays silent on a focus that comes again to the object it is on: each
@@ -725,9 +727,9 @@ void TestAccessibility::changesAreAnnounced()
                 return t->id;
         return QAccessible::Id(0);
     };
-    QCOMPARE(toldOf(board, QAccessible::DescriptionChanged), QStringList{u"Rot ist am Zug"_qs});
+    QCOMPARE(toldOf(board, QAccessible::DescriptionChanged), QStringList{u"Rot ist am Zug"_s});
     QTRY_COMPARE(heard().value(heard().size() - 1),
-                 u"Karte Reihe 1, Spalte 1: verdeckt | Rot ist am Zug"_qs);
+                 u"Karte Reihe 1, Spalte 1: verdeckt | Rot ist am Zug"_s);
 
     // A card turned, then its partner: the pair is found.
     const auto [a, b] = f.cardsOf(0);
@@ -737,17 +739,17 @@ void TestAccessibility::changesAreAnnounced()
     told.clear();
     f.press(QKeySequence(Qt::Key_Space));
     QTRY_COMPARE(heard().size(), 1);
-    QCOMPARE(heard().last().section(u": "_qs, 1), face);
+    QCOMPARE(heard().last().section(u": "_s, 1), face);
     QVERIFY(lastFocusId() != seen);
     QCOMPARE(f.board().cursor(), a); // Space does not move the cursor
     f.goTo(b);
     seen = idOf(b);
     f.press(QKeySequence(Qt::Key_Space));
-    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_qs, 1),
-             face + u", gefunden"_qs);
-    QTRY_COMPARE(heard().last().section(u": "_qs, 1), face + u", gefunden"_qs);
+    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_s, 1),
+             face + u", gefunden"_s);
+    QTRY_COMPARE(heard().last().section(u": "_s, 1), face + u", gefunden"_s);
     QVERIFY(lastFocusId() != seen);
-    QCOMPARE(toldOf(f.window.player1Found, QAccessible::NameChanged).last(), u"Rot, Gefunden: 1"_qs);
+    QCOMPARE(toldOf(f.window.player1Found, QAccessible::NameChanged).last(), u"Rot, Gefunden: 1"_s);
 
     // A miss, turned back: the turn passes to Blau, and the cards are face down again.
     const int miss = f.cardsOf(1).first;
@@ -755,11 +757,11 @@ void TestAccessibility::changesAreAnnounced()
     f.turn(f.cardsOf(2).first);
     told.clear();
     f.press(QKeySequence(Qt::Key_Space));
-    QCOMPARE(toldOf(board, QAccessible::DescriptionChanged), QStringList{u"Blau ist am Zug"_qs});
-    QVERIFY(toldOf(f.card(miss), QAccessible::NameChanged).last().endsWith(u": verdeckt"_qs));
+    QCOMPARE(toldOf(board, QAccessible::DescriptionChanged), QStringList{u"Blau ist am Zug"_s});
+    QVERIFY(toldOf(f.card(miss), QAccessible::NameChanged).last().endsWith(u": verdeckt"_s));
     QTRY_COMPARE(heard(), QStringList{f.board().cardName(f.cardsOf(2).first)
-                                      + u" | Umgedreht. Blau ist am Zug"_qs});
-    QVERIFY(heard().last().contains(u": verdeckt | "_qs));
+                                      + u" | Umgedreht. Blau ist am Zug"_s});
+    QVERIFY(heard().last().contains(u": verdeckt | "_s));
 
     // The end of the game is told before the result window opens.
     told.clear();
@@ -774,17 +776,17 @@ void TestAccessibility::changesAreAnnounced()
         f.turn(f.cardsOf(p).first);
         f.turn(f.cardsOf(p).second);
     }
-    QCOMPARE(toldBeforeResult, QStringList{u"Spiel beendet"_qs});
-    QCOMPARE(heardBeforeResult, f.board().cardName(f.cardsOf(17).second) + u" | Spiel beendet"_qs);
+    QCOMPARE(toldBeforeResult, QStringList{u"Spiel beendet"_s});
+    QCOMPARE(heardBeforeResult, f.board().cardName(f.cardsOf(17).second) + u" | Spiel beendet"_s);
 
     // A new deal renames every card, and the first card is heard again.
     f.activate();
     told.clear();
     f.deal(Level::easy(), false);
-    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_qs, 1),
-             u"verdeckt"_qs);
+    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_s, 1),
+             u"verdeckt"_s);
     QTRY_COMPARE(toldOf(f.card(24), QAccessible::Focus).size(), 1);
-    QCOMPARE(heard(), QStringList{u"Karte Reihe 1, Spalte 1: verdeckt | Rot ist am Zug"_qs});
+    QCOMPARE(heard(), QStringList{u"Karte Reihe 1, Spalte 1: verdeckt | Rot ist am Zug"_s});
 }
 
 // A screen reader fails on a changed name or description of the object it is on; the card under
@@ -809,7 +811,7 @@ void TestAccessibility::nothingChangesUnderTheScreenReader()
         QVERIFY2(!(change && t.focused), qPrintable(t.name));
         QVERIFY2(t.object != f.window.singleTime, qPrintable(t.name));
     }
-    QCOMPARE(a11y(f.window.singleTime)->text(QAccessible::Name), u"Zeit: 00:01:2"_qs);
+    QCOMPARE(a11y(f.window.singleTime)->text(QAccessible::Name), u"Zeit: 00:01:2"_s);
 }
 
 // While a screen reader listens, Qt hands every key to it first and then delivers the key again:
@@ -848,21 +850,21 @@ void TestAccessibility::altReachesTheMenuOnce()
     QString opened;
     whenModal([&](QWidget* dialog) {
         opened = dialog->objectName();
-        child<QAbstractButton>(dialog, u"cancelButton"_qs)->click();
+        child<QAbstractButton>(dialog, u"cancelButton"_s)->click();
     });
 
     // Alt down, S down, Alt up, S up, and then each again, as they arrive. For a key of Alt, Qt
     // reports the modifiers given here with Alt flipped: Alt is on in both presses as reported.
     key(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, {}, 10);
     if (accessKey)
-        key(QEvent::KeyPress, Qt::Key_S, Qt::AltModifier, u"s"_qs, 11);
+        key(QEvent::KeyPress, Qt::Key_S, Qt::AltModifier, u"s"_s, 11);
     key(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, {}, 12);
     again(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
     again(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     if (accessKey) {
-        key(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier, u"s"_qs, 13);
+        key(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier, u"s"_s, 13);
         again(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier);
-        QTRY_COMPARE(opened, u"setupDialog"_qs);
+        QTRY_COMPARE(opened, u"setupDialog"_s);
         QVERIFY(!menuFocused());
         QCOMPARE(menu->activeAction(), nullptr);
         return;
@@ -870,7 +872,7 @@ void TestAccessibility::altReachesTheMenuOnce()
     cancelModalWatches();
     QVERIFY(menuFocused());
     QVERIFY(menu->activeAction());
-    QCOMPARE(menu->activeAction()->text(), u"Name u. Schwierigkeitsgrad"_qs);
+    QCOMPARE(menu->activeAction()->text(), u"Name u. Schwierigkeitsgrad"_s);
 }
 
 // A name box is read whole, and Tab into it is heard: its focus is told before the caret and the
@@ -886,9 +888,9 @@ void TestAccessibility::nameBoxesReadWhole()
     int runEnd = -1;
     whenModal([&](QWidget* dialog) {
         QApplication::setActiveWindow(dialog);
-        child<QAbstractButton>(dialog, u"twoPlayerButton"_qs)->click();
-        auto* box = child<QLineEdit>(dialog, u"name1Box"_qs);
-        box->setText(u"Jörg"_qs);
+        child<QAbstractButton>(dialog, u"twoPlayerButton"_s)->click();
+        auto* box = child<QLineEdit>(dialog, u"name1Box"_s);
+        box->setText(u"Jörg"_s);
         ::press(dialog, QKeySequence(Qt::Key_Tab));
         told.clear();
         ::press(dialog, QKeySequence(Qt::Key_Backtab));
@@ -902,13 +904,13 @@ void TestAccessibility::nameBoxesReadWhole()
         int end = 0;
         line = text->textAtOffset(3, QAccessible::LineBoundary, &start, &end);
         text->attributes(3, &runStart, &runEnd);
-        child<QAbstractButton>(dialog, u"cancelButton"_qs)->click();
+        child<QAbstractButton>(dialog, u"cancelButton"_s)->click();
     });
     f.window.startButton->click();
     QCOMPARE(toldOfBox.value(0), QAccessible::Focus);
     QVERIFY(toldOfBox.contains(QAccessible::TextSelectionChanged));
-    QCOMPARE(selected, u"Jörg"_qs); // Tab still selects the name, as it does in any box
-    QCOMPARE(line, u"Jörg"_qs);
+    QCOMPARE(selected, u"Jörg"_s); // Tab still selects the name, as it does in any box
+    QCOMPARE(line, u"Jörg"_s);
     QCOMPARE(runStart, 0);
     QCOMPARE(runEnd, 4);
 }

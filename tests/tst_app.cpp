@@ -11,17 +11,19 @@
 #include <QMessageBox>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class TestApp : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void qtButtonsAreGerman()
     {
         QVERIFY(installGermanTranslations(*qApp));
-        QMessageBox box(QMessageBox::Question, u"ACHTUNG"_qs, u"?"_qs,
+        QMessageBox box(QMessageBox::Question, u"ACHTUNG"_s, u"?"_s,
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        QCOMPARE(box.button(QMessageBox::Yes)->text(), u"&Ja"_qs);
-        QCOMPARE(box.button(QMessageBox::No)->text(), u"&Nein"_qs);
-        QCOMPARE(box.button(QMessageBox::Cancel)->text(), u"Abbrechen"_qs);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), u"&Ja"_s);
+        QCOMPARE(box.button(QMessageBox::No)->text(), u"&Nein"_s);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), u"Abbrechen"_s);
     }
 
     void windowSystemChoice_data()

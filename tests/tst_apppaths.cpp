@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 int modeOf(const QByteArray& path)
 {
@@ -26,7 +28,7 @@ int modeOf(const QByteArray& path)
 
 class TestAppPaths : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void locate_data()
     {
         QTest::addColumn<bool>("installed");
@@ -38,20 +40,20 @@ private slots:
     {
         QFETCH(bool, installed);
         QTemporaryDir root;
-        const QString program = root.filePath(u"prefix/bin"_qs);
-        const QString data = QDir::cleanPath(program + u"/" PARILO_DATA_DIR ""_qs);
-        const QString user = root.filePath(u"home/.local/share/parilo"_qs);
+        const QString program = root.filePath(u"prefix/bin"_s);
+        const QString data = QDir::cleanPath(program + u"/" PARILO_DATA_DIR ""_s);
+        const QString user = root.filePath(u"home/.local/share/parilo"_s);
         QVERIFY(QDir().mkpath(program));
         if (installed)
-            QVERIFY(QDir().mkpath(data + u"/sounds"_qs));
+            QVERIFY(QDir().mkpath(data + u"/sounds"_s));
 
         const AppPaths paths = AppPaths::locate(program, user);
         QCOMPARE(paths.programFolder, program);
         if (installed) {
-            QCOMPARE(paths.soundFolder, data + u"/sounds"_qs);
+            QCOMPARE(paths.soundFolder, data + u"/sounds"_s);
             QCOMPARE(paths.recordsFolder, user);
             QCOMPARE(paths.moduleFolders,
-                     QStringList{QDir::cleanPath(program + u"/" PARILO_MODULE_DIR ""_qs)});
+                     QStringList{QDir::cleanPath(program + u"/" PARILO_MODULE_DIR ""_s)});
         } else {
             QCOMPARE(paths.soundFolder, program);
             QCOMPARE(paths.recordsFolder, program);
@@ -119,20 +121,20 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("utf8");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ASCII") << QByteArray("/home/anna") << true << u"/home/anna"_qs;
-        QTest::newRow("umlaut") << QByteArray("Spielst\xc3\xa4nde") << true << u"Spielstände"_qs;
+        QTest::newRow("ASCII") << QByteArray("/home/anna") << true << u"/home/anna"_s;
+        QTest::newRow("umlaut") << QByteArray("Spielst\xc3\xa4nde") << true << u"Spielstände"_s;
         QTest::newRow("beyond the basic plane")
-            << QByteArray("\xf0\x9f\x98\x80") << true << u"😀"_qs;
-        QTest::newRow("Latin-1") << QByteArray("Spielst\xe4nde") << false << u"Spielst\uFFFDnde"_qs;
-        QTest::newRow("lone continuation byte") << QByteArray("a\x80") << false << u"a\uFFFD"_qs;
-        QTest::newRow("cut at the end") << QByteArray("ab\xc3") << false << u"ab\uFFFD"_qs;
-        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << false << u"\uFFFD\uFFFD"_qs;
+            << QByteArray("\xf0\x9f\x98\x80") << true << u"😀"_s;
+        QTest::newRow("Latin-1") << QByteArray("Spielst\xe4nde") << false << u"Spielst\uFFFDnde"_s;
+        QTest::newRow("lone continuation byte") << QByteArray("a\x80") << false << u"a\uFFFD"_s;
+        QTest::newRow("cut at the end") << QByteArray("ab\xc3") << false << u"ab\uFFFD"_s;
+        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << false << u"\uFFFD\uFFFD"_s;
         QTest::newRow("encoded surrogate")
-            << QByteArray("\xed\xa0\x80") << false << u"\uFFFD\uFFFD\uFFFD"_qs;
+            << QByteArray("\xed\xa0\x80") << false << u"\uFFFD\uFFFD\uFFFD"_s;
         QTest::newRow("beyond U+10FFFF")
-            << QByteArray("\xf4\x90\x80\x80") << false << u"\uFFFD\uFFFD\uFFFD\uFFFD"_qs;
+            << QByteArray("\xf4\x90\x80\x80") << false << u"\uFFFD\uFFFD\uFFFD\uFFFD"_s;
         QTest::newRow("0xFF between umlauts")
-            << QByteArray("\xc3\xa4\xff\xc3\xa4") << false << u"ä\uFFFDä"_qs;
+            << QByteArray("\xc3\xa4\xff\xc3\xa4") << false << u"ä\uFFFDä"_s;
     }
 
     // Every name comes back as the same bytes; valid UTF-8 reads as Qt reads it.
@@ -181,9 +183,9 @@ private slots:
     void makePrivateFolderReportsWhatIsInTheWay()
     {
         QTemporaryDir root;
-        const QString file = root.filePath(u"share"_qs);
+        const QString file = root.filePath(u"share"_s);
         QFile(file).open(QIODevice::WriteOnly);
-        QCOMPARE(AppPaths::makePrivateFolder(file + u"/parilo"_qs), ENOTDIR);
+        QCOMPARE(AppPaths::makePrivateFolder(file + u"/parilo"_s), ENOTDIR);
         QCOMPARE(AppPaths::makePrivateFolder(file), ENOTDIR);
     }
 };

@@ -9,7 +9,7 @@
 
 class TestAward : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void creditsTheTally_data();
     void creditsTheTally();
 };

@@ -9,9 +9,11 @@
 #include <QProcess>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class TestCommandLine : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void answers_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -21,42 +23,42 @@ private slots:
         QTest::addColumn<QString>("stderrHas");
         QTest::addColumn<bool>("stderrIsAll"); // nothing else on it
 
-        const QStringList help{u"Aufruf: "_qs, u"Optionen:"_qs, u"Zeigt diese Hilfe an."_qs,
-                               u"--version"_qs};
+        const QStringList help{u"Aufruf: "_s, u"Optionen:"_s, u"Zeigt diese Hilfe an."_s,
+                               u"--version"_s};
         const QStringList version{
-            u"parilo (Tamrik's Parilo) " PARILO_VERSION "\n"_qs, u"GNU GPL Version 3"_qs,
-            u"Kartenbilder: Twemoji von Twitter, Inc. und Mitwirkenden, CC-BY 4.0"_qs};
+            u"parilo (Tamrik's Parilo) " PARILO_VERSION "\n"_s, u"GNU GPL Version 3"_s,
+            u"Kartenbilder: Twemoji von Twitter, Inc. und Mitwirkenden, CC-BY 4.0"_s};
         // The X11 platform named without a display: a run that opened a window would fail.
-        const QString xcb = u"xcb"_qs;
-        QTest::newRow("--help") << QStringList{u"--help"_qs} << xcb << 0 << help << QString()
+        const QString xcb = u"xcb"_s;
+        QTest::newRow("--help") << QStringList{u"--help"_s} << xcb << 0 << help << QString()
                                 << false;
-        QTest::newRow("-h") << QStringList{u"-h"_qs} << xcb << 0 << help << QString() << false;
+        QTest::newRow("-h") << QStringList{u"-h"_s} << xcb << 0 << help << QString() << false;
         QTest::newRow("--version")
-            << QStringList{u"--version"_qs} << xcb << 0 << version << QString() << false;
-        QTest::newRow("-v") << QStringList{u"-v"_qs} << xcb << 0 << version << QString() << false;
+            << QStringList{u"--version"_s} << xcb << 0 << version << QString() << false;
+        QTest::newRow("-v") << QStringList{u"-v"_s} << xcb << 0 << version << QString() << false;
         QTest::newRow("after a Qt option")
-            << QStringList{u"-style"_qs, u"Fusion"_qs, u"--version"_qs} << xcb << 0 << version
+            << QStringList{u"-style"_s, u"Fusion"_s, u"--version"_s} << xcb << 0 << version
             << QString() << false;
         QTest::newRow("after Qt's platform options")
-            << QStringList{u"-platform"_qs, u"xcb"_qs,    u"--display"_qs,     u":5"_qs,
-                           u"-name"_qs,     u"karten"_qs, u"-style=Fusion"_qs, u"-reverse"_qs,
-                           u"--version"_qs}
+            << QStringList{u"-platform"_s, u"xcb"_s,    u"--display"_s,     u":5"_s,
+                           u"-name"_s,     u"karten"_s, u"-style=Fusion"_s, u"-reverse"_s,
+                           u"--version"_s}
             << QString() << 0 << version << QString() << false;
         QTest::newRow("unknown option")
-            << QStringList{u"--bogus"_qs} << QString() << 1 << QStringList()
-            << u"parilo: Unbekannte Option 'bogus'.\nMehr mit „parilo --help“.\n"_qs << true;
+            << QStringList{u"--bogus"_s} << QString() << 1 << QStringList()
+            << u"parilo: Unbekannte Option 'bogus'.\nMehr mit „parilo --help“.\n"_s << true;
         QTest::newRow("stray argument")
-            << QStringList{u"HSCLeicht.HSC"_qs} << QString() << 1 << QStringList()
-            << u"parilo: Unerwartetes Argument „HSCLeicht.HSC“."_qs << false;
+            << QStringList{u"HSCLeicht.HSC"_s} << QString() << 1 << QStringList()
+            << u"parilo: Unerwartetes Argument „HSCLeicht.HSC“."_s << false;
         QTest::newRow("no display")
             << QStringList() << QString() << 1 << QStringList()
             << u"parilo: Kein Bildschirm gefunden: Weder DISPLAY (X11) noch WAYLAND_DISPLAY "
-               "(Wayland) ist gesetzt.\n"_qs
+               "(Wayland) ist gesetzt.\n"_s
             << true;
         QTest::newRow("named platform without its screen")
             << QStringList() << xcb << 1 << QStringList()
             << u"parilo: Der Bildschirm lässt sich nicht öffnen; das Spiel braucht eine grafische "
-               "Sitzung (X11 oder Wayland).\n"_qs
+               "Sitzung (X11 oder Wayland).\n"_s
             << false;
     }
 
@@ -70,11 +72,11 @@ private slots:
         QFETCH(bool, stderrIsAll);
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(u"DISPLAY"_qs);
-        env.remove(u"WAYLAND_DISPLAY"_qs);
-        env.remove(u"QT_QPA_PLATFORM"_qs);
+        env.remove(u"DISPLAY"_s);
+        env.remove(u"WAYLAND_DISPLAY"_s);
+        env.remove(u"QT_QPA_PLATFORM"_s);
         if (!platform.isEmpty())
-            env.insert(u"QT_QPA_PLATFORM"_qs, platform);
+            env.insert(u"QT_QPA_PLATFORM"_s, platform);
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(PARILO_PROGRAM), arguments);
@@ -84,7 +86,7 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.exitCode() == exitCode, qPrintable(err));
         for (const QString& text : stdoutHas)
-            QVERIFY2(out.contains(text), qPrintable(u"missing: "_qs + text + u"\nin: "_qs + out));
+            QVERIFY2(out.contains(text), qPrintable(u"missing: "_s + text + u"\nin: "_s + out));
         QVERIFY2(err.contains(stderrHas), qPrintable(err));
         if (stderrIsAll)
             QCOMPARE(err, stderrHas);

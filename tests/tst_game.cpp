@@ -16,6 +16,8 @@
 #include <QtTest>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A random source that replays fixed values, to pin down randomBetween's ends.
@@ -38,7 +40,7 @@ struct Table {
 
     void setUp(const Level& level, bool single, bool player1Starts = true)
     {
-        setup = {single, &level, u"Spieler"_qs, u"Anna"_qs, u"Ben"_qs, player1Starts};
+        setup = {single, &level, u"Spieler"_s, u"Anna"_s, u"Ben"_s, player1Starts};
         game.start(setup, true);
     }
 
@@ -65,7 +67,7 @@ struct Table {
 class TestGame : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void randomBetweenStaysInRange_data();
     void randomBetweenStaysInRange();
     void dealingGivesEveryPairTwice_data();
@@ -142,7 +144,7 @@ void TestGame::dealingGivesEveryPairTwice()
                 QCOMPARE(pair, noCard);
                 continue;
             }
-            QVERIFY2(pair >= 0 && pair < n / 2, qPrintable(u"position %1"_qs.arg(pos)));
+            QVERIFY2(pair >= 0 && pair < n / 2, qPrintable(u"position %1"_s.arg(pos)));
             ++count[pair];
         }
         QCOMPARE(count, QList<int>(n / 2, 2));
@@ -270,7 +272,7 @@ void TestGame::wholeGamePlaysToItsEnd()
         QCOMPARE(t.game.player1Score().found + t.game.player2Score().found, pairs);
         QCOMPARE(twoEnd.count(), 1);
         QCOMPARE(singleEnd.count(), 0);
-        QCOMPARE(t.sound.played.last(), u"applause"_qs);
+        QCOMPARE(t.sound.played.last(), u"applause"_s);
     }
     // A finished board ignores every click.
     const auto before = t.sound.played.size();
@@ -304,12 +306,12 @@ void TestGame::missPassesTurnButSmileyWaitsForTurnBack()
 void TestGame::clicksThatChangeNothing_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::newRow("same card twice") << u"one card up, click it again"_qs;
-    QTest::newRow("found card while ready") << u"ready, click a found card"_qs;
-    QTest::newRow("found card with one card up") << u"one card up, click a found card"_qs;
-    QTest::newRow("face-down card while a miss is on show") << u"miss, click a face-down card"_qs;
-    QTest::newRow("start-up mosaic") << u"mosaic"_qs;
-    QTest::newRow("card outside the level") << u"hidden card"_qs;
+    QTest::newRow("same card twice") << u"one card up, click it again"_s;
+    QTest::newRow("found card while ready") << u"ready, click a found card"_s;
+    QTest::newRow("found card with one card up") << u"one card up, click a found card"_s;
+    QTest::newRow("face-down card while a miss is on show") << u"miss, click a face-down card"_s;
+    QTest::newRow("start-up mosaic") << u"mosaic"_s;
+    QTest::newRow("card outside the level") << u"hidden card"_s;
 }
 
 void TestGame::clicksThatChangeNothing()
@@ -330,7 +332,7 @@ void TestGame::clicksThatChangeNothing()
             t.game.turnCard(t.cardsOf(1).first);
             t.game.turnCard(t.cardsOf(2).first);
         }
-        click = situation == u"one card up, click it again"_qs ? t.cardsOf(1).first
+        click = situation == u"one card up, click it again"_s ? t.cardsOf(1).first
                 : situation == u"miss, click a face-down card" ? t.cardsOf(3).first
                 : situation == u"hidden card"                  ? 0
                                                                : t.cardsOf(0).second;
@@ -400,7 +402,7 @@ void TestGame::cuesFollowTheSoundSwitch()
     t.setUp(Level::easy(), true);
     t.game.turnCard(t.cardsOf(0).first);
     t.game.turnCard(t.cardsOf(0).second);
-    QCOMPARE(t.sound.played, (QStringList{u"pop"_qs, u"pop"_qs, u"yeah"_qs}));
+    QCOMPARE(t.sound.played, (QStringList{u"pop"_s, u"pop"_s, u"yeah"_s}));
     t.cues.setOn(false);
     t.game.turnCard(t.cardsOf(1).first);
     t.game.turnCard(t.cardsOf(1).second);
@@ -479,7 +481,7 @@ void TestGame::singleGameEndStopsClockBeforeResultEntry()
     Table t;
     t.setUp(Level::easy(), true);
     QVERIFY(t.game.clockRunning());
-    QCOMPARE(t.game.clockText(), u"00:00:00"_qs);
+    QCOMPARE(t.game.clockText(), u"00:00:00"_s);
     for (int i = 0; i < 57; ++i)
         t.game.tick();
     bool clockStoppedAtEnd = false;
@@ -493,9 +495,9 @@ void TestGame::singleGameEndStopsClockBeforeResultEntry()
         t.game.turnCard(t.cardsOf(p).second);
     }
     QVERIFY(clockStoppedAtEnd);
-    QCOMPARE(textAtEnd, u"00:05:7"_qs);
+    QCOMPARE(textAtEnd, u"00:05:7"_s);
     QVERIFY(!t.game.tick()); // a stopped clock keeps its last text
-    QCOMPARE(t.game.clockText(), u"00:05:7"_qs);
+    QCOMPARE(t.game.clockText(), u"00:05:7"_s);
 }
 
 void TestGame::nameFaults_data()
@@ -503,15 +505,15 @@ void TestGame::nameFaults_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("storedInTopTen");
     QTest::addColumn<NameFault>("fault");
-    QTest::newRow("plain, single") << u"Jörg"_qs << true << NameFault::None;
-    QTest::newRow("plain, two players") << u"Jörg"_qs << false << NameFault::None;
+    QTest::newRow("plain, single") << u"Jörg"_s << true << NameFault::None;
+    QTest::newRow("plain, two players") << u"Jörg"_s << false << NameFault::None;
     QTest::newRow("empty") << QString() << false << NameFault::Empty;
-    QTest::newRow("a space") << u"Anna B"_qs << true << NameFault::Space;
-    QTest::newRow("only a space") << u" "_qs << false << NameFault::Space;
-    QTest::newRow("slash, single") << u"a/b"_qs << true << NameFault::NotStorable;
-    QTest::newRow("slash, two players") << u"a/b"_qs << false << NameFault::None;
-    QTest::newRow("outside Windows-1252, single") << u"Łukasz"_qs << true << NameFault::NotStorable;
-    QTest::newRow("emoji, two players") << u"Neun😀"_qs << false << NameFault::None;
+    QTest::newRow("a space") << u"Anna B"_s << true << NameFault::Space;
+    QTest::newRow("only a space") << u" "_s << false << NameFault::Space;
+    QTest::newRow("slash, single") << u"a/b"_s << true << NameFault::NotStorable;
+    QTest::newRow("slash, two players") << u"a/b"_s << false << NameFault::None;
+    QTest::newRow("outside Windows-1252, single") << u"Łukasz"_s << true << NameFault::NotStorable;
+    QTest::newRow("emoji, two players") << u"Neun😀"_s << false << NameFault::None;
 }
 
 // The setup's checks, in the order a player hears of them.
@@ -529,13 +531,13 @@ void TestGame::clockTexts_data()
     QTest::addColumn<QString>("textBefore");
     QTest::addColumn<bool>("changes");
     QTest::addColumn<QString>("textAfter");
-    QTest::newRow("first tick") << 0 << u"00:00:00"_qs << true << u"00:00:1"_qs;
-    QTest::newRow("tenth tick") << 9 << u"00:00:9"_qs << true << u"00:01:0"_qs;
-    QTest::newRow("tick 599") << 598 << u"00:59:8"_qs << true << u"00:59:9"_qs;
-    QTest::newRow("tick 600") << 599 << u"00:59:9"_qs << true << u"01:00:0"_qs;
-    QTest::newRow("tick 35999") << 35998 << u"59:59:8"_qs << true << u"59:59:9"_qs;
-    QTest::newRow("tick 36000 is not shown") << 35999 << u"59:59:9"_qs << false << u"59:59:9"_qs;
-    QTest::newRow("past 16-bit seconds") << 327680 << u"59:59:9"_qs << false << u"59:59:9"_qs;
+    QTest::newRow("first tick") << 0 << u"00:00:00"_s << true << u"00:00:1"_s;
+    QTest::newRow("tenth tick") << 9 << u"00:00:9"_s << true << u"00:01:0"_s;
+    QTest::newRow("tick 599") << 598 << u"00:59:8"_s << true << u"00:59:9"_s;
+    QTest::newRow("tick 600") << 599 << u"00:59:9"_s << true << u"01:00:0"_s;
+    QTest::newRow("tick 35999") << 35998 << u"59:59:8"_s << true << u"59:59:9"_s;
+    QTest::newRow("tick 36000 is not shown") << 35999 << u"59:59:9"_s << false << u"59:59:9"_s;
+    QTest::newRow("past 16-bit seconds") << 327680 << u"59:59:9"_s << false << u"59:59:9"_s;
 }
 
 void TestGame::clockTexts()
@@ -554,11 +556,11 @@ void TestGame::clockTexts()
 void TestGame::clockNeverOverflows()
 {
     GameClock clock;
-    clock.resumeAt(std::numeric_limits<std::int32_t>::max() - 1, u"59:59:9"_qs);
+    clock.resumeAt(std::numeric_limits<std::int32_t>::max() - 1, u"59:59:9"_s);
     clock.tick();
     clock.tick();
     QCOMPARE(clock.ticks(), std::numeric_limits<std::int32_t>::max());
-    QCOMPARE(clock.text(), u"59:59:9"_qs);
+    QCOMPARE(clock.text(), u"59:59:9"_s);
 }
 
 QTEST_GUILESS_MAIN(TestGame)

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Every line once, separated by one "\n"; "\n\n" where an empty line shows.
@@ -33,7 +35,7 @@ const QString page1 = u" \n"
                       "   angegeben weden. Beim Doppel muss zusätzlich angegeben\n"
                       "   werden welcher Spieler das Spiel beginnen soll.\n"
                       "\n"
-                      "                   Seite 2 anzeigen ?"_qs;
+                      "                   Seite 2 anzeigen ?"_s;
 
 const QString page2 = u"Schaltflächen (Fortsetzung)\n"
                       "> Umdrehen / Umdrehen und Spielerwechsel (nicht immer sichtbar)\n"
@@ -53,13 +55,13 @@ const QString page2 = u"Schaltflächen (Fortsetzung)\n"
                       "   entspricht systembedingt nicht exakt der realen Zeit.\n"
                       ">  Kurzhilfen : Mauszeiger auf Button ruhen lassen.\n"
                       "\n"
-                      "                 Zurück zu Seite 1 ?"_qs;
+                      "                 Zurück zu Seite 1 ?"_s;
 
 } // namespace
 
 class TestHelpPages : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void pageTexts();
     void paging_data();
     void paging();
@@ -94,8 +96,8 @@ void TestHelpPages::paging()
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const ScriptedMessageBox::Call& call = messages.calls[i];
         const bool first = pages[i] == 1;
-        QCOMPARE(call.title, first ? u"Kurzanleitung Tamrik's Parilo  Seite 1"_qs
-                                   : u"Kurzanleitung Tamrik's Parilo  Seite 2"_qs);
+        QCOMPARE(call.title, first ? u"Kurzanleitung Tamrik's Parilo  Seite 1"_s
+                                   : u"Kurzanleitung Tamrik's Parilo  Seite 2"_s);
         QCOMPARE(call.text, first ? page1 : page2);
         QCOMPARE(call.icon, MsgIcon::Information);
         QCOMPARE(call.buttons, first ? MsgButtons::OkCancel : MsgButtons::YesNo);

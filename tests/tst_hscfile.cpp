@@ -34,11 +34,13 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(TopTenList::Entry)
 
 namespace {
 
-const QString level = u"Leicht (18 Bildpaare)"_qs;
+const QString level = u"Leicht (18 Bildpaare)"_s;
 
 // Lets writes to regular files fail beyond a size, as a full disk does (root is bound by it too).
 class FileSizeLimit {
@@ -74,7 +76,7 @@ int modeOf(const QString& path)
 QString lockOf(const QString& path)
 {
     const QFileInfo list(path);
-    return list.path() + u"/."_qs + list.fileName() + u".parilo-lock"_qs;
+    return list.path() + u"/."_s + list.fileName() + u".parilo-lock"_s;
 }
 
 // Puts something other than a regular file at path; false when this machine cannot make it.
@@ -113,10 +115,10 @@ QString identityOf(const QString& path)
 {
     struct stat status {};
     if (::lstat(native(path).constData(), &status) != 0)
-        return u"(nothing)"_qs;
+        return u"(nothing)"_s;
     char target[256] = {};
     const ssize_t length = ::readlink(native(path).constData(), target, sizeof target - 1);
-    return u"mode %1 inode %2 device %3 target %4"_qs.arg(status.st_mode)
+    return u"mode %1 inode %2 device %3 target %4"_s.arg(status.st_mode)
         .arg(status.st_ino)
         .arg(status.st_rdev)
         .arg(length > 0 ? QString::fromLocal8Bit(target) : QString());
@@ -141,12 +143,12 @@ QString asOrdinaryUser(const std::function<QString()>& work)
 {
     const passwd* nobody = ::getpwnam("nobody");
     if (::geteuid() == 0 && !nobody)
-        return u"(no user nobody)"_qs;
+        return u"(no user nobody)"_s;
     const uid_t uid = nobody ? nobody->pw_uid : 0;
     const gid_t gid = nobody ? nobody->pw_gid : 0;
     int channel[2];
     if (::pipe(channel) != 0)
-        return u"(no pipe)"_qs;
+        return u"(no pipe)"_s;
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
@@ -168,7 +170,7 @@ QString asOrdinaryUser(const std::function<QString()>& work)
     int status = 0;
     ::waitpid(child, &status, 0);
     if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return u"(child failed)"_qs;
+        return u"(child failed)"_s;
     return QString::fromUtf8(text);
 }
 
@@ -176,7 +178,7 @@ QString asOrdinaryUser(const std::function<QString()>& work)
 
 class TestHscFile : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init();
     void ensureCreatesTheEmptyMarkerOnce();
     void read_data();
@@ -220,10 +222,10 @@ private:
 
 QString TestHscFile::useGameFolder()
 {
-    const QString folder = dir->filePath(u"spiel"_qs);
+    const QString folder = dir->filePath(u"spiel"_s);
     if (!QDir().mkdir(folder))
         qFatal("cannot make %s", qPrintable(folder));
-    path = folder + u"/HSCLeicht.HSC"_qs;
+    path = folder + u"/HSCLeicht.HSC"_s;
     return folder;
 }
 
@@ -231,7 +233,7 @@ void TestHscFile::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    path = dir->filePath(u"HSCLeicht.HSC"_qs);
+    path = dir->filePath(u"HSCLeicht.HSC"_s);
     hsc = TopTenList();
 }
 
@@ -255,11 +257,11 @@ void TestHscFile::read_data()
     QTest::newRow("LEER") << QByteArray("LEER\r\n") << QString() << true;
     QTest::newRow("LEER plus entries")
         << QByteArray("LEER045/02:13:7/05.03.07/Spieler/\r\n") << QString() << true;
-    QTest::newRow("leer is no marker") << QByteArray("leer\r\n") << u"leer\r\n"_qs << false;
+    QTest::newRow("leer is no marker") << QByteArray("leer\r\n") << u"leer\r\n"_s << false;
     QTest::newRow("one entry") << QByteArray("045/02:13:7/05.03.07/Spieler/\r\n")
-                               << u"045/02:13:7/05.03.07/Spieler/\r\n"_qs << false;
+                               << u"045/02:13:7/05.03.07/Spieler/\r\n"_s << false;
     QTest::newRow("umlaut, one byte") << QByteArray("045/02:13:7/05.03.07/J\xfcrgen/\r\n")
-                                      << u"045/02:13:7/05.03.07/Jürgen/\r\n"_qs << false;
+                                      << u"045/02:13:7/05.03.07/Jürgen/\r\n"_s << false;
     QTest::newRow("empty file") << QByteArray() << QString() << false;
 }
 
@@ -305,61 +307,61 @@ void TestHscFile::enterResult_data()
     const auto entered = TopTenList::Entry::Entered;
     const auto tooWeak = TopTenList::Entry::TooWeak;
     const auto failed = TopTenList::Entry::Failed;
-    const QString spieler = u"Spieler"_qs;
+    const QString spieler = u"Spieler"_s;
     QTest::newRow("no file: worked example one")
-        << QString() << 45 << u"02:13:7"_qs << day << spieler << entered << u"worked-one.out"_qs
-        << u"1"_qs;
+        << QString() << 45 << u"02:13:7"_s << day << spieler << entered << u"worked-one.out"_s
+        << u"1"_s;
     QTest::newRow("worked example two")
-        << u"worked-two.in"_qs << 38 << u"01:59:2"_qs << QDate(2007, 3, 6) << u"Gast"_qs << entered
-        << u"worked-two.out"_qs << u"1"_qs;
-    QTest::newRow("LEER") << u"leer.in"_qs << 45 << u"02:13:7"_qs << day << spieler << entered
-                          << u"leer.out"_qs << u"1"_qs;
-    QTest::newRow("LEER plus text") << u"leer-plus-text.in"_qs << 45 << u"02:13:7"_qs << day
-                                    << spieler << entered << u"leer-plus-text.out"_qs << u"1"_qs;
+        << u"worked-two.in"_s << 38 << u"01:59:2"_s << QDate(2007, 3, 6) << u"Gast"_s << entered
+        << u"worked-two.out"_s << u"1"_s;
+    QTest::newRow("LEER") << u"leer.in"_s << 45 << u"02:13:7"_s << day << spieler << entered
+                          << u"leer.out"_s << u"1"_s;
+    QTest::newRow("LEER plus text") << u"leer-plus-text.in"_s << 45 << u"02:13:7"_s << day
+                                    << spieler << entered << u"leer-plus-text.out"_s << u"1"_s;
     QTest::newRow("leer, no marker, nothing merged")
-        << u"leer-lowercase.in"_qs << 45 << u"02:13:7"_qs << day << spieler << entered
-        << u"leer-lowercase.out"_qs << u"1"_qs;
-    QTest::newRow("nine take any result") << u"nine.in"_qs << 120 << u"05:00:0"_qs << day << spieler
-                                          << entered << u"nine.out"_qs << u"10"_qs;
-    QTest::newRow("ten, tie with place 10") << u"ten.in"_qs << 60 << u"03:00:0"_qs << day << spieler
+        << u"leer-lowercase.in"_s << 45 << u"02:13:7"_s << day << spieler << entered
+        << u"leer-lowercase.out"_s << u"1"_s;
+    QTest::newRow("nine take any result") << u"nine.in"_s << 120 << u"05:00:0"_s << day << spieler
+                                          << entered << u"nine.out"_s << u"10"_s;
+    QTest::newRow("ten, tie with place 10") << u"ten.in"_s << 60 << u"03:00:0"_s << day << spieler
                                             << tooWeak << QString() << QString();
     QTest::newRow("ten, one tenth better than place 10")
-        << u"ten.in"_qs << 60 << u"02:59:9"_qs << day << spieler << entered
-        << u"ten-one-tenth-better.out"_qs << u"10"_qs;
+        << u"ten.in"_s << 60 << u"02:59:9"_s << day << spieler << entered
+        << u"ten-one-tenth-better.out"_s << u"10"_s;
     QTest::newRow("ten, two share the greatest key")
-        << u"ten-shared-greatest.in"_qs << 40 << u"01:00:0"_qs << day << spieler << entered
-        << u"ten-shared-greatest.out"_qs << u"2"_qs;
+        << u"ten-shared-greatest.in"_s << 40 << u"01:00:0"_s << day << spieler << entered
+        << u"ten-shared-greatest.out"_s << u"2"_s;
     QTest::newRow("more than ten keep their number")
-        << u"more-than-ten.in"_qs << 44 << u"02:00:0"_qs << day << spieler << entered
-        << u"more-than-ten.out"_qs << u"3"_qs;
+        << u"more-than-ten.in"_s << 44 << u"02:00:0"_s << day << spieler << entered
+        << u"more-than-ten.out"_s << u"3"_s;
     QTest::newRow("more than ten, tie with place 10")
-        << u"more-than-ten.in"_qs << 60 << u"03:00:0"_qs << day << spieler << tooWeak << QString()
+        << u"more-than-ten.in"_s << 60 << u"03:00:0"_s << day << spieler << tooWeak << QString()
         << QString();
     QTest::newRow("same name and result as an old line: the later line wins")
-        << u"same-name.in"_qs << 45 << u"02:13:7"_qs << day << u" Spieler "_qs << entered
-        << u"same-name.out"_qs << u"3"_qs;
-    QTest::newRow("no line end") << u"no-line-end.in"_qs << 45 << u"02:13:7"_qs << day << spieler
-                                 << entered << u"no-line-end.out"_qs << u"2"_qs;
-    QTest::newRow("lone line feed") << u"lone-lf.in"_qs << 45 << u"02:13:7"_qs << day << spieler
-                                    << entered << u"lone-lf.out"_qs << u"2"_qs;
+        << u"same-name.in"_s << 45 << u"02:13:7"_s << day << u" Spieler "_s << entered
+        << u"same-name.out"_s << u"3"_s;
+    QTest::newRow("no line end") << u"no-line-end.in"_s << 45 << u"02:13:7"_s << day << spieler
+                                 << entered << u"no-line-end.out"_s << u"2"_s;
+    QTest::newRow("lone line feed") << u"lone-lf.in"_s << 45 << u"02:13:7"_s << day << spieler
+                                    << entered << u"lone-lf.out"_s << u"2"_s;
     QTest::newRow("incomplete entry at the end")
-        << u"incomplete-tail.in"_qs << 45 << u"02:13:7"_qs << day << spieler << entered
-        << u"incomplete-tail.out"_qs << u"2"_qs;
-    QTest::newRow("garbage") << u"garbage.in"_qs << 45 << u"02:13:7"_qs << day << spieler << entered
-                             << u"garbage.out"_qs << u"1"_qs;
-    QTest::newRow("binary") << u"binary.in"_qs << 45 << u"02:13:7"_qs << day << spieler << entered
-                            << u"binary.out"_qs << u"2"_qs;
-    QTest::newRow("moves over 999") << u"moves-over-999.in"_qs << 1000 << u"10:00:0"_qs << day
-                                    << spieler << entered << u"moves-over-999.out"_qs << u"1"_qs;
-    QTest::newRow("umlaut name") << QString() << 45 << u"02:13:7"_qs << day << u"Jürgen"_qs
-                                 << entered << u"umlaut-name.out"_qs << u"1"_qs;
-    QTest::newRow("name with the separator") << u"leer.in"_qs << 45 << u"02:13:7"_qs << day
-                                             << u"a/b"_qs << failed << QString() << QString();
+        << u"incomplete-tail.in"_s << 45 << u"02:13:7"_s << day << spieler << entered
+        << u"incomplete-tail.out"_s << u"2"_s;
+    QTest::newRow("garbage") << u"garbage.in"_s << 45 << u"02:13:7"_s << day << spieler << entered
+                             << u"garbage.out"_s << u"1"_s;
+    QTest::newRow("binary") << u"binary.in"_s << 45 << u"02:13:7"_s << day << spieler << entered
+                            << u"binary.out"_s << u"2"_s;
+    QTest::newRow("moves over 999") << u"moves-over-999.in"_s << 1000 << u"10:00:0"_s << day
+                                    << spieler << entered << u"moves-over-999.out"_s << u"1"_s;
+    QTest::newRow("umlaut name") << QString() << 45 << u"02:13:7"_s << day << u"Jürgen"_s
+                                 << entered << u"umlaut-name.out"_s << u"1"_s;
+    QTest::newRow("name with the separator") << u"leer.in"_s << 45 << u"02:13:7"_s << day
+                                             << u"a/b"_s << failed << QString() << QString();
     QTest::newRow("name Windows-1252 cannot store")
-        << u"leer.in"_qs << 45 << u"02:13:7"_qs << day << u"Zoë✓"_qs << failed << QString()
+        << u"leer.in"_s << 45 << u"02:13:7"_s << day << u"Zoë✓"_s << failed << QString()
         << QString();
     QTest::newRow("name ending in half an emoji")
-        << u"nine.in"_qs << 45 << u"02:13:7"_qs << day << u"Neunerlei"_qs + QChar(0xD83D) << failed
+        << u"nine.in"_s << 45 << u"02:13:7"_s << day << u"Neunerlei"_s + QChar(0xD83D) << failed
         << QString() << QString();
 }
 
@@ -396,7 +398,7 @@ void TestHscFile::enterResult()
 void TestHscFile::unstorableTextIsNotWritten()
 {
     writeBytes(path, "LEER\r\n");
-    hsc.setEntriesText(u"045/02:13:7/05.03.07/✓/"_qs);
+    hsc.setEntriesText(u"045/02:13:7/05.03.07/✓/"_s);
     QVERIFY(!hsc.writeFile(path));
     QVERIFY(!hsc.errorText().isEmpty());
     QCOMPARE(readBytes(path), QByteArray("LEER\r\n"));
@@ -405,8 +407,8 @@ void TestHscFile::unstorableTextIsNotWritten()
 void TestHscFile::fileSystemFailures_data()
 {
     QTest::addColumn<QString>("obstacle");
-    QTest::newRow("folder is a regular file") << u"file"_qs;
-    QTest::newRow("list path is a folder") << u"folder"_qs;
+    QTest::newRow("folder is a regular file") << u"file"_s;
+    QTest::newRow("list path is a folder") << u"folder"_s;
 }
 
 // chmod does not stop root: the obstacles are of a kind that stops every user.
@@ -414,22 +416,22 @@ void TestHscFile::fileSystemFailures()
 {
     QFETCH(QString, obstacle);
     if (obstacle == u"file") {
-        writeBytes(dir->filePath(u"programm"_qs), "not a folder");
-        path = dir->filePath(u"programm/HSCLeicht.HSC"_qs);
+        writeBytes(dir->filePath(u"programm"_s), "not a folder");
+        path = dir->filePath(u"programm/HSCLeicht.HSC"_s);
         QVERIFY(!hsc.ensureFile(path));
         QVERIFY(!hsc.justCreated());
     } else {
-        QVERIFY(QDir(dir->path()).mkdir(u"HSCLeicht.HSC"_qs));
+        QVERIFY(QDir(dir->path()).mkdir(u"HSCLeicht.HSC"_s));
         QVERIFY(hsc.ensureFile(path)); // something is there: it is not touched
         QVERIFY(!hsc.readFile(path));
     }
     QVERIFY(hsc.errorText().contains(QDir::toNativeSeparators(path)));
-    QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei"_qs));
+    QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei"_s));
 
-    hsc.setEntriesText(u"045/02:13:7/05.03.07/Spieler/"_qs);
+    hsc.setEntriesText(u"045/02:13:7/05.03.07/Spieler/"_s);
     QVERIFY(!hsc.writeFile(path));
-    QVERIFY(hsc.errorText().contains(u"gespeichert"_qs));
-    QCOMPARE(hsc.enterResult(path, freshEntry(45, u"02:13:7"_qs, {}, u"A"_qs)),
+    QVERIFY(hsc.errorText().contains(u"gespeichert"_s));
+    QCOMPARE(hsc.enterResult(path, freshEntry(45, u"02:13:7"_s, {}, u"A"_s)),
              TopTenList::Entry::Failed);
     QCOMPARE(QFileInfo(path).isDir(), obstacle == u"folder");
 }
@@ -445,23 +447,23 @@ void TestHscFile::writeFailingHalfWayKeepsTheOldFile()
         written = hsc.writeFile(path);
     }
     QVERIFY(!written);
-    QVERIFY(hsc.errorText().contains(u"gespeichert"_qs));
+    QVERIFY(hsc.errorText().contains(u"gespeichert"_s));
     QCOMPARE(readBytes(path), old);
     // Nothing half-written is left beside it either.
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{u"HSCLeicht.HSC"_qs});
+             QStringList{u"HSCLeicht.HSC"_s});
 }
 
 void TestHscFile::enterResultFailingToWriteKeepsTheOldFile()
 {
     const QString fixtures = QFINDTESTDATA("data/hsc");
-    const QByteArray old = readBytes(fixtures + u"/ten.in"_qs);
+    const QByteArray old = readBytes(fixtures + u"/ten.in"_s);
     writeBytes(path, old);
     TopTenList::Entry outcome = TopTenList::Entry::Entered;
     {
         const FileSizeLimit limit(static_cast<rlim_t>(old.size() / 2));
         outcome =
-            hsc.enterResult(path, freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Spieler"_qs));
+            hsc.enterResult(path, freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Spieler"_s));
     }
     QCOMPARE(outcome, TopTenList::Entry::Failed);
     QCOMPARE(readBytes(path), old);
@@ -474,10 +476,10 @@ void TestHscFile::hugeFileIsRefusedAndKept()
         entries += "045/02:13:7/05.03.07/Spieler/";
     writeBytes(path, entries);
     QVERIFY(!hsc.readFile(path));
-    QVERIFY(hsc.errorText().contains(u"zu groß"_qs));
+    QVERIFY(hsc.errorText().contains(u"zu groß"_s));
 
     // A better result must not replace the file by a part of it.
-    const TopTenEntry fresh = freshEntry(3, u"00:10:0"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
+    const TopTenEntry fresh = freshEntry(3, u"00:10:0"_s, QDate(2007, 3, 5), u"Spieler"_s);
     QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
     QCOMPARE(readBytes(path), entries);
 }
@@ -486,19 +488,19 @@ void TestHscFile::storableNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("storable");
-    QTest::newRow("plain") << u"Spieler"_qs << true;
-    QTest::newRow("umlauts and sharp s") << u"ÄÖÜäöüß"_qs << true;
-    QTest::newRow("euro and œ (0x80-0x9F)") << u"€œŠ"_qs << true;
-    QTest::newRow("separator") << u"a/b"_qs << false;
-    QTest::newRow("check mark") << u"Tick✓"_qs << false;
-    QTest::newRow("Greek") << u"Ωmega"_qs << false;
-    QTest::newRow("line feed") << u"a\nb"_qs << false;
-    QTest::newRow("tab") << u"a\tb"_qs << false;
+    QTest::newRow("plain") << u"Spieler"_s << true;
+    QTest::newRow("umlauts and sharp s") << u"ÄÖÜäöüß"_s << true;
+    QTest::newRow("euro and œ (0x80-0x9F)") << u"€œŠ"_s << true;
+    QTest::newRow("separator") << u"a/b"_s << false;
+    QTest::newRow("check mark") << u"Tick✓"_s << false;
+    QTest::newRow("Greek") << u"Ωmega"_s << false;
+    QTest::newRow("line feed") << u"a\nb"_s << false;
+    QTest::newRow("tab") << u"a\tb"_s << false;
     QTest::newRow("unassigned 0x81") << QString(QChar(0x81)) << false;
-    QTest::newRow("emoji") << u"Neun😀"_qs << false;
-    QTest::newRow("nine letters and half an emoji") << u"Neunerlei"_qs + QChar(0xD83D) << false;
-    QTest::newRow("lone high surrogate inside") << u"ab"_qs + QChar(0xD83D) + u"cd"_qs << false;
-    QTest::newRow("lone low surrogate first") << QChar(0xDE00) + u"abc"_qs << false;
+    QTest::newRow("emoji") << u"Neun😀"_s << false;
+    QTest::newRow("nine letters and half an emoji") << u"Neunerlei"_s + QChar(0xD83D) << false;
+    QTest::newRow("lone high surrogate inside") << u"ab"_s + QChar(0xD83D) + u"cd"_s << false;
+    QTest::newRow("lone low surrogate first") << QChar(0xDE00) + u"abc"_s << false;
     QTest::newRow("surrogates the wrong way round")
         << QString(QChar(0xDE00)) + QChar(0xD83D) << false;
 }
@@ -514,14 +516,14 @@ void TestHscFile::specialFilesAreRefusedAndKept_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("named"); // what the message calls it
-    QTest::newRow("named pipe") << u"named pipe"_qs << u"eine benannte Pipe (FIFO)"_qs;
-    QTest::newRow("link to /dev/zero") << u"link to /dev/zero"_qs << u"ein symbolischer Link"_qs;
+    QTest::newRow("named pipe") << u"named pipe"_s << u"eine benannte Pipe (FIFO)"_s;
+    QTest::newRow("link to /dev/zero") << u"link to /dev/zero"_s << u"ein symbolischer Link"_s;
     QTest::newRow("link to a file outside")
-        << u"link to a file outside"_qs << u"ein symbolischer Link"_qs;
-    QTest::newRow("dangling link") << u"dangling link"_qs << u"ein symbolischer Link"_qs;
-    QTest::newRow("device node") << u"device node"_qs << u"eine Gerätedatei"_qs;
-    QTest::newRow("socket") << u"socket"_qs << u"ein Socket"_qs;
-    QTest::newRow("folder") << u"folder"_qs << u"ein Ordner"_qs;
+        << u"link to a file outside"_s << u"ein symbolischer Link"_s;
+    QTest::newRow("dangling link") << u"dangling link"_s << u"ein symbolischer Link"_s;
+    QTest::newRow("device node") << u"device node"_s << u"eine Gerätedatei"_s;
+    QTest::newRow("socket") << u"socket"_s << u"ein Socket"_s;
+    QTest::newRow("folder") << u"folder"_s << u"ein Ordner"_s;
 }
 
 // Every way to the file (menu, result, delete-all, a plain write) reports what stands there and
@@ -532,7 +534,7 @@ void TestHscFile::specialFilesAreRefusedAndKept()
     QFETCH(QString, kind);
     QFETCH(QString, named);
     useGameFolder();
-    const QString notes = dir->filePath(u"notes.txt"_qs);
+    const QString notes = dir->filePath(u"notes.txt"_s);
     writeBytes(notes, "Notizen\n");
     if (!makeObstacle(kind, path))
         QSKIP("this machine cannot make it here");
@@ -541,22 +543,22 @@ void TestHscFile::specialFilesAreRefusedAndKept()
 
     const auto refused = [&](const QString& action) {
         const bool right =
-            hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path))
+            hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path))
             && hsc.errorText().contains(action) && hsc.errorText().contains(named);
         if (!right)
             qWarning("%s", qPrintable(hsc.errorText()));
         return right;
     };
     QVERIFY(!hsc.load(path));
-    QVERIFY(refused(u"gelesen"_qs));
-    const TopTenEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
+    QVERIFY(refused(u"gelesen"_s));
+    const TopTenEntry fresh = freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s);
     QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
-    QVERIFY(refused(u"gelesen"_qs));
+    QVERIFY(refused(u"gelesen"_s));
     QVERIFY(!hsc.clear(path));
-    QVERIFY(refused(u"gespeichert"_qs));
+    QVERIFY(refused(u"gespeichert"_s));
     hsc.setEntriesText(fresh.text());
     QVERIFY(!hsc.writeFile(path));
-    QVERIFY(refused(u"gespeichert"_qs));
+    QVERIFY(refused(u"gespeichert"_s));
 
     QCOMPARE(identityOf(path), before);
     QCOMPARE(treeOf(dir->path()), tree);
@@ -566,11 +568,11 @@ void TestHscFile::specialFilesAreRefusedAndKept()
 // Files of the kernel claim a size of 0 whatever they hold; the read stops at the limit anyway.
 void TestHscFile::claimedSizeIsNotTrusted()
 {
-    const QString kernelFile = u"/proc/kallsyms"_qs;
+    const QString kernelFile = u"/proc/kallsyms"_s;
     if (QFileInfo(kernelFile).size() != 0 || readBytes(kernelFile).size() <= hsc.maxReadBytes)
         QSKIP("no kernel file of size 0 that holds more than a list here");
     QVERIFY(!hsc.readFile(kernelFile));
-    QVERIFY(hsc.errorText().contains(u"zu groß"_qs));
+    QVERIFY(hsc.errorText().contains(u"zu groß"_s));
     QVERIFY(hsc.entriesText().isEmpty());
 }
 
@@ -580,27 +582,27 @@ void TestHscFile::permissionsOfAnOrdinaryUser_data()
     QTest::addColumn<int>("listMode"); // -1: no list
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("message"); // after the path; %1 is the folder
-    const QString cannotRead = u"gelesen werden.\nEs fehlt die Berechtigung, sie zu lesen."_qs;
+    const QString cannotRead = u"gelesen werden.\nEs fehlt die Berechtigung, sie zu lesen."_s;
     // The lock file cannot be made: the folder is named, not the lock file.
     const QString cannotLock =
-        u"gespeichert werden.\nEs fehlt die Berechtigung, in ihrem Ordner „%1“ zu schreiben."_qs;
+        u"gespeichert werden.\nEs fehlt die Berechtigung, in ihrem Ordner „%1“ zu schreiben."_s;
     const QString writeProtected =
-        u"gespeichert werden.\nSie ist schreibgeschützt.\nNichts daran wird verändert."_qs;
-    QTest::newRow("unreadable list, menu") << 0777 << 0000 << u"menu"_qs << cannotRead;
-    QTest::newRow("unreadable list, result") << 0777 << 0000 << u"result"_qs << cannotRead;
-    QTest::newRow("read-only folder, result") << 0555 << 0644 << u"result"_qs << cannotLock;
-    QTest::newRow("read-only folder, delete-all") << 0555 << 0644 << u"delete-all"_qs << cannotLock;
+        u"gespeichert werden.\nSie ist schreibgeschützt.\nNichts daran wird verändert."_s;
+    QTest::newRow("unreadable list, menu") << 0777 << 0000 << u"menu"_s << cannotRead;
+    QTest::newRow("unreadable list, result") << 0777 << 0000 << u"result"_s << cannotRead;
+    QTest::newRow("read-only folder, result") << 0555 << 0644 << u"result"_s << cannotLock;
+    QTest::newRow("read-only folder, delete-all") << 0555 << 0644 << u"delete-all"_s << cannotLock;
     QTest::newRow("read-only folder without a list, menu")
-        << 0555 << -1 << u"menu"_qs
-        << u"angelegt werden.\nEs fehlt die Berechtigung, in ihrem Ordner „%1“ zu schreiben."_qs;
+        << 0555 << -1 << u"menu"_s
+        << u"angelegt werden.\nEs fehlt die Berechtigung, in ihrem Ordner „%1“ zu schreiben."_s;
     QTest::newRow("closed folder, menu")
-        << 0000 << 0644 << u"menu"_qs
-        << u"gelesen werden.\nEs fehlt die Berechtigung für ihren Ordner „%1“."_qs;
+        << 0000 << 0644 << u"menu"_s
+        << u"gelesen werden.\nEs fehlt die Berechtigung für ihren Ordner „%1“."_s;
     // Renaming over these would succeed in the open folder; the player's protection is kept.
-    QTest::newRow("read-only list, result") << 0777 << 0444 << u"result"_qs << writeProtected;
+    QTest::newRow("read-only list, result") << 0777 << 0444 << u"result"_s << writeProtected;
     QTest::newRow("read-only list, delete-all")
-        << 0777 << 0444 << u"delete-all"_qs << writeProtected;
-    QTest::newRow("another user's list, result") << 0777 << 0644 << u"result"_qs << writeProtected;
+        << 0777 << 0444 << u"delete-all"_s << writeProtected;
+    QTest::newRow("another user's list, result") << 0777 << 0644 << u"result"_s << writeProtected;
 }
 
 // Each message names the permission that is missing, and nothing changes.
@@ -620,25 +622,25 @@ void TestHscFile::permissionsOfAnOrdinaryUser()
     ::chmod(native(folder).constData(), mode_t(folderMode));
     const QString text = asOrdinaryUser([&] {
         if (::access(native(dir->path()).constData(), X_OK) != 0)
-            return u"(temporary folder closed to this user)"_qs;
-        const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+            return u"(temporary folder closed to this user)"_s;
+        const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
         const bool done = operation == u"menu"     ? hsc.load(path)
                           : operation == u"result" ? hsc.enterResult(path, fresh)
                                                          != TopTenList::Entry::Failed
                                                    : hsc.clear(path);
-        return done ? u"(no failure)"_qs : hsc.errorText();
+        return done ? u"(no failure)"_s : hsc.errorText();
     });
     ::chmod(native(folder).constData(), 0755);
     if (text == u"(temporary folder closed to this user)")
         QSKIP("the temporary folder cannot be reached by an ordinary user");
-    QCOMPARE(text, u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path)
-                       + u"\nkonnte nicht "_qs + message.arg(QDir::toNativeSeparators(folder)));
+    QCOMPARE(text, u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
+                       + u"\nkonnte nicht "_s + message.arg(QDir::toNativeSeparators(folder)));
     if (listMode >= 0)
         QCOMPARE(modeOf(path), listMode);
     ::chmod(native(path).constData(), 0644);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
                                     | QDir::NoDotAndDotDot),
-             listMode >= 0 ? QStringList{u"HSCLeicht.HSC"_qs} : QStringList());
+             listMode >= 0 ? QStringList{u"HSCLeicht.HSC"_s} : QStringList());
     if (listMode >= 0)
         QCOMPARE(readBytes(path), list);
 }
@@ -647,9 +649,9 @@ void TestHscFile::readOnlyListIsRefusedAndKept_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("operation");
-    QTest::newRow("0444, result") << 0444 << u"result"_qs;
-    QTest::newRow("0444, delete-all") << 0444 << u"delete-all"_qs;
-    QTest::newRow("0400, result") << 0400 << u"result"_qs;
+    QTest::newRow("0444, result") << 0444 << u"result"_s;
+    QTest::newRow("0444, delete-all") << 0444 << u"delete-all"_s;
+    QTest::newRow("0400, result") << 0400 << u"result"_s;
 }
 
 // A list the player made read-only is not replaced, though the folder would allow it (and root may
@@ -659,28 +661,28 @@ void TestHscFile::readOnlyListIsRefusedAndKept()
     QFETCH(int, mode);
     QFETCH(QString, operation);
     const QString folder = useGameFolder();
-    const QByteArray old = fixture(u"nine.in"_qs);
+    const QByteArray old = fixture(u"nine.in"_s);
     writeBytes(path, old);
     QCOMPARE(::chmod(native(path).constData(), mode_t(mode)), 0);
     const QString before = identityOf(path);
-    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
     const auto operate = [&] {
         if (operation == u"result")
             return hsc.enterResult(path, fresh) == TopTenList::Entry::Entered;
-        hsc.setEntriesText(u"shown"_qs);
+        hsc.setEntriesText(u"shown"_s);
         return hsc.clear(path);
     };
 
     QVERIFY(!operate());
     if (operation == u"delete-all")
-        QCOMPARE(hsc.entriesText(), u"shown"_qs); // the window keeps showing the entries
-    QCOMPARE(hsc.errorText(), u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path)
+        QCOMPARE(hsc.entriesText(), u"shown"_s); // the window keeps showing the entries
+    QCOMPARE(hsc.errorText(), u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
                                 + u"\nkonnte nicht gespeichert werden.\nSie ist schreibgeschützt.\n"
-                                  u"Nichts daran wird verändert."_qs);
+                                  u"Nichts daran wird verändert."_s);
     QCOMPARE(readBytes(path), old);
     QCOMPARE(identityOf(path), before);
     QCOMPARE(modeOf(path), mode);
-    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_qs});
+    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
 
     QCOMPARE(::chmod(native(path).constData(), 0644), 0);
     QVERIFY(operate());
@@ -694,14 +696,14 @@ void TestHscFile::folderNameThatIsNotUtf8IsUsedAsItIs()
 {
     const QByteArray folder = native(dir->path()) + "/Spielst\xe4nde";
     QCOMPARE(::mkdir(folder.constData(), 0700), 0);
-    path = filenames::fromNative(folder) + u"/HSCLeicht.HSC"_qs;
-    const TopTenEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
+    path = filenames::fromNative(folder) + u"/HSCLeicht.HSC"_s;
+    const TopTenEntry fresh = freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s);
     QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
 
     QFile list;
     const int fd = ::open((folder + "/HSCLeicht.HSC").constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(fd >= 0 && list.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
-    QCOMPARE(list.readAll(), fixture(u"worked-one.out"_qs));
+    QCOMPARE(list.readAll(), fixture(u"worked-one.out"_s));
     QStringList names;
     for (const QByteArray& name : {QByteArray(), folder})
         if (DIR* listing = ::opendir((name.isEmpty() ? native(dir->path()) : name).constData())) {
@@ -710,12 +712,12 @@ void TestHscFile::folderNameThatIsNotUtf8IsUsedAsItIs()
                     names.append(QString::fromLatin1(entry->d_name));
             ::closedir(listing);
         }
-    QCOMPARE(names, (QStringList{u"Spielstände"_qs, u"HSCLeicht.HSC"_qs}));
+    QCOMPARE(names, (QStringList{u"Spielstände"_s, u"HSCLeicht.HSC"_s}));
 
     QCOMPARE(::chmod((folder + "/HSCLeicht.HSC").constData(), 0444), 0);
     QVERIFY(!hsc.clear(path));
-    QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_qs + dir->path()
-                                     + u"/Spielst\uFFFDnde/HSCLeicht.HSC\n"_qs));
+    QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_s + dir->path()
+                                     + u"/Spielst\uFFFDnde/HSCLeicht.HSC\n"_s));
 }
 
 // Without any home folder the lists' paths are bare file names. They are refused, with the
@@ -724,21 +726,21 @@ void TestHscFile::listWithoutAFolderIsRefused()
 {
     const QString started = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir->path()));
-    const QString bare = u"HSCLeicht.HSC"_qs;
+    const QString bare = u"HSCLeicht.HSC"_s;
     const QString message =
         u"Die TOP TEN-Datei\nHSCLeicht.HSC\nkonnte nicht %1 werden.\nFür sie ist kein Ordner "
         u"bekannt: Die Umgebungsvariable HOME ist nicht gesetzt, und die Benutzerdatenbank nennt "
-        u"keinen persönlichen Ordner."_qs;
+        u"keinen persönlichen Ordner."_s;
     QVERIFY(!hsc.load(bare));
-    QCOMPARE(hsc.errorText(), message.arg(u"gelesen"_qs));
-    const TopTenEntry fresh = freshEntry(45, u"02:13:7"_qs, QDate(2007, 3, 5), u"Spieler"_qs);
+    QCOMPARE(hsc.errorText(), message.arg(u"gelesen"_s));
+    const TopTenEntry fresh = freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s);
     QCOMPARE(hsc.enterResult(bare, fresh), TopTenList::Entry::Failed);
-    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_qs));
+    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_s));
     QVERIFY(!hsc.clear(bare));
-    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_qs));
+    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_s));
     hsc.setEntriesText(fresh.text());
     QVERIFY(!hsc.writeFile(bare));
-    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_qs));
+    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_s));
     QVERIFY(QDir::setCurrent(started));
     QCOMPARE(treeOf(dir->path()), QStringList());
 }
@@ -750,29 +752,29 @@ void TestHscFile::listWithoutAFolderIsRefused()
 void TestHscFile::staleTemporariesAreRemoved()
 {
     const QString folder = useGameFolder();
-    const QString outside = dir->filePath(u"ziel.txt"_qs);
-    const QString mark = u".HSCLeicht.HSC.parilo-temp-"_qs;
-    for (const QString& operation : {u"result"_qs, u"delete-all"_qs}) {
+    const QString outside = dir->filePath(u"ziel.txt"_s);
+    const QString mark = u".HSCLeicht.HSC.parilo-temp-"_s;
+    for (const QString& operation : {u"result"_s, u"delete-all"_s}) {
         writeBytes(outside, "Ziel\n");
-        writeBytes(path, fixture(u"nine.in"_qs));
-        const QStringList removed{mark + u"aB3xYz"_qs, mark + u"QSAVEF"_qs};
+        writeBytes(path, fixture(u"nine.in"_s));
+        const QStringList removed{mark + u"aB3xYz"_s, mark + u"QSAVEF"_s};
         const QStringList files{
             // Copies a player makes.
-            u"HSCLeicht.HSC.backup"_qs, u"HSCSchwer.HSC.kopie1"_qs, u"HSCLeicht.HSC.alt"_qs,
-            u"HSCLeicht.HSC~"_qs, u"HSCLeicht.HSC.bak"_qs, u"HSCLeicht.HSC.lock"_qs,
-            u"HSCLeicht.HSC.kopie1"_qs, u".HSCLeicht.HSC.swp"_qs,
+            u"HSCLeicht.HSC.backup"_s, u"HSCSchwer.HSC.kopie1"_s, u"HSCLeicht.HSC.alt"_s,
+            u"HSCLeicht.HSC~"_s, u"HSCLeicht.HSC.bak"_s, u"HSCLeicht.HSC.lock"_s,
+            u"HSCLeicht.HSC.kopie1"_s, u".HSCLeicht.HSC.swp"_s,
             // Names of older versions' temporary files.
-            u"HSCLeicht.HSC.aB3xYz"_qs, u"HSCLeicht.HSC.QSAVEF"_qs,
+            u"HSCLeicht.HSC.aB3xYz"_s, u"HSCLeicht.HSC.QSAVEF"_s,
             // Near the mark, but not it.
-            mark + u"abcde"_qs, mark + u"abcdefg"_qs, mark + u"ab-def"_qs,
-            u"HSCLeicht.HSC.parilo-temp-aB3xYz"_qs, u".HSCSchwer.HSC.parilo-temp-aB3xYz"_qs,
-            u"x.HSCLeicht.HSC.parilo-temp-aB3xYz"_qs};
+            mark + u"abcde"_s, mark + u"abcdefg"_s, mark + u"ab-def"_s,
+            u"HSCLeicht.HSC.parilo-temp-aB3xYz"_s, u".HSCSchwer.HSC.parilo-temp-aB3xYz"_s,
+            u"x.HSCLeicht.HSC.parilo-temp-aB3xYz"_s};
         for (const QString& name : removed + files)
             writeBytes(folder + u'/' + name, name.toUtf8());
-        QVERIFY(QFile::link(outside, folder + u"/HSCLeicht.HSC.Link00"_qs));
-        QVERIFY(QFile::link(outside, folder + u'/' + mark + u"Link00"_qs));
-        QVERIFY(QDir(folder).mkdir(mark + u"Ordner"_qs));
-        QVERIFY(makeObstacle(u"named pipe"_qs, folder + u'/' + mark + u"Pipe00"_qs));
+        QVERIFY(QFile::link(outside, folder + u"/HSCLeicht.HSC.Link00"_s));
+        QVERIFY(QFile::link(outside, folder + u'/' + mark + u"Link00"_s));
+        QVERIFY(QDir(folder).mkdir(mark + u"Ordner"_s));
+        QVERIFY(makeObstacle(u"named pipe"_s, folder + u'/' + mark + u"Pipe00"_s));
         QStringList kept = treeOf(folder);
         for (const QString& name : removed)
             kept.removeOne(name);
@@ -781,7 +783,7 @@ void TestHscFile::staleTemporariesAreRemoved()
             identities.append(identityOf(folder + u'/' + name));
 
         if (operation == u"result") {
-            const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+            const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
             QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
         } else {
             QVERIFY(hsc.clear(path));
@@ -803,11 +805,11 @@ void TestHscFile::staleTemporariesAreRemoved()
 void TestHscFile::ownFilesCarryTheMark()
 {
     const QString folder = useGameFolder();
-    writeBytes(path, fixture(u"nine.in"_qs));
+    writeBytes(path, fixture(u"nine.in"_s));
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     QVERIFY(watch >= 0);
     QVERIFY(::inotify_add_watch(watch, native(folder).constData(), IN_CREATE | IN_MOVED_TO) >= 0);
-    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
     QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
     QVERIFY(hsc.clear(path));
 
@@ -820,40 +822,40 @@ void TestHscFile::ownFilesCarryTheMark()
             at += ssize_t(sizeof(inotify_event) + event->len);
         }
     ::close(watch);
-    const QString lock = u".HSCLeicht.HSC.parilo-lock"_qs;
+    const QString lock = u".HSCLeicht.HSC.parilo-lock"_s;
     QStringList temporaries;
     for (const QString& name : made) {
         if (name == u"HSCLeicht.HSC" || name == lock)
             continue;
-        QVERIFY2(listfile::isTemporaryOf(u"HSCLeicht.HSC"_qs, name), qPrintable(name));
+        QVERIFY2(listfile::isTemporaryOf(u"HSCLeicht.HSC"_s, name), qPrintable(name));
         temporaries.append(name);
     }
     QCOMPARE(made.count(lock), 2);
     QCOMPARE(temporaries.size(), 2); // one for each save
-    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_qs});
+    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
 
     writeBytes(folder + u'/' + temporaries.first(), "045/02:13:7/05.03.07/Halb");
     QVERIFY(hsc.clear(path));
-    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_qs});
+    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
 }
 
 void TestHscFile::busyListFailsWithAMessage()
 {
-    const QByteArray old = fixture(u"ten.in"_qs);
+    const QByteArray old = fixture(u"ten.in"_s);
     writeBytes(path, old);
     hsc.setLockTimeout(std::chrono::milliseconds(50));
-    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
     {
         ListLock otherGame(path);
         QVERIFY(otherGame.acquire(std::chrono::milliseconds(0)));
         QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
-        QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(path)
-                                         + u"\nkonnte nicht gespeichert werden.\n"_qs));
+        QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
+                                         + u"\nkonnte nicht gespeichert werden.\n"_s));
         QVERIFY(
-            hsc.errorText().contains(u"Ein anderes laufendes Spiel ändert gerade diese Liste."_qs));
-        hsc.setEntriesText(u"unchanged"_qs);
+            hsc.errorText().contains(u"Ein anderes laufendes Spiel ändert gerade diese Liste."_s));
+        hsc.setEntriesText(u"unchanged"_s);
         QVERIFY(!hsc.clear(path));
-        QCOMPARE(hsc.entriesText(), u"unchanged"_qs);
+        QCOMPARE(hsc.entriesText(), u"unchanged"_s);
         QCOMPARE(readBytes(path), old);
     }
     // Once the other game is done, the result goes in, and the lock file goes with the lock.
@@ -863,7 +865,7 @@ void TestHscFile::busyListFailsWithAMessage()
 
 void TestHscFile::lockOfAKilledGameIsTakenOver()
 {
-    writeBytes(path, fixture(u"nine.in"_qs));
+    writeBytes(path, fixture(u"nine.in"_s));
     int ready[2];
     QCOMPARE(::pipe(ready), 0);
     const pid_t otherGame = ::fork();
@@ -885,7 +887,7 @@ void TestHscFile::lockOfAKilledGameIsTakenOver()
     QVERIFY(QFileInfo::exists(lockOf(path))); // left behind by the killed game
 
     hsc.setLockTimeout(std::chrono::milliseconds(50));
-    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
     QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
     QVERIFY(!QFileInfo::exists(lockOf(path)));
 }
@@ -900,7 +902,7 @@ void TestHscFile::lockFileInPlaceOfSomethingElse()
     QFETCH(QString, kind);
     QFETCH(QString, named);
     useGameFolder();
-    const QByteArray old = fixture(u"nine.in"_qs);
+    const QByteArray old = fixture(u"nine.in"_s);
     writeBytes(path, old);
     const QString lockPath = lockOf(path);
     if (!makeObstacle(kind, lockPath))
@@ -908,11 +910,11 @@ void TestHscFile::lockFileInPlaceOfSomethingElse()
     const QString before = identityOf(lockPath);
     const QStringList tree = treeOf(dir->path());
 
-    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_qs, QDate(2007, 3, 5), u"Gast"_qs);
+    const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
     QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
     QVERIFY(hsc.errorText().contains(
         u"konnte nicht gespeichert werden.\nSperrdatei „.HSCLeicht.HSC.parilo-lock“: "
-        u"An ihrer Stelle steht "_qs
+        u"An ihrer Stelle steht "_s
         + named));
     QCOMPARE(identityOf(lockPath), before);
     QCOMPARE(treeOf(dir->path()), tree);
@@ -936,10 +938,10 @@ void TestHscFile::concurrentGamesLoseNoResult()
             module.setLockTimeout(std::chrono::seconds(30));
             start.arrive_and_wait();
             for (int i = 0; i < resultsPerGame; ++i) {
-                const QString name = u"G%1R%2N%3"_qs.arg(game).arg(round).arg(i);
+                const QString name = u"G%1R%2N%3"_s.arg(game).arg(round).arg(i);
                 names[game].append(name);
                 const TopTenEntry fresh =
-                    freshEntry(20 + 2 * i + game, u"01:00:0"_qs, QDate(2007, 3, 5), name);
+                    freshEntry(20 + 2 * i + game, u"01:00:0"_s, QDate(2007, 3, 5), name);
                 outcomes[game].append(module.enterResult(path, fresh));
             }
         };

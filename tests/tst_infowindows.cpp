@@ -14,6 +14,8 @@
 #include <QtTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The window of that name ("about" or "farewell"), over the main window, as the game shows it.
@@ -28,7 +30,7 @@ struct Fixture : GameWindows {
 
 class TestInfoWindows : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase() { style::registerEmbeddedFonts(); }
     void buttonOpensItsPageAndCloses_data();
     void buttonOpensItsPageAndCloses();
@@ -48,14 +50,14 @@ void TestInfoWindows::buttonOpensItsPageAndCloses_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QList<QUrl>>("opened");
-    QTest::newRow("About: OK") << u"about"_qs << u"okButton"_qs << QList<QUrl>{};
+    QTest::newRow("About: OK") << u"about"_s << u"okButton"_s << QList<QUrl>{};
     QTest::newRow("About: home page")
-        << u"about"_qs << u"homePageButton"_qs << QList{webpages::homePage};
-    QTest::newRow("farewell: und Tschüss") << u"farewell"_qs << u"byeButton"_qs << QList<QUrl>{};
+        << u"about"_s << u"homePageButton"_s << QList{webpages::homePage};
+    QTest::newRow("farewell: und Tschüss") << u"farewell"_s << u"byeButton"_s << QList<QUrl>{};
     QTest::newRow("farewell: Klick hier")
-        << u"farewell"_qs << u"infoButton"_qs << QList{webpages::infoPage};
+        << u"farewell"_s << u"infoButton"_s << QList{webpages::infoPage};
     QTest::newRow("farewell: home page")
-        << u"farewell"_qs << u"homePageButton"_qs << QList{webpages::homePage};
+        << u"farewell"_s << u"homePageButton"_s << QList{webpages::homePage};
 }
 
 // Shown modally as the main window does; the button is clicked while the window is open.
@@ -88,8 +90,8 @@ void TestInfoWindows::webButtonShowsTheAddressItOpens_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
-    QTest::newRow("About") << u"about"_qs << u"homePageButton"_qs;
-    QTest::newRow("farewell") << u"farewell"_qs << u"homePageButton"_qs;
+    QTest::newRow("About") << u"about"_s << u"homePageButton"_s;
+    QTest::newRow("farewell") << u"farewell"_s << u"homePageButton"_s;
 }
 
 void TestInfoWindows::webButtonShowsTheAddressItOpens()
@@ -110,9 +112,9 @@ void TestInfoWindows::focusAndTabChain_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("chain");
-    QTest::newRow("About") << u"about"_qs << QStringList{u"okButton"_qs, u"homePageButton"_qs};
-    QTest::newRow("farewell") << u"farewell"_qs
-                              << QStringList{u"byeButton"_qs, u"homePageButton"_qs, u"infoButton"_qs};
+    QTest::newRow("About") << u"about"_s << QStringList{u"okButton"_s, u"homePageButton"_s};
+    QTest::newRow("farewell") << u"farewell"_s
+                              << QStringList{u"byeButton"_s, u"homePageButton"_s, u"infoButton"_s};
 }
 
 // The window opens with the focus on its closing button; Tab then walks the chain and returns.
@@ -138,9 +140,9 @@ void TestInfoWindows::captionAndSize_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("client");
-    QTest::newRow("About") << u"about"_qs << QString(19, u' ') + u"Tamrik's Parilo"_qs
+    QTest::newRow("About") << u"about"_s << QString(19, u' ') + u"Tamrik's Parilo"_s
                            << QSize(241, 243);
-    QTest::newRow("farewell") << u"farewell"_qs << QString(41, u' ') + u"Tamrik's Parilo"_qs
+    QTest::newRow("farewell") << u"farewell"_s << QString(41, u' ') + u"Tamrik's Parilo"_s
                               << QSize(416, 421);
 }
 
@@ -163,19 +165,19 @@ void TestInfoWindows::farewellTextShowsThreeLines()
 {
     Fixture f;
     QCOMPARE(FarewellWindow::farewellText(),
-             u" Ich hoffe, dass Sie viel Spaß mit\r\nTamrik's Parilo\r\nhatten."_qs);
+             u" Ich hoffe, dass Sie viel Spaß mit\r\nTamrik's Parilo\r\nhatten."_s);
 
     FarewellWindow window(f.doubles.browser, f.pictures);
-    auto* label = window.findChild<QLabel*>(u"thanks"_qs);
+    auto* label = window.findChild<QLabel*>(u"thanks"_s);
     QVERIFY(label);
-    QCOMPARE(label->text().split(u'\n'), (QStringList{u" Ich hoffe, dass Sie viel Spaß mit"_qs,
-                                                      u"Tamrik's Parilo"_qs, u"hatten."_qs}));
+    QCOMPARE(label->text().split(u'\n'), (QStringList{u" Ich hoffe, dass Sie viel Spaß mit"_s,
+                                                      u"Tamrik's Parilo"_s, u"hatten."_s}));
 }
 
 void TestInfoWindows::textsFitTheirBoxes_data()
 {
     QTest::addColumn<QString>("window");
-    for (const QString& window : {u"about"_qs, u"farewell"_qs})
+    for (const QString& window : {u"about"_s, u"farewell"_s})
         QTest::newRow(window.toUtf8().constData()) << window;
 }
 
@@ -193,7 +195,7 @@ void TestInfoWindows::textsFitTheirBoxes()
         const QStringList lines = label->text().split(u'\n');
         for (const QString& line : lines)
             QVERIFY2(metrics.horizontalAdvance(line) <= label->width(),
-                     qPrintable(label->objectName() + u": "_qs + line));
+                     qPrintable(label->objectName() + u": "_s + line));
         QVERIFY2(metrics.lineSpacing() * lines.size() <= label->height(),
                  qPrintable(label->objectName()));
     }

@@ -18,6 +18,8 @@
 #include <QtTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The colour most pixels of an image have.
@@ -73,7 +75,7 @@ QByteArray describe(const QColor& c)
 
 class TestLook : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase() { style::registerEmbeddedFonts(); }
     void buttonFaces_data();
     void buttonFaces();
@@ -158,8 +160,8 @@ void TestLook::buttonFaces()
 void TestLook::panelsLeaveTheirControlsClear_data()
 {
     QTest::addColumn<QString>("panel");
-    QTest::newRow("one player") << u"singlePanel"_qs;
-    QTest::newRow("two players") << u"twoPlayerPanel"_qs;
+    QTest::newRow("one player") << u"singlePanel"_s;
+    QTest::newRow("two players") << u"twoPlayerPanel"_s;
 }
 
 // A counter panel is an area in its colour: what it draws itself, beneath its controls, leaves
@@ -188,18 +190,18 @@ void TestLook::panelsLeaveTheirControlsClear()
         for (int y = pixels.top(); y <= pixels.bottom(); ++y)
             for (int x = pixels.left(); x <= pixels.right(); ++x)
                 QVERIFY2(own.pixelColor(x, y) == panelColour,
-                         qPrintable(control->objectName() + u" at %1,%2"_qs.arg(x).arg(y)));
+                         qPrintable(control->objectName() + u" at %1,%2"_s.arg(x).arg(y)));
     }
 }
 
 void TestLook::wideNamesFitTheirBoxes_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("at signs") << u"@@@@@@@@@@"_qs;
-    QTest::newRow("dashes") << u"——————————"_qs;
-    QTest::newRow("ideographs") << u"山田太郎山田太郎山田"_qs;
-    QTest::newRow("capital W") << u"WWWWWWWWWW"_qs;
-    QTest::newRow("ampersands") << u"&&&&&&&&&&"_qs;
+    QTest::newRow("at signs") << u"@@@@@@@@@@"_s;
+    QTest::newRow("dashes") << u"——————————"_s;
+    QTest::newRow("ideographs") << u"山田太郎山田太郎山田"_s;
+    QTest::newRow("capital W") << u"WWWWWWWWWW"_s;
+    QTest::newRow("ampersands") << u"&&&&&&&&&&"_s;
 }
 
 // Ten wide characters are shown whole, in a smaller size where needed: the names in the result
@@ -211,20 +213,20 @@ void TestLook::wideNamesFitTheirBoxes()
     GameWindows w;
     w.twoPlayers.player1Name = name;
     w.twoPlayers.player2Name = name;
-    const std::unique_ptr<QWidget> result = w.make(u"result"_qs);
-    for (const QString& label : {u"player1Name"_qs, u"player2Name"_qs}) {
+    const std::unique_ptr<QWidget> result = w.make(u"result"_s);
+    for (const QString& label : {u"player1Name"_s, u"player2Name"_s}) {
         auto* l = child<QLabel>(result.get(), label);
         QCOMPARE(l->text(), name);
         QVERIFY2(l->fontMetrics().horizontalAdvance(name) <= l->contentsRect().width(),
                  qPrintable(label));
     }
 
-    const std::unique_ptr<QWidget> setup = w.make(u"setup"_qs);
-    for (const QString& box : {u"name1Box"_qs, u"name2Box"_qs})
+    const std::unique_ptr<QWidget> setup = w.make(u"setup"_s);
+    for (const QString& box : {u"name1Box"_s, u"name2Box"_s})
         child<QLineEdit>(setup.get(), box)->setText(name);
-    for (const QString& starter : {u"starter1Option"_qs, u"starter2Option"_qs}) {
+    for (const QString& starter : {u"starter1Option"_s, u"starter2Option"_s}) {
         auto* option = child<QRadioButton>(setup.get(), starter);
-        QCOMPARE(option->text().replace(u"&&"_qs, u"&"_qs), name);
+        QCOMPARE(option->text().replace(u"&&"_s, u"&"_s), name);
         QStyleOptionButton opt;
         opt.initFrom(option);
         const QRect room =
@@ -238,12 +240,12 @@ void TestLook::windowIcons_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("hasIcon");
-    QTest::newRow("main window") << u"main"_qs << true;
-    QTest::newRow("setup dialog") << u"setup"_qs << true;
-    QTest::newRow("TOP TEN") << u"topten"_qs << true;
-    QTest::newRow("result") << u"result"_qs << false;
-    QTest::newRow("About") << u"about"_qs << false;
-    QTest::newRow("farewell") << u"farewell"_qs << false;
+    QTest::newRow("main window") << u"main"_s << true;
+    QTest::newRow("setup dialog") << u"setup"_s << true;
+    QTest::newRow("TOP TEN") << u"topten"_s << true;
+    QTest::newRow("result") << u"result"_s << false;
+    QTest::newRow("About") << u"about"_s << false;
+    QTest::newRow("farewell") << u"farewell"_s << false;
 }
 
 // What the window system is given: the main window's icon is not passed on to its dialogs.
@@ -265,11 +267,11 @@ void TestLook::windowIcons()
 void TestLook::levelColonsLineUp()
 {
     GameWindows w;
-    const std::unique_ptr<QWidget> setup = w.make(u"setup"_qs);
+    const std::unique_ptr<QWidget> setup = w.make(u"setup"_s);
     setup->show();
     QList<int> colons;
     qreal ratio = 1;
-    for (const QString& name : {u"easyOption"_qs, u"mediumOption"_qs, u"hardOption"_qs}) {
+    for (const QString& name : {u"easyOption"_s, u"mediumOption"_s, u"hardOption"_s}) {
         auto* option = child<QRadioButton>(setup.get(), name);
         QVERIFY(option->text().contains(u':'));
         const QImage image = option->grab().toImage();
@@ -289,7 +291,7 @@ void TestLook::levelColonsLineUp()
     const auto [least, most] = std::minmax_element(colons.cbegin(), colons.cend());
     QVERIFY2(
         *most - *least <= ratio,
-        qPrintable(u"colons at %1, %2, %3 (device pixels)"_qs.arg(colons[0]).arg(colons[1]).arg(
+        qPrintable(u"colons at %1, %2, %3 (device pixels)"_s.arg(colons[0]).arg(colons[1]).arg(
             colons[2])));
 }
 
@@ -299,7 +301,7 @@ QTEST_MAIN(TestLook)
 void TestLook::menuOverflowPictureDrawnWhenAsked()
 {
     const std::unique_ptr<QStyle> game(style::makeApplicationStyle());
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_qs));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
     for (const auto which :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         const QIcon deferred = game->standardIcon(which);

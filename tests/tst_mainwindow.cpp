@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Fixture : MainWindowFixture {
@@ -34,26 +36,26 @@ struct Fixture : MainWindowFixture {
                       const QString& name2 = {}, bool player1Starts = true)
     {
         whenModal([=](QWidget* dialog) {
-            child<QAbstractButton>(dialog, single ? u"singleButton"_qs : u"twoPlayerButton"_qs)->click();
-            const QString option = level == u"L"   ? u"easyOption"_qs
-                                   : level == u"S" ? u"hardOption"_qs
-                                                   : u"mediumOption"_qs;
+            child<QAbstractButton>(dialog, single ? u"singleButton"_s : u"twoPlayerButton"_s)->click();
+            const QString option = level == u"L"   ? u"easyOption"_s
+                                   : level == u"S" ? u"hardOption"_s
+                                                   : u"mediumOption"_s;
             child<QAbstractButton>(dialog, option)->click();
             if (single) {
-                child<QLineEdit>(dialog, u"nameBox"_qs)->setText(name1);
+                child<QLineEdit>(dialog, u"nameBox"_s)->setText(name1);
             } else {
-                child<QLineEdit>(dialog, u"name1Box"_qs)->setText(name1);
-                child<QLineEdit>(dialog, u"name2Box"_qs)->setText(name2);
-                child<QAbstractButton>(dialog, player1Starts ? u"starter1Option"_qs : u"starter2Option"_qs)
+                child<QLineEdit>(dialog, u"name1Box"_s)->setText(name1);
+                child<QLineEdit>(dialog, u"name2Box"_s)->setText(name2);
+                child<QAbstractButton>(dialog, player1Starts ? u"starter1Option"_s : u"starter2Option"_s)
                     ->click();
             }
-            child<QAbstractButton>(dialog, u"okButton"_qs)->click();
+            child<QAbstractButton>(dialog, u"okButton"_s)->click();
         });
     }
 
     void cancelSetup()
     {
-        whenModal([](QWidget* dialog) { child<QAbstractButton>(dialog, u"cancelButton"_qs)->click(); });
+        whenModal([](QWidget* dialog) { child<QAbstractButton>(dialog, u"cancelButton"_s)->click(); });
     }
 
     // Closes the next modal window with the button of that name, noting its caption first.
@@ -102,7 +104,7 @@ void pressTwiceQuickly(QWidget* window, QPoint first, QPoint second)
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { style::registerEmbeddedFonts(); }
     void startUpShowsMosaicAndWelcome();
     void preparedPicturesLookLikeTheFiles();
@@ -128,8 +130,8 @@ private slots:
 void TestMainWindow::startUpShowsMosaicAndWelcome()
 {
     Fixture f;
-    QCOMPARE(f.window.objectName(), u"mainWindow"_qs);
-    QCOMPARE(f.window.windowTitle(), u"Tamrik's Parilo"_qs);
+    QCOMPARE(f.window.objectName(), u"mainWindow"_s);
+    QCOMPARE(f.window.windowTitle(), u"Tamrik's Parilo"_s);
     QCOMPARE(f.window.centralWidget()->size(), QSize(794, 554));
     QHash<qint64, int> faces;
     for (CardImage* card : f.window.cards) {
@@ -141,19 +143,19 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     for (int n : faces)
         QCOMPARE(n, 2);
     const QString welcome = f.window.welcome->text();
-    QVERIFY(welcome.startsWith(u"Willkommen bei Tamrik's Parilo\n\nKlicke bitte auf < Start >"_qs));
-    QVERIFY(welcome.endsWith(u"Mitspielers ein.\n\nViel Spaß beim Spiel!"_qs));
+    QVERIFY(welcome.startsWith(u"Willkommen bei Tamrik's Parilo\n\nKlicke bitte auf < Start >"_s));
+    QVERIFY(welcome.endsWith(u"Mitspielers ein.\n\nViel Spaß beim Spiel!"_s));
     QVERIFY(f.window.welcome->height()
             >= f.window.welcome->heightForWidth(f.window.welcome->width()));
     // The embedded faces stand in for Verdana and MS Sans Serif.
-    QCOMPARE(QFontInfo(f.window.welcome->font()).family(), u"Parilo Wide"_qs);
-    QCOMPARE(QFontInfo(f.window.player1Name->font()).family(), u"Parilo Sans"_qs);
+    QCOMPARE(QFontInfo(f.window.welcome->font()).family(), u"Parilo Wide"_s);
+    QCOMPARE(QFontInfo(f.window.player1Name->font()).family(), u"Parilo Sans"_s);
     QVERIFY(!f.window.singlePanel->isVisible());
     QVERIFY(!f.window.twoPlayerPanel->isVisible());
     QVERIFY(!f.window.turnBackButton->isVisible());
-    QCOMPARE(f.window.soundSwitch->toolTip(), u"Ton ausschalten"_qs);
-    QCOMPARE(f.window.startButton->toolTip(), u"Start oder Neustart bei laufendem Spiel  "_qs);
-    QCOMPARE(f.window.endButton->toolTip(), u".....und TSCHÜSS"_qs);
+    QCOMPARE(f.window.soundSwitch->toolTip(), u"Ton ausschalten"_s);
+    QCOMPARE(f.window.startButton->toolTip(), u"Start oder Neustart bei laufendem Spiel  "_s);
+    QCOMPARE(f.window.endButton->toolTip(), u".....und TSCHÜSS"_s);
     QVERIFY(f.window.setupWanted() && f.window.soundSwitch->isOn());
     QCOMPARE(f.window.latestSetup().level, &Level::easy());
     // Clicking the mosaic changes nothing.
@@ -164,7 +166,7 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     // The sound switch names what a click would do.
     QTest::mouseClick(f.window.soundSwitch, Qt::LeftButton);
     QVERIFY(!f.window.soundSwitch->isOn());
-    QCOMPARE(f.window.soundSwitch->toolTip(), u"Ton einschalten"_qs);
+    QCOMPARE(f.window.soundSwitch->toolTip(), u"Ton einschalten"_s);
     QCOMPARE(f.window.soundSwitch->pixmap().cacheKey(), f.pictures.soundOffPicture.cacheKey());
     QTest::mouseClick(f.window.soundSwitch, Qt::LeftButton);
     QVERIFY(f.window.soundSwitch->isOn());
@@ -217,8 +219,8 @@ void TestMainWindow::frameShownFirstEndsTheSame()
     auto controls = [](const MainWindow& window) {
         QStringList shown;
         for (const QWidget* w : window.findChildren<QWidget*>())
-            if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"_qs))
-                shown << w->objectName() + (w->isVisibleTo(&window) ? u" shown"_qs : u" hidden"_qs);
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"_s))
+                shown << w->objectName() + (w->isVisibleTo(&window) ? u" shown"_s : u" hidden"_s);
         shown.sort();
         return shown;
     };
@@ -241,16 +243,16 @@ void TestMainWindow::layoutFollowsTheTwipsGrid_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("card 5, lowest of leftmost column") << u"card5"_qs << QRect(64, 336, 45, 60);
-    QTest::newRow("card 6, top of second column") << u"card6"_qs << QRect(112, 16, 45, 60);
+    QTest::newRow("card 5, lowest of leftmost column") << u"card5"_s << QRect(64, 336, 45, 60);
+    QTest::newRow("card 6, top of second column") << u"card6"_s << QRect(112, 16, 45, 60);
     QTest::newRow("card 83, lowest of rightmost column")
-        << u"card83"_qs << QRect(688, 336, 45, 60);
-    QTest::newRow("sound switch") << u"soundSwitch"_qs << QRect(752, 16, 32, 32);
-    QTest::newRow("start") << u"startButton"_qs << QRect(32, 504, 97, 33);
-    QTest::newRow("turn-back") << u"turnBackButton"_qs << QRect(304, 496, 225, 41);
-    QTest::newRow("end") << u"endButton"_qs << QRect(672, 496, 97, 33);
-    QTest::newRow("single panel") << u"singlePanel"_qs << QRect(64, 432, 665, 41);
-    QTest::newRow("two-player panel") << u"twoPlayerPanel"_qs << QRect(64, 408, 681, 81);
+        << u"card83"_s << QRect(688, 336, 45, 60);
+    QTest::newRow("sound switch") << u"soundSwitch"_s << QRect(752, 16, 32, 32);
+    QTest::newRow("start") << u"startButton"_s << QRect(32, 504, 97, 33);
+    QTest::newRow("turn-back") << u"turnBackButton"_s << QRect(304, 496, 225, 41);
+    QTest::newRow("end") << u"endButton"_s << QRect(672, 496, 97, 33);
+    QTest::newRow("single panel") << u"singlePanel"_s << QRect(64, 432, 665, 41);
+    QTest::newRow("two-player panel") << u"twoPlayerPanel"_s << QRect(64, 408, 681, 81);
 }
 
 void TestMainWindow::layoutFollowsTheTwipsGrid()
@@ -270,12 +272,12 @@ void TestMainWindow::menuCaptionsAndShortcuts()
         QKeySequence shortcut;
     };
     const Entry entries[] = {
-        {"setupAction", u"Name u. Schwierigkeitsgrad"_qs, {}},
-        {"easyListAction", u"Leicht        ( 18 Bildpaare)"_qs, QKeySequence(u"Ctrl+F1"_qs)},
-        {"mediumListAction", u"Mittel         (30 Bildpaare)"_qs, QKeySequence(u"Ctrl+F2"_qs)},
-        {"hardListAction", u"Schwer      (42 Bildpaare)"_qs, QKeySequence(u"Ctrl+F3"_qs)},
-        {"helpAction", u"Hilfe"_qs, QKeySequence(u"F1"_qs)},
-        {"aboutAction", u"About"_qs, {}},
+        {"setupAction", u"Name u. Schwierigkeitsgrad"_s, {}},
+        {"easyListAction", u"Leicht        ( 18 Bildpaare)"_s, QKeySequence(u"Ctrl+F1"_s)},
+        {"mediumListAction", u"Mittel         (30 Bildpaare)"_s, QKeySequence(u"Ctrl+F2"_s)},
+        {"hardListAction", u"Schwer      (42 Bildpaare)"_s, QKeySequence(u"Ctrl+F3"_s)},
+        {"helpAction", u"Hilfe"_s, QKeySequence(u"F1"_s)},
+        {"aboutAction", u"About"_s, {}},
     };
     for (const Entry& e : entries) {
         auto* action = f.window.findChild<QAction*>(QString::fromUtf8(e.name));
@@ -283,13 +285,13 @@ void TestMainWindow::menuCaptionsAndShortcuts()
         QCOMPARE(action->text(), e.caption);
         QCOMPARE(action->shortcut(), e.shortcut);
     }
-    QCOMPARE(f.window.findChild<QMenu*>(u"topTenMenu"_qs)->title(), u"TOP TEN Liste anzeigen"_qs);
-    QCOMPARE(f.window.findChild<QMenu*>(u"helpMenu"_qs)->title(), u"Hilfe"_qs);
+    QCOMPARE(f.window.findChild<QMenu*>(u"topTenMenu"_s)->title(), u"TOP TEN Liste anzeigen"_s);
+    QCOMPARE(f.window.findChild<QMenu*>(u"helpMenu"_s)->title(), u"Hilfe"_s);
     // F1 opens the help before any game: its first page is answered with Cancel.
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QTest::keyClick(&f.window, Qt::Key_F1);
     QCOMPARE(f.doubles.messages.calls.size(), 1);
-    QCOMPARE(f.doubles.messages.calls[0].title, u"Kurzanleitung Tamrik's Parilo  Seite 1"_qs);
+    QCOMPARE(f.doubles.messages.calls[0].title, u"Kurzanleitung Tamrik's Parilo  Seite 1"_s);
 }
 
 void TestMainWindow::cancelledFirstSetupKeepsTheMosaic()
@@ -306,7 +308,7 @@ void TestMainWindow::cancelledFirstSetupKeepsTheMosaic()
     bool opened = false;
     whenModal([&](QWidget* dialog) {
         opened = dialog->objectName() == u"setupDialog";
-        child<QAbstractButton>(dialog, u"cancelButton"_qs)->click();
+        child<QAbstractButton>(dialog, u"cancelButton"_s)->click();
     });
     QApplication::setActiveWindow(&f.window);
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
@@ -317,15 +319,15 @@ void TestMainWindow::cancelledFirstSetupKeepsTheMosaic()
 void TestMainWindow::singlePlayerGameToTheEnd()
 {
     Fixture f;
-    f.confirmSetup(true, u"L"_qs, u"Anna"_qs);
+    f.confirmSetup(true, u"L"_s, u"Anna"_s);
     f.window.startButton->click();
     QVERIFY(!f.window.welcome->isVisible());
     QCOMPARE(f.window.windowTitle(),
-             u"Tamrik's Parilo"_qs + QString(40, u' ') + u"Anna spielt 18 Bildpaare"_qs);
+             u"Tamrik's Parilo"_s + QString(40, u' ') + u"Anna spielt 18 Bildpaare"_s);
     QVERIFY(f.window.singlePanel->isVisible());
     QVERIFY(!f.window.twoPlayerPanel->isVisible());
-    QCOMPARE(text(f.window.singlePanel, "singleTime"), u"00:00:00"_qs);
-    QCOMPARE(f.window.turnBackButton->text(), u"Umdrehen"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleTime"), u"00:00:00"_s);
+    QCOMPARE(f.window.turnBackButton->text(), u"Umdrehen"_s);
     for (int i = 0; i < 84; ++i) {
         const bool inPlay = i >= 24 && i < 60;
         QCOMPARE(f.window.cards[static_cast<std::size_t>(i)]->isVisible(), inPlay);
@@ -335,7 +337,7 @@ void TestMainWindow::singlePlayerGameToTheEnd()
     QVERIFY(f.window.clockTimer->isActive());
     for (int i = 0; i < 23; ++i)
         f.window.tick();
-    QCOMPARE(text(f.window.singlePanel, "singleTime"), u"00:02:3"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleTime"), u"00:02:3"_s);
 
     // A miss, turned back by the button; another, turned back by a face-up card.
     f.click(f.cardsOf(0).first);
@@ -355,20 +357,20 @@ void TestMainWindow::singlePlayerGameToTheEnd()
     f.click(f.cardsOf(0).first); // a found card presses the turn-back
     QVERIFY(!f.window.turnBackButton->isVisible());
     QVERIFY(f.faceDown(f.cardsOf(2).first));
-    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"3"_qs);
-    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"3"_s);
+    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_s);
 
     QString caption;
-    f.closeWith(u"okButton"_qs, &caption);
+    f.closeWith(u"okButton"_s, &caption);
     for (int p = 1; p < 18; ++p) {
         f.click(f.cardsOf(p).first);
         f.click(f.cardsOf(p).second);
     }
-    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"20"_qs);
-    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"18"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"20"_s);
+    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"18"_s);
     QVERIFY(!f.window.clockTimer->isActive());
-    QVERIFY(caption.startsWith(u"BRAVO   Anna !! Glückwunsch  zum 1. Platz"_qs));
-    QCOMPARE(readBytes(f.dir.filePath(u"HSCLeicht.HSC"_qs)),
+    QVERIFY(caption.startsWith(u"BRAVO   Anna !! Glückwunsch  zum 1. Platz"_s));
+    QCOMPARE(readBytes(f.dir.filePath(u"HSCLeicht.HSC"_s)),
              QByteArray("020/00:02:3/05.03.07/Anna/\r\n"));
     // The finished board stays on show and ignores clicks.
     f.click(f.cardsOf(3).first);
@@ -379,16 +381,16 @@ void TestMainWindow::singlePlayerGameToTheEnd()
 void TestMainWindow::twoPlayerGameToTheEndWithTally()
 {
     Fixture f;
-    f.confirmSetup(false, u"L"_qs, u"Rot"_qs, u"WWWWWWWWWW"_qs, false);
+    f.confirmSetup(false, u"L"_s, u"Rot"_s, u"WWWWWWWWWW"_s, false);
     f.window.startButton->click();
-    QCOMPARE(f.window.windowTitle(), u"Tamrik's Parilo"_qs + QString(30, u' ')
-                                         + u"Rot und WWWWWWWWWW spielen 18 Bildpaare"_qs);
+    QCOMPARE(f.window.windowTitle(), u"Tamrik's Parilo"_s + QString(30, u' ')
+                                         + u"Rot und WWWWWWWWWW spielen 18 Bildpaare"_s);
     QVERIFY(f.window.twoPlayerPanel->isVisible());
-    QCOMPARE(f.window.turnBackButton->text(), u"Umdrehen/Spielerwechsel"_qs);
-    QCOMPARE(f.window.player1Name->text(), u"Rot"_qs);
-    QCOMPARE(f.window.player2Name->text(), u"WWWWWWWWWW"_qs);
+    QCOMPARE(f.window.turnBackButton->text(), u"Umdrehen/Spielerwechsel"_s);
+    QCOMPARE(f.window.player1Name->text(), u"Rot"_s);
+    QCOMPARE(f.window.player2Name->text(), u"WWWWWWWWWW"_s);
     // A name of ten wide letters is shown whole, in a smaller size.
-    QVERIFY(f.window.player2Name->fontMetrics().horizontalAdvance(u"WWWWWWWWWW"_qs)
+    QVERIFY(f.window.player2Name->fontMetrics().horizontalAdvance(u"WWWWWWWWWW"_s)
             <= f.window.player2Name->width());
     QCOMPARE(f.window.player1Name->font().pointSizeF(), 13.5);
     QVERIFY(!f.window.smiley1->isVisible() && f.window.smiley2->isVisible());
@@ -406,70 +408,70 @@ void TestMainWindow::twoPlayerGameToTheEndWithTally()
         caption = w->windowTitle();
         p1 = text(w, "player1Wins");
         p2 = text(w, "player2Wins");
-        child<QAbstractButton>(w, u"okButton"_qs)->click();
+        child<QAbstractButton>(w, u"okButton"_s)->click();
     });
     for (int p = 0; p < 18; ++p) {
         f.click(f.cardsOf(p).first);
         f.click(f.cardsOf(p).second);
     }
-    QCOMPARE(f.window.player1Moves->text(), u"18"_qs);
-    QCOMPARE(f.window.player1Found->text(), u"18"_qs);
-    QCOMPARE(f.window.player2Moves->text(), u"1"_qs);
-    QCOMPARE(f.window.player2Found->text(), u"0"_qs);
-    QCOMPARE(caption, QString(37, u' ') + u"Spielstand"_qs);
-    QCOMPARE(p1, u"1"_qs);
-    QCOMPARE(p2, u"0"_qs);
-    QVERIFY(!QFile::exists(f.dir.filePath(u"HSCLeicht.HSC"_qs))); // two players never enter a list
+    QCOMPARE(f.window.player1Moves->text(), u"18"_s);
+    QCOMPARE(f.window.player1Found->text(), u"18"_s);
+    QCOMPARE(f.window.player2Moves->text(), u"1"_s);
+    QCOMPARE(f.window.player2Found->text(), u"0"_s);
+    QCOMPARE(caption, QString(37, u' ') + u"Spielstand"_s);
+    QCOMPARE(p1, u"1"_s);
+    QCOMPARE(p2, u"0"_s);
+    QVERIFY(!QFile::exists(f.dir.filePath(u"HSCLeicht.HSC"_s))); // two players never enter a list
 
     // The next start without the dialog: player 1 begins, the tally stays.
     f.window.startButton->click();
     QVERIFY(f.window.game().player1ToMove());
     QVERIFY(f.window.smiley1->isVisible());
     QCOMPARE(f.window.game().tally().player1, 1);
-    QCOMPARE(f.window.player1Moves->text(), u"0"_qs);
+    QCOMPARE(f.window.player1Moves->text(), u"0"_s);
 }
 
 void TestMainWindow::cuesFollowTheSoundSwitch()
 {
     Fixture f;
-    f.confirmSetup(false, u"L"_qs, u"A"_qs, u"B"_qs);
+    f.confirmSetup(false, u"L"_s, u"A"_s, u"B"_s);
     f.window.startButton->click();
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(0).second);
-    QCOMPARE(f.doubles.sound.played, (QStringList{u"pop"_qs, u"pop"_qs, u"yeah"_qs}));
+    QCOMPARE(f.doubles.sound.played, (QStringList{u"pop"_s, u"pop"_s, u"yeah"_s}));
     QTest::mouseClick(f.window.soundSwitch, Qt::LeftButton);
     f.doubles.sound.played.clear();
     QStringList playedWhileOpen;
     whenModal([&](QWidget* w) {
         playedWhileOpen = f.doubles.sound.played;
-        child<QAbstractButton>(w, u"okButton"_qs)->click();
+        child<QAbstractButton>(w, u"okButton"_s)->click();
     });
     for (int p = 1; p < 18; ++p) {
         f.click(f.cardsOf(p).first);
         f.click(f.cardsOf(p).second);
     }
     // With sound off only the result window's own applause is heard, while it is open.
-    QCOMPARE(playedWhileOpen, QStringList{u"applause"_qs});
-    QCOMPARE(f.doubles.sound.played, QStringList{u"applause"_qs});
+    QCOMPARE(playedWhileOpen, QStringList{u"applause"_s});
+    QCOMPARE(f.doubles.sound.played, QStringList{u"applause"_s});
 }
 
 void TestMainWindow::startInTheMiddleOfAMove()
 {
     Fixture f;
-    f.confirmSetup(true, u"G"_qs, u"Max"_qs);
+    f.confirmSetup(true, u"G"_s, u"Max"_s);
     f.window.startButton->click();
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(1).first);
     QVERIFY(f.window.turnBackButton->isVisible());
     f.window.startButton->click(); // no dialog: a new board of the same level at once
     QVERIFY(!f.window.turnBackButton->isVisible());
-    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"0"_qs);
-    QCOMPARE(text(f.window.singlePanel, "singleTime"), u"00:00:00"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"0"_s);
+    QCOMPARE(text(f.window.singlePanel, "singleTime"), u"00:00:00"_s);
     for (int i = 12; i < 72; ++i)
         QVERIFY(f.faceDown(i));
     f.click(f.cardsOf(5).first);
     f.click(f.cardsOf(5).second);
-    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_s);
 }
 
 void TestMainWindow::quickSecondPress_data()
@@ -495,7 +497,7 @@ void TestMainWindow::quickSecondPress()
     QFETCH(int, second);
     QFETCH(QPoint, secondAt);
     Fixture f;
-    f.confirmSetup(true, u"L"_qs, u"Anna"_qs);
+    f.confirmSetup(true, u"L"_s, u"Anna"_s);
     f.window.startButton->click();
     auto at = [&](int card, QPoint point) {
         return f.window.cards[static_cast<std::size_t>(card)]->mapTo(&f.window, point);
@@ -513,7 +515,7 @@ void TestMainWindow::quickSecondPress()
     pressTwiceQuickly(&f.window, at(first, firstAt), at(second, secondAt));
     QVERIFY(!f.faceDown(first));
     QVERIFY(!f.faceDown(second));
-    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"1"_qs);
+    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"1"_s);
     if (sameCard)
         QVERIFY(f.window.turnBackButton->isVisible()); // the miss is still on show
 }
@@ -521,16 +523,16 @@ void TestMainWindow::quickSecondPress()
 void TestMainWindow::clockTicksOnWhileAModalWindowIsOpen()
 {
     Fixture f;
-    f.confirmSetup(true, u"S"_qs, u"Uhr"_qs);
+    f.confirmSetup(true, u"S"_s, u"Uhr"_s);
     f.window.startButton->click();
     bool ticked = false;
     whenModal([&](QWidget* about) {
         const std::int32_t before = f.window.game().clock().ticks();
         // The real 100 ms timer, delivered by the About window's own event loop.
         ticked = QTest::qWaitFor([&] { return f.window.game().clock().ticks() > before; }, 5000);
-        child<QAbstractButton>(about, u"okButton"_qs)->click();
+        child<QAbstractButton>(about, u"okButton"_s)->click();
     });
-    f.window.findChild<QAction*>(u"aboutAction"_qs)->trigger();
+    f.window.findChild<QAction*>(u"aboutAction"_s)->trigger();
     QVERIFY(ticked);
     QCOMPARE(text(f.window.singlePanel, "singleTime"), f.window.game().clockText());
 }
@@ -540,7 +542,7 @@ void TestMainWindow::clockTicksOnWhileAModalWindowIsOpen()
 void TestMainWindow::clockTickRedrawsTheClockAlone()
 {
     Fixture f;
-    f.confirmSetup(true, u"S"_qs, u"Uhr"_qs);
+    f.confirmSetup(true, u"S"_s, u"Uhr"_s);
     f.window.startButton->click();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QLabel* clock = f.window.singleTime;
@@ -570,7 +572,7 @@ void TestMainWindow::clockTickRedrawsTheClockAlone()
 
     QStringList times{clockStartText};
     for (char16_t digit = u'0'; digit <= u'9'; ++digit)
-        times << u"%1%1:%1%1:%1"_qs.arg(QChar(digit));
+        times << u"%1%1:%1%1:%1"_s.arg(QChar(digit));
     for (const QString& time : times) {
         clock->setText(time);
         QVERIFY2(clock->sizeHint().width() <= clock->width(), qPrintable(time));
@@ -581,8 +583,8 @@ void TestMainWindow::clockTickRedrawsTheClockAlone()
 void TestMainWindow::menuTopTenLeavesTheGameAlone()
 {
     Fixture f;
-    writeBytes(f.dir.filePath(u"HSCBeides.HSC"_qs), "045/02:13:7/05.03.07/Spieler/\r\n");
-    f.confirmSetup(true, u"L"_qs, u"Anna"_qs);
+    writeBytes(f.dir.filePath(u"HSCBeides.HSC"_s), "045/02:13:7/05.03.07/Spieler/\r\n");
+    f.confirmSetup(true, u"L"_s, u"Anna"_s);
     f.window.startButton->click();
     f.click(f.cardsOf(0).first);
 
@@ -591,15 +593,15 @@ void TestMainWindow::menuTopTenLeavesTheGameAlone()
     int selected = -1;
     whenModal([&](QWidget* w) {
         caption = w->windowTitle();
-        auto* list = child<QListWidget>(w, u"list"_qs);
+        auto* list = child<QListWidget>(w, u"list"_s);
         lines = list->count();
         selected = static_cast<int>(list->selectedItems().size());
-        child<QAbstractButton>(w, u"okButton"_qs)->click();
+        child<QAbstractButton>(w, u"okButton"_s)->click();
     });
     QApplication::setActiveWindow(&f.window);
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QTest::keyClick(&f.window, Qt::Key_F2, Qt::ControlModifier);
-    QCOMPARE(caption, u"TOP TEN für die Spielstärke   :  Mittel (30 Bildpaare)"_qs);
+    QCOMPARE(caption, u"TOP TEN für die Spielstärke   :  Mittel (30 Bildpaare)"_s);
     QCOMPARE(lines, 1);
     QCOMPARE(selected, 0);
     // The setup keeps its level, the dialog its selection, and the game goes on where it was.
@@ -608,18 +610,18 @@ void TestMainWindow::menuTopTenLeavesTheGameAlone()
     QCOMPARE(f.window.setupDialog()->choice().level, &Level::easy());
     QVERIFY(f.window.clockTimer->isActive());
     f.click(f.cardsOf(0).second);
-    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_qs);
-    QCOMPARE(f.doubles.sound.played, (QStringList{u"pop"_qs, u"pop"_qs, u"yeah"_qs}));
+    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_s);
+    QCOMPARE(f.doubles.sound.played, (QStringList{u"pop"_s, u"pop"_s, u"yeah"_s}));
 }
 
 void TestMainWindow::menuTopTenBeforeAnyGame()
 {
     Fixture f;
-    f.window.findChild<QAction*>(u"hardListAction"_qs)->trigger();
+    f.window.findChild<QAction*>(u"hardListAction"_s)->trigger();
     QCOMPARE(f.doubles.messages.calls.size(), 1);
-    QCOMPARE(f.doubles.messages.calls[0].text, u"Hier wurde noch kein Spiel eingetragen !"_qs);
-    QCOMPARE(f.doubles.messages.calls[0].title, u"SORRY"_qs);
-    QCOMPARE(readBytes(f.dir.filePath(u"HSCSchwer.HSC"_qs)), QByteArray("LEER\r\n"));
+    QCOMPARE(f.doubles.messages.calls[0].text, u"Hier wurde noch kein Spiel eingetragen !"_s);
+    QCOMPARE(f.doubles.messages.calls[0].title, u"SORRY"_s);
+    QCOMPARE(readBytes(f.dir.filePath(u"HSCSchwer.HSC"_s)), QByteArray("LEER\r\n"));
     // The list is found by its level alone: no setup dialog is made for it, and the setup keeps
     // its level.
     QVERIFY(!f.window.setupDialog());
@@ -645,7 +647,7 @@ void TestMainWindow::endButtonAndTitleBarShowFarewell()
         bool ownerShownThen = false;
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Show && watched->objectName() == u"farewellWindow"_qs)
+            if (event->type() == QEvent::Show && watched->objectName() == u"farewellWindow"_s)
                 ownerShownThen = owner->isVisible();
             return false;
         }
@@ -655,10 +657,10 @@ void TestMainWindow::endButtonAndTitleBarShowFarewell()
     bool mainHidden = false;
     bool owned = false;
     whenModal([&](QWidget* w) {
-        QCOMPARE(w->objectName(), u"farewellWindow"_qs);
+        QCOMPARE(w->objectName(), u"farewellWindow"_s);
         mainHidden = !f.window.isVisible();
         owned = w->windowHandle()->transientParent() == f.window.windowHandle();
-        child<QAbstractButton>(w, u"byeButton"_qs)->click();
+        child<QAbstractButton>(w, u"byeButton"_s)->click();
     });
     if (byTitleBar)
         f.window.close();

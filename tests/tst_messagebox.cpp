@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What a box showed: its size, the places of its icon, text and buttons, and its texts.
@@ -76,7 +78,7 @@ Q_DECLARE_METATYPE(MsgIcon)
 
 class TestMessageBox : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase() { QVERIFY(installGermanTranslations(*qApp)); }
     void cleanup() { cancelModalWatches(); }
     void answers_data();
@@ -95,19 +97,19 @@ void TestMessageBox::answers_data()
     const auto ok = MsgButtons::Ok;
     const auto okCancel = MsgButtons::OkCancel;
     const auto yesNo = MsgButtons::YesNo;
-    QTest::newRow("OK: Return") << ok << u"Return"_qs << MsgResult::Ok;
-    QTest::newRow("OK: Escape") << ok << u"Escape"_qs << MsgResult::Ok;
-    QTest::newRow("OK: closed") << ok << u"close"_qs << MsgResult::Ok;
-    QTest::newRow("OK/Cancel: Return") << okCancel << u"Return"_qs << MsgResult::Ok;
-    QTest::newRow("OK/Cancel: Escape") << okCancel << u"Escape"_qs << MsgResult::Cancel;
-    QTest::newRow("OK/Cancel: closed") << okCancel << u"close"_qs << MsgResult::Cancel;
-    QTest::newRow("OK/Cancel: Abbrechen") << okCancel << u"Abbrechen"_qs << MsgResult::Cancel;
-    QTest::newRow("Yes/No: Return") << yesNo << u"Return"_qs << MsgResult::Yes;
-    QTest::newRow("Yes/No: Escape") << yesNo << u"Escape"_qs << MsgResult::No;
-    QTest::newRow("Yes/No: closed") << yesNo << u"close"_qs << MsgResult::No;
-    QTest::newRow("Yes/No: N") << yesNo << u"N"_qs << MsgResult::No;
-    QTest::newRow("Yes/No: J") << yesNo << u"J"_qs << MsgResult::Yes;
-    QTest::newRow("Yes/No: Nein") << yesNo << u"&Nein"_qs << MsgResult::No;
+    QTest::newRow("OK: Return") << ok << u"Return"_s << MsgResult::Ok;
+    QTest::newRow("OK: Escape") << ok << u"Escape"_s << MsgResult::Ok;
+    QTest::newRow("OK: closed") << ok << u"close"_s << MsgResult::Ok;
+    QTest::newRow("OK/Cancel: Return") << okCancel << u"Return"_s << MsgResult::Ok;
+    QTest::newRow("OK/Cancel: Escape") << okCancel << u"Escape"_s << MsgResult::Cancel;
+    QTest::newRow("OK/Cancel: closed") << okCancel << u"close"_s << MsgResult::Cancel;
+    QTest::newRow("OK/Cancel: Abbrechen") << okCancel << u"Abbrechen"_s << MsgResult::Cancel;
+    QTest::newRow("Yes/No: Return") << yesNo << u"Return"_s << MsgResult::Yes;
+    QTest::newRow("Yes/No: Escape") << yesNo << u"Escape"_s << MsgResult::No;
+    QTest::newRow("Yes/No: closed") << yesNo << u"close"_s << MsgResult::No;
+    QTest::newRow("Yes/No: N") << yesNo << u"N"_s << MsgResult::No;
+    QTest::newRow("Yes/No: J") << yesNo << u"J"_s << MsgResult::Yes;
+    QTest::newRow("Yes/No: Nein") << yesNo << u"&Nein"_s << MsgResult::No;
 }
 
 void TestMessageBox::answers()
@@ -117,7 +119,7 @@ void TestMessageBox::answers()
     QFETCH(MsgResult, result);
 
     const MsgResult answer =
-        showAndAct(u"Wirklich?"_qs, u"ACHTUNG"_qs, MsgIcon::Question, buttons, [&](QWidget* box) {
+        showAndAct(u"Wirklich?"_s, u"ACHTUNG"_s, MsgIcon::Question, buttons, [&](QWidget* box) {
             if (action == u"close")
                 box->close();
             else if (action.size() == 1 || action == u"Return" || action == u"Escape")
@@ -136,9 +138,9 @@ void TestMessageBox::helpPagesKeepTheirLines_data()
     QTest::addColumn<MsgButtons>("buttons");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("page 1") << helpPage1Text() << MsgButtons::OkCancel
-                            << QStringList{u"Abbrechen"_qs, u"OK"_qs};
+                            << QStringList{u"Abbrechen"_s, u"OK"_s};
     QTest::newRow("page 2") << helpPage2Text() << MsgButtons::YesNo
-                            << QStringList{u"&Ja"_qs, u"&Nein"_qs};
+                            << QStringList{u"&Ja"_s, u"&Nein"_s};
 }
 
 // Every line of a page stands whole on one line of the box, beside the information icon.
@@ -165,11 +167,11 @@ void TestMessageBox::laidOutAsQtsOwn_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<MsgIcon>("icon");
     QTest::addColumn<MsgButtons>("buttons");
-    QTest::newRow("refusal") << u"Bitte erst den Namen eingeben !"_qs << MsgIcon::Exclamation
+    QTest::newRow("refusal") << u"Bitte erst den Namen eingeben !"_s << MsgIcon::Exclamation
                              << MsgButtons::Ok;
-    QTest::newRow("question") << u"Wirklich alle TOPTEN-Einträge löschen ?"_qs << MsgIcon::Question
+    QTest::newRow("question") << u"Wirklich alle TOPTEN-Einträge löschen ?"_s << MsgIcon::Question
                               << MsgButtons::YesNo;
-    QTest::newRow("two lines") << u"Die Datei ist zu groß.\nNichts wurde geändert."_qs
+    QTest::newRow("two lines") << u"Die Datei ist zu groß.\nNichts wurde geändert."_s
                                << MsgIcon::Information << MsgButtons::OkCancel;
 }
 
@@ -183,7 +185,7 @@ void TestMessageBox::laidOutAsQtsOwn()
 
     Shown ours;
     showAndAct(
-        text, u"ACHTUNG"_qs, icon, buttons, [](QWidget* box) { box->close(); }, &ours);
+        text, u"ACHTUNG"_s, icon, buttons, [](QWidget* box) { box->close(); }, &ours);
 
     const QMessageBox::Icon qtIcon = icon == MsgIcon::Exclamation ? QMessageBox::Warning
                                      : icon == MsgIcon::Question  ? QMessageBox::Question
@@ -192,7 +194,7 @@ void TestMessageBox::laidOutAsQtsOwn()
                                                    : buttons == MsgButtons::OkCancel
                                                        ? QMessageBox::Ok | QMessageBox::Cancel
                                                        : QMessageBox::Yes | QMessageBox::No;
-    QMessageBox qt(qtIcon, u"ACHTUNG"_qs, text, qtButtons);
+    QMessageBox qt(qtIcon, u"ACHTUNG"_s, text, qtButtons);
     qt.setTextFormat(Qt::PlainText);
     qt.show();
     const Shown theirs = look(&qt);

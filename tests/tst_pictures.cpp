@@ -72,7 +72,7 @@ QByteArray jpegFrameMarker(const QString& path)
 class TestPictures : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { store = std::make_unique<PictureStore>(); }
 
     void everyResourceDecodes()

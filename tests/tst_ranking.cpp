@@ -7,9 +7,11 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class TestRanking : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void readEntries_data();
     void readEntries();
     void freshEntryFields_data();
@@ -32,13 +34,13 @@ void TestRanking::readEntries_data()
     QTest::addColumn<int>("end");
     QTest::newRow("empty") << QString() << QStringList() << 0;
     QTest::newRow("one entry and line end")
-        << u"045/02:13:7/05.03.07/Spieler/\r\n"_qs << QStringList{u"Spieler"_qs} << 29;
+        << u"045/02:13:7/05.03.07/Spieler/\r\n"_s << QStringList{u"Spieler"_s} << 29;
     QTest::newRow("two entries")
-        << u"045/02:13:7/05.03.07/Spieler/038/01:59:2/06.03.07/Gast/\r\n"_qs
-        << QStringList{u"Spieler"_qs, u"Gast"_qs} << 55;
+        << u"045/02:13:7/05.03.07/Spieler/038/01:59:2/06.03.07/Gast/\r\n"_s
+        << QStringList{u"Spieler"_s, u"Gast"_s} << 55;
     QTest::newRow("incomplete entry after one")
-        << u"045/02:13:7/05.03.07/Spieler/038/01:59:2/\r\n"_qs << QStringList{u"Spieler"_qs} << 29;
-    QTest::newRow("no separator at all") << u"leer\r\n"_qs << QStringList() << 0;
+        << u"045/02:13:7/05.03.07/Spieler/038/01:59:2/\r\n"_s << QStringList{u"Spieler"_s} << 29;
+    QTest::newRow("no separator at all") << u"leer\r\n"_s << QStringList() << 0;
 }
 
 void TestRanking::readEntries()
@@ -61,15 +63,15 @@ void TestRanking::freshEntryFields_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("entry");
     QTest::newRow("worked example")
-        << 45 << u"02:13:7"_qs << u"Spieler"_qs << u"045/02:13:7/05.03.07/Spieler/"_qs;
+        << 45 << u"02:13:7"_s << u"Spieler"_s << u"045/02:13:7/05.03.07/Spieler/"_s;
     QTest::newRow("below 10, blanks trimmed")
-        << 7 << u"00:09:1"_qs << u"  Gast "_qs << u"007/00:09:1/05.03.07/Gast/"_qs;
-    QTest::newRow("three digits") << 999 << u"59:59:9"_qs << u"A"_qs
-                                  << u"999/59:59:9/05.03.07/A/"_qs;
+        << 7 << u"00:09:1"_s << u"  Gast "_s << u"007/00:09:1/05.03.07/Gast/"_s;
+    QTest::newRow("three digits") << 999 << u"59:59:9"_s << u"A"_s
+                                  << u"999/59:59:9/05.03.07/A/"_s;
     QTest::newRow("1000 keeps three digits")
-        << 1000 << u"10:00:0"_qs << u"A"_qs << u"999/10:00:0/05.03.07/A/"_qs;
+        << 1000 << u"10:00:0"_s << u"A"_s << u"999/10:00:0/05.03.07/A/"_s;
     QTest::newRow("the clock's start text keeps seven characters")
-        << 18 << u"00:00:00"_qs << u"A"_qs << u"018/00:00:0/05.03.07/A/"_qs;
+        << 18 << u"00:00:00"_s << u"A"_s << u"018/00:00:0/05.03.07/A/"_s;
 }
 
 void TestRanking::freshEntryFields()
@@ -85,13 +87,13 @@ void TestRanking::cutBeforeAppending_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cut");
-    const QString entry = u"045/02:13:7/05.03.07/Spieler/"_qs;
+    const QString entry = u"045/02:13:7/05.03.07/Spieler/"_s;
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("CR LF") << entry + u"\r\n"_qs << entry;
+    QTest::newRow("CR LF") << entry + u"\r\n"_s << entry;
     QTest::newRow("ends in the separator") << entry << entry;
-    QTest::newRow("lone line feed") << entry + u"\n"_qs << entry;
-    QTest::newRow("incomplete entry") << entry + u"038/01:59:2/\r\n"_qs << entry;
-    QTest::newRow("text without entries") << u"leer\r\n"_qs << QString();
+    QTest::newRow("lone line feed") << entry + u"\n"_s << entry;
+    QTest::newRow("incomplete entry") << entry + u"038/01:59:2/\r\n"_s << entry;
+    QTest::newRow("text without entries") << u"leer\r\n"_s << QString();
 }
 
 void TestRanking::cutBeforeAppending()
@@ -103,11 +105,11 @@ void TestRanking::cutBeforeAppending()
 
 void TestRanking::listLineColumns()
 {
-    const TopTenEntry entry{u"045"_qs, u"02:13:7"_qs, u"05.03.07"_qs, u"Spieler"_qs};
+    const TopTenEntry entry{u"045"_s, u"02:13:7"_s, u"05.03.07"_s, u"Spieler"_s};
     const QString line = listLine(entry);
-    QCOMPARE(line, u" 045   02:13:7  05.03.07  Spieler"_qs);
-    QCOMPARE(line.mid(26), u"Spieler"_qs); // an eight-character date: the name at column 27
-    QCOMPARE(lineKey(line), u"04502:13:7"_qs);
+    QCOMPARE(line, u" 045   02:13:7  05.03.07  Spieler"_s);
+    QCOMPARE(line.mid(26), u"Spieler"_s); // an eight-character date: the name at column 27
+    QCOMPARE(lineKey(line), u"04502:13:7"_s);
 }
 
 void TestRanking::listOrder()
@@ -119,12 +121,12 @@ void TestRanking::listOrder()
                          u"045/02:13:7/06.03.07/Zora/"
                          u"045/02:13:7/05.03.07/Zora/"
                          u"045/01:13:7/07.03.07/Bernd/"
-                         u"100/00:10:0/01.03.07/Carl/\r\n"_qs;
+                         u"100/00:10:0/01.03.07/Carl/\r\n"_s;
     QStringList names;
     for (const TopTenLine& line : topTenLines(text))
         names.append(line.entry.name + u' ' + line.entry.date);
-    QCOMPARE(names, (QStringList{u"Bernd 07.03.07"_qs, u"Zora 05.03.07"_qs, u"Zora 06.03.07"_qs,
-                                 u"Ärger 06.03.07"_qs, u"Anna 01.03.07"_qs, u"Carl 01.03.07"_qs}));
+    QCOMPARE(names, (QStringList{u"Bernd 07.03.07"_s, u"Zora 05.03.07"_s, u"Zora 06.03.07"_s,
+                                 u"Ärger 06.03.07"_s, u"Anna 01.03.07"_s, u"Carl 01.03.07"_s}));
 }
 
 void TestRanking::dropWorst_data()
@@ -132,14 +134,14 @@ void TestRanking::dropWorst_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("kept");
     QTest::newRow("greatest key by moves, then time")
-        << u"050/02:10:0/01.03.07/Anna/060/01:00:0/02.03.07/Bob/060/00:59:9/03.03.07/Cid/\r\n"_qs
-        << u"050/02:10:0/01.03.07/Anna/060/00:59:9/03.03.07/Cid/"_qs;
+        << u"050/02:10:0/01.03.07/Anna/060/01:00:0/02.03.07/Bob/060/00:59:9/03.03.07/Cid/\r\n"_s
+        << u"050/02:10:0/01.03.07/Anna/060/00:59:9/03.03.07/Cid/"_s;
     QTest::newRow("of two with the greatest key the first goes")
-        << u"060/03:00:0/02.03.07/Clara/050/02:10:0/01.03.07/Anna/060/03:00:0/04.03.07/Ida/"_qs
-        << u"050/02:10:0/01.03.07/Anna/060/03:00:0/04.03.07/Ida/"_qs;
+        << u"060/03:00:0/02.03.07/Clara/050/02:10:0/01.03.07/Anna/060/03:00:0/04.03.07/Ida/"_s
+        << u"050/02:10:0/01.03.07/Anna/060/03:00:0/04.03.07/Ida/"_s;
     QTest::newRow("fields of other widths are written back as they stand")
-        << u"45/2:13:7/5.3.2007/Spieler/999/59:59:9/01.03.07/Max/"_qs
-        << u"45/2:13:7/5.3.2007/Spieler/"_qs;
+        << u"45/2:13:7/5.3.2007/Spieler/999/59:59:9/01.03.07/Max/"_s
+        << u"45/2:13:7/5.3.2007/Spieler/"_s;
 }
 
 void TestRanking::dropWorst()
@@ -151,23 +153,23 @@ void TestRanking::dropWorst()
 
 void TestRanking::bannerOfTheWorkedExample()
 {
-    const QString banner = bannerText(u"Spieler"_qs, u"3"_qs, u"Leicht (18 Bildpaare)"_qs);
+    const QString banner = bannerText(u"Spieler"_s, u"3"_s, u"Leicht (18 Bildpaare)"_s);
     QCOMPARE(banner, u"BRAVO   Spieler !! Glückwunsch  zum 3. Platz in der Liste : "
-                     u"Leicht (18 Bildpaare)   >>>>>  "_qs);
+                     u"Leicht (18 Bildpaare)   >>>>>  "_s);
     QCOMPARE(banner.size(), 91);
     QCOMPARE(banner.left(bannerFirstCaptionLength),
-             u"BRAVO   Spieler !! Glückwunsch  zum 3. Platz "_qs);
+             u"BRAVO   Spieler !! Glückwunsch  zum 3. Platz "_s);
 }
 
 void TestRanking::bannerLengthBounds()
 {
-    QCOMPARE(bannerText(u"A"_qs, u"1"_qs, u"Leicht (18 Bildpaare)"_qs).size(), 85);
-    QCOMPARE(bannerText(u"ABCDEFGHIJ"_qs, u"10"_qs, u"Schwer (42 Bildpaare)"_qs).size(), 95);
+    QCOMPARE(bannerText(u"A"_s, u"1"_s, u"Leicht (18 Bildpaare)"_s).size(), 85);
+    QCOMPARE(bannerText(u"ABCDEFGHIJ"_s, u"10"_s, u"Schwer (42 Bildpaare)"_s).size(), 95);
 }
 
 void TestRanking::bannerTicks()
 {
-    const QString banner = bannerText(u"Spieler"_qs, u"3"_qs, u"Leicht (18 Bildpaare)"_qs);
+    const QString banner = bannerText(u"Spieler"_s, u"3"_s, u"Leicht (18 Bildpaare)"_s);
     std::int16_t pos = 1;
     const QString first = bannerCaption(banner, pos);
     QCOMPARE(first, banner.left(55));

@@ -15,9 +15,11 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const GameSetup anna_juergen{false, &Level::easy(), {}, u"Anna"_qs, u"Jürgen"_qs, true};
+const GameSetup anna_juergen{false, &Level::easy(), {}, u"Anna"_s, u"Jürgen"_s, true};
 
 // Player 2 having won both games so far.
 Tally twoGamesWonByPlayer2()
@@ -32,7 +34,7 @@ Tally twoGamesWonByPlayer2()
 
 class TestResultWindow : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase() { style::registerEmbeddedFonts(); }
     void showsNamesAndTally_data();
     void showsNamesAndTally();
@@ -49,10 +51,10 @@ void TestResultWindow::showsNamesAndTally_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("name 1") << u"player1Name"_qs << u"Anna"_qs << QColor(255, 0, 0);
-    QTest::newRow("name 2") << u"player2Name"_qs << u"Jürgen"_qs << QColor(0, 0, 255);
-    QTest::newRow("tally 1") << u"player1Wins"_qs << u"0"_qs << QColor(255, 0, 0);
-    QTest::newRow("tally 2") << u"player2Wins"_qs << u"2"_qs << QColor(0, 0, 255);
+    QTest::newRow("name 1") << u"player1Name"_s << u"Anna"_s << QColor(255, 0, 0);
+    QTest::newRow("name 2") << u"player2Name"_s << u"Jürgen"_s << QColor(0, 0, 255);
+    QTest::newRow("tally 1") << u"player1Wins"_s << u"0"_s << QColor(255, 0, 0);
+    QTest::newRow("tally 2") << u"player2Wins"_s << u"2"_s << QColor(0, 0, 255);
 }
 
 void TestResultWindow::showsNamesAndTally()
@@ -79,7 +81,7 @@ void TestResultWindow::closesOnOk()
         auto* open = qobject_cast<ResultWindow*>(QApplication::activeModalWidget());
         if (!open)
             return;
-        QTest::mouseClick(open->findChild<QPushButton*>(u"okButton"_qs), Qt::LeftButton);
+        QTest::mouseClick(open->findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
     });
     QTimer failSafe;
     failSafe.setSingleShot(true);
@@ -94,7 +96,7 @@ void TestResultWindow::largeTallyIsNotCutOff()
 {
     ResultWindow window(anna_juergen, Tally{12345, 0}, pictures);
 
-    auto* tally = window.findChild<QLabel*>(u"player1Wins"_qs);
+    auto* tally = window.findChild<QLabel*>(u"player1Wins"_s);
     QVERIFY(tally);
     QVERIFY(tally->width() >= tally->sizeHint().width());
     QVERIFY(window.rect().contains(tally->geometry()));
@@ -104,7 +106,7 @@ void TestResultWindow::captionAndFixedFrame()
 {
     ResultWindow window(anna_juergen, Tally{}, pictures);
 
-    QCOMPARE(window.windowTitle(), QString(37, u' ') + u"Spielstand"_qs);
+    QCOMPARE(window.windowTitle(), QString(37, u' ') + u"Spielstand"_s);
     QCOMPARE(window.minimumSize(), QSize(388, 148));
     QCOMPARE(window.maximumSize(), QSize(388, 148));
     const Qt::WindowFlags flags = window.windowFlags();

@@ -155,7 +155,7 @@ Q_DECLARE_METATYPE(Entry)
 
 class TestSetupDialog : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void window();
     void controls_data();

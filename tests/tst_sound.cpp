@@ -23,12 +23,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
 
 const QString noServerLine =
-    u"No sound server answers: the game stays silent until one is there."_qs;
+    u"No sound server answers: the game stays silent until one is there."_s;
 
 QByteArray le(quint32 value, int bytes)
 {
@@ -71,7 +73,7 @@ QByteArray wav(const PcmFormat& format, const QByteArray& samples)
 
 bool mapped(const char* library)
 {
-    QFile maps(u"/proc/self/maps"_qs);
+    QFile maps(u"/proc/self/maps"_s);
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
@@ -96,7 +98,7 @@ struct Rig {
     }
     QString cuePath(char letter) const
     {
-        return dir.filePath(QString(QLatin1Char(letter)) + u".WAV"_qs);
+        return dir.filePath(QString(QLatin1Char(letter)) + u".WAV"_s);
     }
     bool idle() const { return sound->waitUntilIdle(10s); }
 
@@ -142,7 +144,7 @@ private:
 
 class TestSound : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void wavFiles_data();
     void wavFiles();
     void specialAndLargeFiles_data();
@@ -171,13 +173,13 @@ void TestSound::wavFiles_data()
     const QByteArray samples("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
     const QByteArray fmt16 = fmtChunk(1, 1, 44100, 16);
     const QByteArray data = riffChunk("data", samples);
-    QTest::newRow("16-bit mono") << riff(fmt16 + data) << u"16/1/44100"_qs;
+    QTest::newRow("16-bit mono") << riff(fmt16 + data) << u"16/1/44100"_s;
     QTest::newRow("8-bit stereo, any rate")
-        << riff(fmtChunk(1, 2, 8000, 8) + data) << u"8/2/8000"_qs;
+        << riff(fmtChunk(1, 2, 8000, 8) + data) << u"8/2/8000"_s;
     QTest::newRow("odd-sized chunks between")
         << riff(riffChunk("LIST", "abc") + fmt16 + riffChunk("fact", "x") + data
                 + riffChunk("LIST", "tail"))
-        << u"16/1/44100"_qs;
+        << u"16/1/44100"_s;
 
     QTest::newRow("empty file") << QByteArray() << QString();
     QTest::newRow("not RIFF") << "RIFX" + riff(fmt16 + data).mid(4) << QString();
@@ -210,14 +212,14 @@ void TestSound::wavFiles()
     QFETCH(QByteArray, file);
     QFETCH(QString, format);
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"cue.WAV"_qs);
+    const QString path = dir.filePath(u"cue.WAV"_s);
     writeBytes(path, file);
 
     const std::optional<PcmCue> cue = readWavFile(path);
     QCOMPARE(cue.has_value(), !format.isEmpty());
     if (cue) {
         QCOMPARE(
-            u"%1/%2/%3"_qs.arg(cue->format.bits).arg(cue->format.channels).arg(cue->format.rate),
+            u"%1/%2/%3"_s.arg(cue->format.bits).arg(cue->format.channels).arg(cue->format.rate),
             format);
         QCOMPARE(cue->samples, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
     }
@@ -227,12 +229,12 @@ void TestSound::specialAndLargeFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("playable");
-    QTest::newRow("FIFO (opening must not wait for a writer)") << u"fifo"_qs << false;
-    QTest::newRow("folder") << u"folder"_qs << false;
-    QTest::newRow("character device") << u"device"_qs << false;
-    QTest::newRow("a frame over the size limit") << u"over"_qs << false;
-    QTest::newRow("exactly the size limit") << u"limit"_qs << true;
-    QTest::newRow("link to a cue") << u"link"_qs << true;
+    QTest::newRow("FIFO (opening must not wait for a writer)") << u"fifo"_s << false;
+    QTest::newRow("folder") << u"folder"_s << false;
+    QTest::newRow("character device") << u"device"_s << false;
+    QTest::newRow("a frame over the size limit") << u"over"_s << false;
+    QTest::newRow("exactly the size limit") << u"limit"_s << true;
+    QTest::newRow("link to a cue") << u"link"_s << true;
 }
 
 void TestSound::specialAndLargeFiles()
@@ -240,7 +242,7 @@ void TestSound::specialAndLargeFiles()
     QFETCH(QString, kind);
     QFETCH(bool, playable);
     QTemporaryDir dir;
-    QString path = dir.filePath(u"pop.WAV"_qs);
+    QString path = dir.filePath(u"pop.WAV"_s);
     // A valid header whose samples fill the file up to the given size.
     const auto cueOfSize = [](qint64 size) {
         const QByteArray head = wav(cd16, {});
@@ -249,16 +251,16 @@ void TestSound::specialAndLargeFiles()
     if (kind == u"fifo")
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == u"folder")
-        QVERIFY(QDir(dir.path()).mkdir(u"pop.WAV"_qs));
+        QVERIFY(QDir(dir.path()).mkdir(u"pop.WAV"_s));
     else if (kind == u"device")
-        path = u"/dev/zero"_qs;
+        path = u"/dev/zero"_s;
     else if (kind == u"over")
         writeBytes(path, cueOfSize(maxWavFileBytes + 2));
     else if (kind == u"limit")
         writeBytes(path, cueOfSize(maxWavFileBytes));
     else if (kind == u"link") {
-        writeBytes(dir.filePath(u"real.WAV"_qs), cueOfSize(1000));
-        QVERIFY(QFile::link(dir.filePath(u"real.WAV"_qs), path));
+        writeBytes(dir.filePath(u"real.WAV"_s), cueOfSize(1000));
+        QVERIFY(QFile::link(dir.filePath(u"real.WAV"_s), path));
     }
     QCOMPARE(readWavFile(path).has_value(), playable);
 }
@@ -271,11 +273,11 @@ void TestSound::cueReachesTheOutputWhole_data()
     QTest::addColumn<int>("chunk");
     QTest::addColumn<char>("silence");
     const int chunk16 = int(chunkBytes(cd16));
-    QTest::newRow("bare name") << u"a"_qs << u"open 16/1/44100"_qs << Rig::samples('a') << chunk16
+    QTest::newRow("bare name") << u"a"_s << u"open 16/1/44100"_s << Rig::samples('a') << chunk16
                                << '\0';
-    QTest::newRow("full path") << u"%1/a.WAV"_qs << u"open 16/1/44100"_qs << Rig::samples('a')
+    QTest::newRow("full path") << u"%1/a.WAV"_s << u"open 16/1/44100"_s << Rig::samples('a')
                                << chunk16 << '\0';
-    QTest::newRow("8-bit stereo") << u"e"_qs << u"open 8/2/22050"_qs << QByteArray(100, 'E')
+    QTest::newRow("8-bit stereo") << u"e"_s << u"open 8/2/22050"_s << QByteArray(100, 'E')
                                   << int(chunkBytes(PcmFormat{8, 2, 22050})) << '\x80';
 }
 
@@ -305,55 +307,55 @@ void TestSound::cueReachesTheOutputWhole()
         QVERIFY(QFile::remove(rig.dir.filePath(name)));
     rig.sound->play(request);
     QVERIFY(rig.idle());
-    QCOMPARE(rig.server->log(), (QStringList{opened, letter, u"discard"_qs, letter}));
+    QCOMPARE(rig.server->log(), (QStringList{opened, letter, u"discard"_s, letter}));
 }
 
 void TestSound::newFormatOpensANewStream()
 {
     Rig rig;
-    rig.sound->play(u"a"_qs);
+    rig.sound->play(u"a"_s);
     QVERIFY(rig.idle());
-    rig.sound->play(u"e"_qs);
+    rig.sound->play(u"e"_s);
     QVERIFY(rig.idle());
-    QCOMPARE(rig.server->log(), (QStringList{u"open 16/1/44100"_qs, u"A"_qs, u"discard"_qs,
-                                             u"open 8/2/22050"_qs, u"E"_qs}));
+    QCOMPARE(rig.server->log(), (QStringList{u"open 16/1/44100"_s, u"A"_s, u"discard"_s,
+                                             u"open 8/2/22050"_s, u"E"_s}));
 }
 
 void TestSound::missingOrBrokenCueIsSilent()
 {
     Rig rig;
-    writeBytes(rig.dir.filePath(u"broken.WAV"_qs), wav(cd16, Rig::samples('a')).chopped(1));
-    QTest::failOnWarning(QRegularExpression(u".*"_qs));
-    rig.sound->play(u"missing"_qs);
-    rig.sound->play(u"broken"_qs);
+    writeBytes(rig.dir.filePath(u"broken.WAV"_s), wav(cd16, Rig::samples('a')).chopped(1));
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+    rig.sound->play(u"missing"_s);
+    rig.sound->play(u"broken"_s);
     QVERIFY(rig.idle());
     QCOMPARE(rig.server->log(), QStringList());
     // Yet such a request silences the cue that sounds.
-    rig.sound->play(u"a"_qs);
+    rig.sound->play(u"a"_s);
     QVERIFY(rig.idle());
-    rig.sound->play(u"missing"_qs);
+    rig.sound->play(u"missing"_s);
     QVERIFY(rig.idle());
-    QCOMPARE(rig.server->log(), (QStringList{u"open 16/1/44100"_qs, u"A"_qs, u"discard"_qs}));
+    QCOMPARE(rig.server->log(), (QStringList{u"open 16/1/44100"_s, u"A"_s, u"discard"_s}));
 }
 
 void TestSound::newestCueWinsWhileTheServerIsStuck()
 {
     Rig rig;
     rig.server->holdWrites(true);
-    rig.sound->play(u"a"_qs);
+    rig.sound->play(u"a"_s);
     QVERIFY(rig.server->waitUntilHeld());
     // The thread is stuck in its first write of "a"; the window's requests still return.
-    rig.sound->play(u"b"_qs);
-    rig.sound->play(u"c"_qs);
-    rig.sound->play(u"d"_qs);
+    rig.sound->play(u"b"_s);
+    rig.sound->play(u"c"_s);
+    rig.sound->play(u"d"_s);
     QVERIFY(!rig.sound->waitUntilIdle(0ms));
-    QCOMPARE(rig.server->log(), QStringList{u"open 16/1/44100"_qs});
+    QCOMPARE(rig.server->log(), QStringList{u"open 16/1/44100"_s});
 
     rig.server->holdWrites(false);
     QVERIFY(rig.idle());
     // "a" is cut off after the chunk that was under way; "b" and "c" never sound.
     QCOMPARE(rig.server->log(),
-             (QStringList{u"open 16/1/44100"_qs, u"A"_qs, u"discard"_qs, u"D"_qs}));
+             (QStringList{u"open 16/1/44100"_s, u"A"_s, u"discard"_s, u"D"_s}));
     QCOMPARE(rig.server->streamed().count('A'), qsizetype(chunkBytes(cd16)));
 }
 
@@ -361,17 +363,17 @@ void TestSound::shutdownDoesNotWaitForAStuckServer()
 {
     Rig rig;
     rig.server->holdWrites(true);
-    rig.sound->play(u"a"_qs);
+    rig.sound->play(u"a"_s);
     QVERIFY(rig.server->waitUntilHeld());
     rig.sound.reset(); // would never return if it waited for the thread
-    QVERIFY(!rig.server->log().contains(u"destroyed"_qs));
+    QVERIFY(!rig.server->log().contains(u"destroyed"_s));
 
     // Once the server moves again the thread ends on its own and drops its connection.
     rig.server->holdWrites(false);
     QVERIFY(
-        rig.server->waitFor([](const QStringList& log) { return log.contains(u"destroyed"_qs); }));
+        rig.server->waitFor([](const QStringList& log) { return log.contains(u"destroyed"_s); }));
     QCOMPARE(rig.server->log(),
-             (QStringList{u"open 16/1/44100"_qs, u"A"_qs, u"close"_qs, u"destroyed"_qs}));
+             (QStringList{u"open 16/1/44100"_s, u"A"_s, u"close"_s, u"destroyed"_s}));
 }
 
 void TestSound::soundComesBackWithTheServer()
@@ -380,75 +382,75 @@ void TestSound::soundComesBackWithTheServer()
     rig.server->setUp(false);
     // One line at the first failure, none for the cues after it.
     QTest::ignoreMessage(QtWarningMsg, qPrintable(noServerLine));
-    QTest::failOnWarning(QRegularExpression(u".*"_qs));
-    rig.sound->play(u"a"_qs);
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+    rig.sound->play(u"a"_s);
     QVERIFY(rig.idle());
-    rig.sound->play(u"b"_qs);
+    rig.sound->play(u"b"_s);
     QVERIFY(rig.idle());
     rig.server->setUp(true);
-    rig.sound->play(u"c"_qs);
+    rig.sound->play(u"c"_s);
     QVERIFY(rig.idle());
 
     // Killed in the middle of a cue: the write fails and the next cue connects again.
     rig.server->holdWrites(true);
-    rig.sound->play(u"d"_qs);
+    rig.sound->play(u"d"_s);
     QVERIFY(rig.server->waitUntilHeld());
     rig.server->setUp(false);
     rig.server->holdWrites(false);
     QVERIFY(rig.idle());
     rig.server->setUp(true);
-    rig.sound->play(u"a"_qs);
+    rig.sound->play(u"a"_s);
     QVERIFY(rig.idle());
 
-    const QString open = u"open 16/1/44100"_qs;
+    const QString open = u"open 16/1/44100"_s;
     QCOMPARE(rig.server->log(),
-             (QStringList{open, open, open, u"C"_qs, u"discard"_qs, u"lost"_qs, open, u"A"_qs}));
+             (QStringList{open, open, open, u"C"_s, u"discard"_s, u"lost"_s, open, u"A"_s}));
 }
 
 void TestSound::preloadReadsAheadWithoutConnecting()
 {
     Rig rig;
     QVERIFY(!rig.sound->hasOutput());
-    rig.sound->prepare({u"a"_qs, u"missing"_qs});
+    rig.sound->prepare({u"a"_s, u"missing"_s});
     QVERIFY(rig.idle());
     QVERIFY(rig.sound->hasOutput());
     QCOMPARE(rig.server->log(), QStringList());
     QVERIFY(QFile::remove(rig.cuePath('a')));
-    rig.sound->play(u"a"_qs);
+    rig.sound->play(u"a"_s);
     QVERIFY(rig.idle());
-    QCOMPARE(rig.server->log(), (QStringList{u"open 16/1/44100"_qs, u"A"_qs}));
+    QCOMPARE(rig.server->log(), (QStringList{u"open 16/1/44100"_s, u"A"_s}));
 }
 
 void TestSound::idleStreamIsClosed()
 {
     Rig rig(0ms);
-    rig.sound->play(u"a"_qs);
-    QVERIFY(rig.server->waitFor([](const QStringList& log) { return log.contains(u"close"_qs); }));
-    rig.sound->play(u"b"_qs); // a new stream, nothing to discard
+    rig.sound->play(u"a"_s);
+    QVERIFY(rig.server->waitFor([](const QStringList& log) { return log.contains(u"close"_s); }));
+    rig.sound->play(u"b"_s); // a new stream, nothing to discard
     QVERIFY(
-        rig.server->waitFor([](const QStringList& log) { return log.count(u"close"_qs) == 2; }));
-    QCOMPARE(rig.server->log(), (QStringList{u"open 16/1/44100"_qs, u"A"_qs, u"close"_qs,
-                                             u"open 16/1/44100"_qs, u"B"_qs, u"close"_qs}));
+        rig.server->waitFor([](const QStringList& log) { return log.count(u"close"_s) == 2; }));
+    QCOMPARE(rig.server->log(), (QStringList{u"open 16/1/44100"_s, u"A"_s, u"close"_s,
+                                             u"open 16/1/44100"_s, u"B"_s, u"close"_s}));
 }
 
 void TestSound::realModuleLoadsLateAndIsSilentWithoutServer()
 {
     QTemporaryDir dir;
-    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir.filePath(u"no-server"_qs)));
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir.filePath(u"no-server"_s)));
     const auto restore = qScopeGuard([] { qunsetenv("PULSE_SERVER"); });
     const QString programFolder = QCoreApplication::applicationDirPath();
     LoadedSoundPlayer sound(programFolder, {dir.path(), programFolder});
     QVERIFY(!mapped("parilo_sound") && !mapped("libpulse"));
 
-    sound.preload({u"pop"_qs, u"yeah"_qs});
+    sound.preload({u"pop"_s, u"yeah"_s});
     QVERIFY(sound.waitUntilIdle(10s));
     QVERIFY(sound.loaded());
     QVERIFY(mapped("parilo_sound") && mapped("/libpulse.so"));
 
     QTest::ignoreMessage(QtWarningMsg, qPrintable(noServerLine));
-    QTest::failOnWarning(QRegularExpression(u".*"_qs));
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
     for (const QString& cue :
-         {u"pop"_qs, u"yeah"_qs, programFolder + u"/pop.WAV"_qs, u"/nowhere/checker.WAV"_qs}) {
+         {u"pop"_s, u"yeah"_s, programFolder + u"/pop.WAV"_s, u"/nowhere/checker.WAV"_s}) {
         sound.play(cue);
         QVERIFY(sound.waitUntilIdle(10s));
     }
@@ -457,7 +459,7 @@ void TestSound::realModuleLoadsLateAndIsSilentWithoutServer()
 void TestSound::realModuleNeverWaitsForAStuckServer()
 {
     QTemporaryDir dir;
-    const QString socket = dir.filePath(u"stuck"_qs);
+    const QString socket = dir.filePath(u"stuck"_s);
     SilentServer server(socket);
     QVERIFY(server.listening());
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
@@ -465,8 +467,8 @@ void TestSound::realModuleNeverWaitsForAStuckServer()
     const QString programFolder = QCoreApplication::applicationDirPath();
     LoadedSoundPlayer sound(programFolder, {programFolder});
 
-    sound.play(u"pop"_qs);
-    sound.play(u"yeah"_qs);
+    sound.play(u"pop"_s);
+    sound.play(u"yeah"_s);
     // The thread waits for the server's answer, which never comes; the window does not.
     QVERIFY(!sound.waitUntilIdle(200ms));
     QTest::ignoreMessage(QtWarningMsg, qPrintable(noServerLine));
@@ -477,15 +479,15 @@ void TestSound::realModuleNeverWaitsForAStuckServer()
 void TestSound::missingModuleStaysSilent()
 {
     QTemporaryDir dir;
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + u"/pop.WAV"_qs,
-                        dir.filePath(u"pop.WAV"_qs)));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + u"/pop.WAV"_s,
+                        dir.filePath(u"pop.WAV"_s)));
     LoadedSoundPlayer sound(dir.path(), {dir.path()});
     QTest::ignoreMessage(QtWarningMsg, "The sound module was not found: the game stays silent.");
-    QTest::failOnWarning(QRegularExpression(u".*"_qs));
-    sound.play(u"pop"_qs);
+    QTest::failOnWarning(QRegularExpression(u".*"_s));
+    sound.play(u"pop"_s);
     QVERIFY(sound.waitUntilIdle(10s));
     QVERIFY(!sound.loaded());
-    sound.play(u"pop"_qs); // looked for once only: no second warning
+    sound.play(u"pop"_s); // looked for once only: no second warning
     QVERIFY(sound.waitUntilIdle(10s));
 }
 

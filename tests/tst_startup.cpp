@@ -13,6 +13,8 @@
 #include <QWindow>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[])
 {
     bool picturesShown = false;
@@ -20,15 +22,15 @@ int main(int argc, char* argv[])
     bool farewellIconless = false; // the main window's icon is its own, not the application's
     const int exitCode = runParilo(argc, argv, [&](QMainWindow& window) {
         QTimer::singleShot(0, &window, [&] {
-            const auto* card = window.findChild<QLabel*>(u"card0"_qs);
-            const auto* sound = window.findChild<QLabel*>(u"soundSwitch"_qs);
+            const auto* card = window.findChild<QLabel*>(u"card0"_s);
+            const auto* sound = window.findChild<QLabel*>(u"soundSwitch"_s);
             picturesShown = card && !card->pixmap().isNull() && sound && !sound->pixmap().isNull();
             // Answers the farewell window once it is open.
             whenModal([&](QWidget* modal) {
-                farewellShown = modal->objectName() == u"farewellWindow"_qs;
+                farewellShown = modal->objectName() == u"farewellWindow"_s;
                 farewellIconless = modal->windowHandle()->icon().isNull()
                                    && !window.windowHandle()->icon().isNull();
-                if (auto* bye = modal->findChild<QAbstractButton*>(u"byeButton"_qs))
+                if (auto* bye = modal->findChild<QAbstractButton*>(u"byeButton"_s))
                     bye->click();
             });
             window.close();

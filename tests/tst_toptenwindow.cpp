@@ -26,9 +26,11 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString menuCaption = u"TOP TEN für die Spielstärke   :  Leicht (18 Bildpaare)"_qs;
+const QString menuCaption = u"TOP TEN für die Spielstärke   :  Leicht (18 Bildpaare)"_s;
 
 // What the window showed while it was open.
 struct Seen {
@@ -101,7 +103,7 @@ struct Fixture {
         run();
         test.messages.onShow = nullptr;
         if (test.messages.calls.isEmpty())
-            return {{u"(no box)"_qs, {}, MsgIcon::Information, MsgButtons::YesNo}, windowOpen};
+            return {{u"(no box)"_s, {}, MsgIcon::Information, MsgButtons::YesNo}, windowOpen};
         return {test.messages.calls.first(), windowOpen};
     }
 
@@ -114,27 +116,27 @@ struct Fixture {
 
     QTemporaryDir dir;
     TestPlatform test{dir.path()};
-    Platform platform = withCuesIn(test.platform(), dir.filePath(u"sounds"_qs));
+    Platform platform = withCuesIn(test.platform(), dir.filePath(u"sounds"_s));
     SwitchableSound cues{test.sound};
     QWidget owner;
     TopTenLists lists;
     QString path = Level::easy().listPath(dir.path());
     bool freshResultWanted = false;
     int moves = 120;
-    QString time = u"05:00:0"_qs;
-    QString playerName = u"Spieler"_qs;
+    QString time = u"05:00:0"_s;
+    QString playerName = u"Spieler"_s;
 };
 
 QString checker(const Fixture& f)
 {
-    return f.dir.path() + u"/sounds/checker.WAV"_qs;
+    return f.dir.path() + u"/sounds/checker.WAV"_s;
 }
 
 } // namespace
 
 class TestTopTenWindow : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase() { style::registerEmbeddedFonts(); }
     void cleanup() { cancelModalWatches(); }
     void menuShowsTheListStill();
@@ -162,7 +164,7 @@ private:
 void TestTopTenWindow::menuShowsTheListStill()
 {
     Fixture f(pictures);
-    writeBytes(f.path, fixture(u"ten.in"_qs));
+    writeBytes(f.path, fixture(u"ten.in"_s));
     f.fromMenu();
     const Seen seen = f.process();
 
@@ -170,13 +172,13 @@ void TestTopTenWindow::menuShowsTheListStill()
     QVERIFY(seen.isTheListsWindow);
     QCOMPARE(seen.caption, menuCaption);
     QCOMPARE(seen.lines.size(), 10);
-    QCOMPARE(seen.lines.first(), u" 038   01:59:2  03.03.07  Gast"_qs);
-    QCOMPARE(seen.lines.last(), u" 060   03:00:0  02.03.07  Clara"_qs);
+    QCOMPARE(seen.lines.first(), u" 038   01:59:2  03.03.07  Gast"_s);
+    QCOMPARE(seen.lines.last(), u" 060   03:00:0  02.03.07  Clara"_s);
     QVERIFY(seen.selectedRows.isEmpty());
     QVERIFY(!seen.scrolling);
     QVERIFY(f.test.sound.played.isEmpty());
     QVERIFY(f.test.messages.calls.isEmpty());
-    QCOMPARE(readBytes(f.path), fixture(u"ten.in"_qs));
+    QCOMPARE(readBytes(f.path), fixture(u"ten.in"_s));
     QVERIFY(!f.lists.window()); // discarded on close
 }
 
@@ -185,13 +187,13 @@ void TestTopTenWindow::sorryInsteadOfTheWindow_data()
     QTest::addColumn<QByteArray>("bytes"); // empty: no file
     QTest::addColumn<bool>("fromMenu");
     QTest::addColumn<QString>("text");
-    const QString noGame = u"Hier wurde noch kein Spiel eingetragen !"_qs;
+    const QString noGame = u"Hier wurde noch kein Spiel eingetragen !"_s;
     QTest::newRow("menu, no file") << QByteArray() << true << noGame;
     QTest::newRow("menu, LEER") << QByteArray("LEER\r\n") << true << noGame;
     QTest::newRow("menu, LEER plus entries")
         << QByteArray("LEER045/02:13:7/05.03.07/Spieler/\r\n") << true << noGame;
     QTest::newRow("result, tie with place 10")
-        << fixture(u"ten.in"_qs) << false << u"Reicht leider nicht für die TOP TEN !"_qs;
+        << fixture(u"ten.in"_s) << false << u"Reicht leider nicht für die TOP TEN !"_s;
 }
 
 void TestTopTenWindow::sorryInsteadOfTheWindow()
@@ -203,13 +205,13 @@ void TestTopTenWindow::sorryInsteadOfTheWindow()
     if (!bytes.isEmpty())
         writeBytes(f.path, bytes);
     f.moves = 60;
-    f.time = u"03:00:0"_qs; // the tenth line's result
+    f.time = u"03:00:0"_s; // the tenth line's result
     fromMenu ? f.fromMenu() : f.freshResult();
     const auto [call, windowOpen] = f.processToMessage();
 
     QCOMPARE(f.test.messages.calls.size(), 1);
     QCOMPARE(call.text, text);
-    QCOMPARE(call.title, u"SORRY"_qs);
+    QCOMPARE(call.title, u"SORRY"_s);
     QCOMPARE(call.icon, MsgIcon::Exclamation);
     QCOMPARE(call.buttons, MsgButtons::Ok);
     QVERIFY(!windowOpen);
@@ -230,11 +232,11 @@ void TestTopTenWindow::freshResult()
     QFETCH(bool, soundOn);
     QFETCH(bool, applause);
     Fixture f(pictures);
-    writeBytes(f.path, fixture(u"nine.in"_qs));
+    writeBytes(f.path, fixture(u"nine.in"_s));
     f.cues.setOn(soundOn);
     f.freshResult();
     const QString banner = u"BRAVO   Spieler !! Glückwunsch  zum 10. Platz in der Liste : "
-                           u"Leicht (18 Bildpaare)   >>>>>  "_qs;
+                           u"Leicht (18 Bildpaare)   >>>>>  "_s;
     QStringList ticked;
     const Seen seen = f.process([&](TopTenWindow* window) {
         QCOMPARE(window->bannerTimer->interval(), 250);
@@ -249,15 +251,15 @@ void TestTopTenWindow::freshResult()
     QVERIFY(seen.scrolling);
     QCOMPARE(seen.lines.size(), 10);
     QCOMPARE(seen.selectedRows, QList<int>{9});
-    QCOMPARE(seen.lines.at(9), u" 120   05:00:0  05.03.07  Spieler"_qs);
+    QCOMPARE(seen.lines.at(9), u" 120   05:00:0  05.03.07  Spieler"_s);
     QCOMPARE(ticked, (QStringList{banner.left(55), banner.mid(1, 55), banner.mid(2, 55)}));
     QStringList sounds{checker(f)};
     if (applause)
-        sounds.append(u"applause"_qs);
+        sounds.append(u"applause"_s);
     QCOMPARE(seen.soundsWhenOpen, sounds);
     QCOMPARE(f.test.sound.played, sounds);
     QVERIFY(f.test.messages.calls.isEmpty());
-    QCOMPARE(readBytes(f.path), fixture(u"nine.out"_qs));
+    QCOMPARE(readBytes(f.path), fixture(u"nine.out"_s));
     QCOMPARE(f.lists.list().newPlace(), 10);
 }
 
@@ -276,7 +278,7 @@ void TestTopTenWindow::highlightOnlyOnAFreshLine()
     QFETCH(bool, fromMenu);
     QFETCH(int, highlighted);
     Fixture f(pictures);
-    writeBytes(f.path, fixture(u"nine.in"_qs));
+    writeBytes(f.path, fixture(u"nine.in"_s));
     fromMenu ? f.fromMenu() : f.freshResult();
     bool focused = false;
     QImage shown;
@@ -301,7 +303,7 @@ void TestTopTenWindow::highlightOnlyOnAFreshLine()
     QVERIFY(rows.size() >= 9);
     for (int row = 0; row < rows.size(); ++row)
         QVERIFY2((shown.copy(rows[row]) != plain.copy(rows[row])) == (row == highlighted),
-                 qPrintable(u"line %1"_qs.arg(row + 1)));
+                 qPrintable(u"line %1"_s.arg(row + 1)));
 }
 
 void TestTopTenWindow::deleteAll_data()
@@ -318,9 +320,9 @@ void TestTopTenWindow::deleteAll()
     QFETCH(bool, fromMenu);
     QFETCH(MsgResult, answer);
     Fixture f(pictures);
-    writeBytes(f.path, fixture(u"nine.in"_qs));
+    writeBytes(f.path, fixture(u"nine.in"_s));
     fromMenu ? f.fromMenu() : f.freshResult();
-    const QByteArray before = fromMenu ? fixture(u"nine.in"_qs) : fixture(u"nine.out"_qs);
+    const QByteArray before = fromMenu ? fixture(u"nine.in"_s) : fixture(u"nine.out"_s);
     f.test.messages.answers = {answer};
     int linesAfter = -1;
     QByteArray fileAfter;
@@ -334,8 +336,8 @@ void TestTopTenWindow::deleteAll()
 
     QCOMPARE(f.test.messages.calls.size(), 1);
     const ScriptedMessageBox::Call call = f.test.messages.calls.first();
-    QCOMPARE(call.text, u"Wirklich alle TOPTEN-Einträge löschen ?"_qs);
-    QCOMPARE(call.title, u"ACHTUNG"_qs);
+    QCOMPARE(call.text, u"Wirklich alle TOPTEN-Einträge löschen ?"_s);
+    QCOMPARE(call.title, u"ACHTUNG"_s);
     QCOMPARE(call.icon, MsgIcon::Question);
     QCOMPARE(call.buttons, MsgButtons::YesNo);
     const bool yes = answer == MsgResult::Yes;
@@ -350,14 +352,14 @@ void TestTopTenWindow::deleteAll()
         f.run();
         QCOMPARE(f.test.messages.calls.size(), 1);
         QCOMPARE(f.test.messages.calls.first().text,
-                 u"Hier wurde noch kein Spiel eingetragen !"_qs);
+                 u"Hier wurde noch kein Spiel eingetragen !"_s);
     }
 }
 
 void TestTopTenWindow::deleteAllFailingKeepsTheList()
 {
     Fixture f(pictures);
-    writeBytes(f.path, fixture(u"ten.in"_qs));
+    writeBytes(f.path, fixture(u"ten.in"_s));
     f.fromMenu();
     f.test.messages.answers = {MsgResult::Yes};
     int linesAfter = -1;
@@ -371,10 +373,10 @@ void TestTopTenWindow::deleteAllFailingKeepsTheList()
 
     QCOMPARE(f.test.messages.calls.size(), 2);
     const ScriptedMessageBox::Call failure = f.test.messages.calls.at(1);
-    QCOMPARE(failure.title, u"FEHLER !"_qs);
+    QCOMPARE(failure.title, u"FEHLER !"_s);
     QCOMPARE(failure.icon, MsgIcon::Exclamation);
-    QVERIFY(failure.text.contains(u"gespeichert"_qs));
-    QVERIFY(failure.text.endsWith(u"Die Einträge bleiben erhalten."_qs));
+    QVERIFY(failure.text.contains(u"gespeichert"_s));
+    QVERIFY(failure.text.endsWith(u"Die Einträge bleiben erhalten."_s));
     QCOMPARE(linesAfter, 10);
 }
 
@@ -382,11 +384,11 @@ void TestTopTenWindow::fileSystemFailures_data()
 {
     QTest::addColumn<bool>("fromMenu");
     QTest::addColumn<QString>("obstacle");
-    QTest::newRow("menu, folder is a regular file") << true << u"file"_qs;
-    QTest::newRow("menu, list path is a folder") << true << u"folder"_qs;
-    QTest::newRow("result, folder is a regular file") << false << u"file"_qs;
-    QTest::newRow("result, list path is a folder") << false << u"folder"_qs;
-    QTest::newRow("result, read-only list") << false << u"read-only list"_qs;
+    QTest::newRow("menu, folder is a regular file") << true << u"file"_s;
+    QTest::newRow("menu, list path is a folder") << true << u"folder"_s;
+    QTest::newRow("result, folder is a regular file") << false << u"file"_s;
+    QTest::newRow("result, list path is a folder") << false << u"folder"_s;
+    QTest::newRow("result, read-only list") << false << u"read-only list"_s;
 }
 
 void TestTopTenWindow::fileSystemFailures()
@@ -395,8 +397,8 @@ void TestTopTenWindow::fileSystemFailures()
     QFETCH(QString, obstacle);
     Fixture f(pictures);
     if (obstacle == u"file") {
-        writeBytes(f.dir.filePath(u"programm"_qs), "not a folder");
-        f.path = f.dir.filePath(u"programm/HSCLeicht.HSC"_qs);
+        writeBytes(f.dir.filePath(u"programm"_s), "not a folder");
+        f.path = f.dir.filePath(u"programm/HSCLeicht.HSC"_s);
     } else if (obstacle == u"folder") {
         QVERIFY(QDir(f.dir.path()).mkdir(Level::easy().fileName));
     } else {
@@ -408,18 +410,18 @@ void TestTopTenWindow::fileSystemFailures()
     const auto [call, windowOpen] = f.processToMessage();
 
     QCOMPARE(f.test.messages.calls.size(), 1);
-    QCOMPARE(call.title, u"FEHLER !"_qs);
+    QCOMPARE(call.title, u"FEHLER !"_s);
     QCOMPARE(call.icon, MsgIcon::Exclamation);
     QCOMPARE(call.buttons, MsgButtons::Ok);
-    QVERIFY(call.text.startsWith(u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(f.path)));
-    QCOMPARE(call.text.endsWith(u"Das Ergebnis wurde nicht eingetragen."_qs), !fromMenu);
+    QVERIFY(call.text.startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(f.path)));
+    QCOMPARE(call.text.endsWith(u"Das Ergebnis wurde nicht eingetragen."_s), !fromMenu);
     QVERIFY(!windowOpen);
     QVERIFY(f.test.sound.played.isEmpty()); // no "checker" for a result not saved
     if (obstacle == u"read-only list") {
-        QCOMPARE(call.text, u"Die TOP TEN-Datei\n"_qs + QDir::toNativeSeparators(f.path)
+        QCOMPARE(call.text, u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(f.path)
                                 + u"\nkonnte nicht gespeichert werden.\nSie ist schreibgeschützt.\n"
                                   u"Nichts daran wird verändert.\nDas Ergebnis wurde nicht "
-                                  u"eingetragen."_qs);
+                                  u"eingetragen."_s);
         QCOMPARE(readBytes(f.path), QByteArray("LEER\r\n"));
     }
 }
@@ -433,8 +435,8 @@ void TestTopTenWindow::hugeFileFromTheMenu()
     writeBytes(f.path, entries);
     f.fromMenu();
     const auto [call, windowOpen] = f.processToMessage();
-    QCOMPARE(call.title, u"FEHLER !"_qs);
-    QVERIFY(call.text.contains(u"zu groß"_qs));
+    QCOMPARE(call.title, u"FEHLER !"_s);
+    QVERIFY(call.text.contains(u"zu groß"_s));
     QVERIFY(!windowOpen);
     QCOMPARE(readBytes(f.path), entries);
 }
@@ -445,26 +447,26 @@ void TestTopTenWindow::layout_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<double>("points");
-    QTest::newRow("list") << u"list"_qs << QString() << QRect(960, 480, 6135, 3660) << 13.5;
+    QTest::newRow("list") << u"list"_s << QString() << QRect(960, 480, 6135, 3660) << 13.5;
     QTest::newRow("movesHeading")
-        << u"movesHeading"_qs << u"Züge"_qs << QRect(1080, 120, 855, 375) << 13.5;
+        << u"movesHeading"_s << u"Züge"_s << QRect(1080, 120, 855, 375) << 13.5;
     QTest::newRow("timeHeading")
-        << u"timeHeading"_qs << u"Zeit"_qs << QRect(1920, 120, 855, 375) << 13.5;
+        << u"timeHeading"_s << u"Zeit"_s << QRect(1920, 120, 855, 375) << 13.5;
     QTest::newRow("dateHeading")
-        << u"dateHeading"_qs << u"Datum"_qs << QRect(3120, 120, 1215, 375) << 13.5;
+        << u"dateHeading"_s << u"Datum"_s << QRect(3120, 120, 1215, 375) << 13.5;
     QTest::newRow("nameHeading")
-        << u"nameHeading"_qs << u"Name"_qs << QRect(4680, 120, 1215, 495) << 13.5;
-    QTest::newRow("place1") << u"place1"_qs << u"1"_qs << QRect(720, 480, 255, 375) << 12.0;
+        << u"nameHeading"_s << u"Name"_s << QRect(4680, 120, 1215, 495) << 13.5;
+    QTest::newRow("place1") << u"place1"_s << u"1"_s << QRect(720, 480, 255, 375) << 12.0;
     const int tops[] = {900, 1250, 1600, 1980, 2350, 2710, 3070, 3430};
     for (int i = 0; i < 8; ++i) {
-        const QString name = u"place%1"_qs.arg(i + 2);
+        const QString name = u"place%1"_s.arg(i + 2);
         QTest::newRow(qPrintable(name))
             << name << QString::number(i + 2) << QRect(720, tops[i], 255, 375) << 12.0;
     }
-    QTest::newRow("place10") << u"place10"_qs << u"10"_qs << QRect(600, 3800, 375, 375) << 12.0;
-    QTest::newRow("okButton") << u"okButton"_qs << u"&OK"_qs << QRect(960, 4320, 1455, 495)
+    QTest::newRow("place10") << u"place10"_s << u"10"_s << QRect(600, 3800, 375, 375) << 12.0;
+    QTest::newRow("okButton") << u"okButton"_s << u"&OK"_s << QRect(960, 4320, 1455, 495)
                               << 9.75;
-    QTest::newRow("deleteAllButton") << u"deleteAllButton"_qs << u"&Löschen"_qs
+    QTest::newRow("deleteAllButton") << u"deleteAllButton"_s << u"&Löschen"_s
                                      << QRect(5640, 4320, 1455, 495) << 9.75;
 }
 
@@ -478,8 +480,8 @@ void TestTopTenWindow::layout()
     Platform platform = test.platform();
     TopTenList hsc;
     TopTenWindow window(platform, pictures, hsc, QString());
-    QCOMPARE(window.objectName(), u"topTenWindow"_qs);
-    QCOMPARE(window.windowTitle(), u"TOP TEN"_qs);
+    QCOMPARE(window.objectName(), u"topTenWindow"_s);
+    QCOMPARE(window.windowTitle(), u"TOP TEN"_s);
     QCOMPARE(window.size(), QSize(503, 332));
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!window.bannerTimer->isActive());
@@ -494,8 +496,8 @@ void TestTopTenWindow::layout()
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), text);
         QCOMPARE(button->palette().color(QPalette::Button), QColor(255, 192, 128));
-        QCOMPARE(button->toolTip(), name == u"okButton"_qs ? u"Alles klar, ich will hier weg !!!"_qs
-                                                        : u"ALLE TopTen Einträge löschen"_qs);
+        QCOMPARE(button->toolTip(), name == u"okButton"_s ? u"Alles klar, ich will hier weg !!!"_s
+                                                        : u"ALLE TopTen Einträge löschen"_s);
     }
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         QVERIFY(list->isSortingEnabled());
@@ -507,7 +509,7 @@ void TestTopTenWindow::layout()
 void TestTopTenWindow::keyboard()
 {
     Fixture f(pictures);
-    writeBytes(f.path, fixture(u"ten.in"_qs));
+    writeBytes(f.path, fixture(u"ten.in"_s));
     f.fromMenu();
     QStringList focusOrder;
     bool altL = false;
@@ -526,7 +528,7 @@ void TestTopTenWindow::keyboard()
         QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
         altO = window->okButton->isDown();
     });
-    QCOMPARE(focusOrder, (QStringList{u"list"_qs, u"okButton"_qs, u"deleteAllButton"_qs}));
+    QCOMPARE(focusOrder, (QStringList{u"list"_s, u"okButton"_s, u"deleteAllButton"_s}));
     QVERIFY(altL);
     QVERIFY(altO);
 }
@@ -536,10 +538,10 @@ void TestTopTenWindow::keyboard()
 void TestTopTenWindow::textsFitAndScreenshot()
 {
     Fixture f(pictures);
-    writeBytes(f.path, fixture(u"ten.in"_qs));
+    writeBytes(f.path, fixture(u"ten.in"_s));
     f.moves = 44;
-    f.time = u"02:00:0"_qs;
-    f.playerName = u"Jürgen"_qs;
+    f.time = u"02:00:0"_s;
+    f.playerName = u"Jürgen"_s;
     f.freshResult();
     QStringList tooSmall;
     QImage shot;
@@ -573,7 +575,7 @@ void TestTopTenWindow::textsFitAndScreenshot()
         painter.drawText(QRect(6, 0, client.width() - 12, 24), Qt::AlignVCenter,
                          window->windowTitle());
     });
-    QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(u", "_qs)));
+    QVERIFY2(tooSmall.isEmpty(), qPrintable(tooSmall.join(u", "_s)));
     QVERIFY(!shot.isNull());
     const QString out = qEnvironmentVariable("PARILO_SCREENSHOT");
     if (!out.isEmpty())

@@ -11,17 +11,19 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QColor creditColour{192, 64, 0};
 }
 
 AboutWindow::AboutWindow(WebBrowser& browser, const PictureStore& pictures, QWidget* parent)
-    : TiledDialog("aboutWindow", QString(19, u' ') + u"Tamrik's Parilo"_qs,
+    : TiledDialog("aboutWindow", QString(19, u' ') + u"Tamrik's Parilo"_s,
                   twipsRect(0, 0, 3615, 3645).size(), pictures, parent)
     , browser_(browser)
 {
     // Created in tab order: OK first, so it holds the focus when the window opens.
-    QPushButton* ok = style::makeButton(this, "okButton", u"OK"_qs, twipsRect(1200, 3120, 1335, 375),
+    QPushButton* ok = style::makeButton(this, "okButton", u"OK"_s, twipsRect(1200, 3120, 1335, 375),
                                         style::verdana(9.75), style::buttonFace);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     QPushButton* homePage =
@@ -30,8 +32,8 @@ AboutWindow::AboutWindow(WebBrowser& browser, const PictureStore& pictures, QWid
     connect(homePage, &QPushButton::clicked, this, &AboutWindow::openHomePage);
 
     auto* picture = new QLabel(this);
-    picture->setObjectName(u"picture"_qs);
-    picture->setAccessibleName(u"Bild: Elefant"_qs);
+    picture->setObjectName(u"picture"_s);
+    picture->setAccessibleName(u"Bild: Elefant"_s);
     picture->setGeometry(twipsRect(1200, 720, 1350, 1770));
     picture->setPixmap(pictures_.aboutPicture);
     if (!pictures_.aboutPicture.isNull())

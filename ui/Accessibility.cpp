@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A counter's value, read with its caption and, in the two-player panel, whose counter it is:
@@ -29,7 +31,7 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        const QString whose = owner_ ? *owner_ + u", "_qs : QString();
+        const QString whose = owner_ ? *owner_ + u", "_s : QString();
         return whose + caption_->text() + u' ' + static_cast<const QLabel*>(widget())->text();
     }
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // The card that took the last press of the left button.
 QPointer<CardImage> lastPressed;
@@ -15,7 +17,7 @@ CardImage::CardImage(int index, QWidget* parent)
     : QLabel(parent)
     , index_(index)
 {
-    setObjectName(u"card%1"_qs.arg(index));
+    setObjectName(u"card%1"_s.arg(index));
     setProperty("index", index);
 }
 
@@ -41,7 +43,7 @@ void CardImage::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     lastPressed = this;
-    emit clicked(index_);
+    Q_EMIT clicked(index_);
 }
 
 // Qt turns a quick second press into a double click wherever it lands, and the cards lie only a

@@ -19,7 +19,7 @@ public:
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return pixmap(); }
 
-signals:
+Q_SIGNALS:
     void clicked(int index);
 
 protected:

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor textColour{192, 64, 0};
@@ -18,13 +20,13 @@ const QColor textColour{192, 64, 0};
 
 QString FarewellWindow::farewellText()
 {
-    const QString lineBreak = u"\r\n"_qs;
-    return u" Ich hoffe, dass Sie viel Spaß mit"_qs + lineBreak + u"Tamrik's Parilo"_qs + lineBreak
-           + u"hatten."_qs;
+    const QString lineBreak = u"\r\n"_s;
+    return u" Ich hoffe, dass Sie viel Spaß mit"_s + lineBreak + u"Tamrik's Parilo"_s + lineBreak
+           + u"hatten."_s;
 }
 
 FarewellWindow::FarewellWindow(WebBrowser& browser, const PictureStore& pictures, QWidget* parent)
-    : TiledDialog("farewellWindow", QString(41, u' ') + u"Tamrik's Parilo"_qs,
+    : TiledDialog("farewellWindow", QString(41, u' ') + u"Tamrik's Parilo"_s,
                   twipsRect(0, 0, 6240, 6315).size(), pictures, parent)
     , browser_(browser)
 {
@@ -37,19 +39,19 @@ FarewellWindow::FarewellWindow(WebBrowser& browser, const PictureStore& pictures
     style::makeLabel(this, "infoNote", webpages::infoText, twipsRect(120, 3360, 6135, 1215),
                      style::verdana(11.25), textColour)
         ->setAlignment(centred);
-    style::makeLabel(this, "homePageNote", u"Homepage vom Autor"_qs,
+    style::makeLabel(this, "homePageNote", u"Homepage vom Autor"_s,
                      twipsRect(1680, 4920, 3015, 255), style::verdana(9), textColour)
         ->setAlignment(centred);
 
     // Tab chain: "und Tschüss" (holds the focus), the home page, "Klick hier".
     QPushButton* bye =
-        style::makeButton(this, "byeButton", u"und Tschüss"_qs, twipsRect(2280, 5760, 1815, 375),
+        style::makeButton(this, "byeButton", u"und Tschüss"_s, twipsRect(2280, 5760, 1815, 375),
                           style::msSansSerif(9.75), style::buttonFace);
     QPushButton* homePage = style::makeButton(this, "homePageButton", webpages::homePageAddress,
                                               twipsRect(2040, 5160, 2295, 375),
                                               style::verdana(9.75), style::actionFace);
     QPushButton* info =
-        style::makeButton(this, "infoButton", u"Klick hier"_qs, twipsRect(2280, 4320, 1815, 255),
+        style::makeButton(this, "infoButton", u"Klick hier"_s, twipsRect(2280, 4320, 1815, 255),
                           style::verdana(9.75), style::actionFace);
     connect(bye, &QPushButton::clicked, this, &QDialog::accept);
     connect(homePage, &QPushButton::clicked, this, [this] { openPage(webpages::homePage); });

@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Fills the band between two nested rectangles.
@@ -25,7 +27,7 @@ FocusRing::FocusRing(QWidget* owner, QWidget* parent)
     : QFocusFrame(parent)
     , owner_(owner)
 {
-    setObjectName(u"focusRing"_qs);
+    setObjectName(u"focusRing"_s);
     if (owner->parentWidget() == parent)
         stackUnder(owner);
     hide();

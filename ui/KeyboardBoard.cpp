@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The board: its children are the cards in play, row by row.
@@ -126,7 +128,7 @@ protected:
             const QString name = window->accessibleName().isEmpty()
                                      ? window->windowTitle().simplified()
                                      : window->accessibleName();
-            window->setAccessibleName(news_ + u". "_qs + name);
+            window->setAccessibleName(news_ + u". "_s + name);
             QCoreApplication::instance()->removeEventFilter(this);
         }
         return QObject::eventFilter(watched, event);
@@ -149,8 +151,8 @@ KeyboardBoard::KeyboardBoard(const Game& game, QWidget* parent)
         return true;
     }();
     Q_UNUSED(described);
-    setObjectName(u"keyboardBoard"_qs);
-    setAccessibleName(u"Spielfeld"_qs);
+    setObjectName(u"keyboardBoard"_s);
+    setAccessibleName(u"Spielfeld"_s);
     setGeometry(parent->rect());
     setFocusPolicy(Qt::TabFocus);
     ring_ = new FocusRing(this, this); // made first, so that every card lies above it
@@ -179,16 +181,16 @@ KeyboardBoard::KeyboardBoard(const Game& game, QWidget* parent)
     connect(&game, &Game::turnBackChanged, this, [this](bool visible) {
         if (visible || game_.gameOver())
             return;
-        tell(u"Umgedreht"_qs);
+        tell(u"Umgedreht"_s);
         if (!game_.setup().single)
             tell(whoseTurn());
     });
     // Made before the window connects its result windows, so the end is told before they open.
     auto end = [this] {
-        setStatus(u"Spiel beendet"_qs);
-        tell(u"Spiel beendet"_qs);
+        setStatus(u"Spiel beendet"_s);
+        tell(u"Spiel beendet"_s);
         announce();
-        new NewsForNextWindow(u"Spiel beendet"_qs, this);
+        new NewsForNextWindow(u"Spiel beendet"_s, this);
     };
     connect(&game, &Game::singleGameOver, this, end);
     connect(&game, &Game::twoPlayerGameOver, this, end);
@@ -242,10 +244,10 @@ QRect KeyboardBoard::playArea() const
 QString KeyboardBoard::cardName(int index) const
 {
     const int face = game_.shownFace(index);
-    QString shows = u"verdeckt"_qs;
+    QString shows = u"verdeckt"_s;
     if (face >= 0)
-        shows = game_.cardFound(index) ? faceName(face) + u", gefunden"_qs : faceName(face);
-    return u"Karte Reihe %1, Spalte %2: %3"_qs.arg(cardRow(index) + 1)
+        shows = game_.cardFound(index) ? faceName(face) + u", gefunden"_s : faceName(face);
+    return u"Karte Reihe %1, Spalte %2: %3"_s.arg(cardRow(index) + 1)
         .arg(cardColumn(index) - firstColumn() + 1)
         .arg(shows);
 }
@@ -260,7 +262,7 @@ void KeyboardBoard::activate(int index)
     if (!inPlay(index))
         return;
     moveCursorTo(index);
-    emit cardActivated(index);
+    Q_EMIT cardActivated(index);
 }
 
 void KeyboardBoard::resetCursor()
@@ -333,7 +335,7 @@ void KeyboardBoard::announce()
     if (!announcing_)
         return;
     announcing_ = false;
-    news_ = hasFocus() ? pendingNews_.join(u". "_qs) : QString();
+    news_ = hasFocus() ? pendingNews_.join(u". "_s) : QString();
     pendingNews_.clear();
     if (!hasFocus()) {
         // The board tells of the card when it takes the focus, which it may be waiting for while
@@ -419,5 +421,5 @@ void KeyboardBoard::showWhoseTurn()
 QString KeyboardBoard::whoseTurn() const
 {
     const QString& name = game_.smiley1Visible() ? game_.setup().player1Name : game_.setup().player2Name;
-    return name + u" ist am Zug"_qs;
+    return name + u" ist am Zug"_s;
 }

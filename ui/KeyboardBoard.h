@@ -57,7 +57,7 @@ public:
     // "Umgedreht", "Spiel beendet"); empty once the cursor moves on.
     const QString& news() const { return news_; }
 
-signals:
+Q_SIGNALS:
     void cardActivated(int index);
 
 protected:

@@ -34,6 +34,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor windowColour{255, 224, 192};
@@ -46,7 +48,7 @@ public:
         : QWidget(parent)
         , pictures_(pictures)
     {
-        setObjectName(u"client"_qs);
+        setObjectName(u"client"_s);
         setFixedSize(794, 554);
     }
 
@@ -143,7 +145,7 @@ MainWindow::MainWindow(Platform& platform, const PictureStore& pictures,
     , endAction_([] { QCoreApplication::quit(); })
     , placement_(new WindowPlacement(this, WindowPlacement::Anchor::Screen))
 {
-    setObjectName(u"mainWindow"_qs);
+    setObjectName(u"mainWindow"_s);
     setWindowTitle(gameTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -168,7 +170,7 @@ void MainWindow::buildContent()
     buildBoard(client); // after the buttons: the board and the sound switch follow them on Tab
 
     clockTimer = new QTimer(this);
-    clockTimer->setObjectName(u"clockTimer"_qs);
+    clockTimer->setObjectName(u"clockTimer"_s);
     clockTimer->setInterval(100);
     connect(clockTimer, &QTimer::timeout, this, &MainWindow::tick);
 
@@ -220,7 +222,7 @@ void MainWindow::buildBoard(QWidget* client)
         cards[static_cast<std::size_t>(i)] = card;
     }
     soundSwitch = new SoundSwitch(client);
-    soundSwitch->setObjectName(u"soundSwitch"_qs);
+    soundSwitch->setObjectName(u"soundSwitch"_s);
     soundSwitch->setGeometry(twipsRect(11280, 240, 480, 480));
     soundSwitch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(soundSwitch, &SoundSwitch::clicked, this, &MainWindow::toggleSound);
@@ -230,17 +232,17 @@ void MainWindow::buildSinglePanel(QWidget* client)
 {
     singlePanel = new Panel(client, "singlePanel", twipsRect(960, 6480, 9975, 615));
     const QFont font = style::verdana(12);
-    QLabel* movesCaption = makeCounter(singlePanel, "movesCaption", u"Züge:"_qs,
+    QLabel* movesCaption = makeCounter(singlePanel, "movesCaption", u"Züge:"_s,
                                        twipsRect(480, 240, 750, 270), font, Qt::black, true);
-    singleMoves = makeCounter(singlePanel, "singleMoves", u"0"_qs, twipsRect(1440, 240, 165, 270),
+    singleMoves = makeCounter(singlePanel, "singleMoves", u"0"_s, twipsRect(1440, 240, 165, 270),
                               font, Qt::black, true);
-    QLabel* foundCaption = makeCounter(singlePanel, "foundCaption", u"Paare gefunden:"_qs,
+    QLabel* foundCaption = makeCounter(singlePanel, "foundCaption", u"Paare gefunden:"_s,
                                        twipsRect(3600, 240, 2220, 270), font, Qt::black, true);
-    singleFound = makeCounter(singlePanel, "singleFound", u"0"_qs, twipsRect(6240, 240, 165, 270),
+    singleFound = makeCounter(singlePanel, "singleFound", u"0"_s, twipsRect(6240, 240, 165, 270),
                               font, Qt::black, true);
-    QLabel* timeCaption = makeCounter(singlePanel, "timeCaption", u"Zeit:"_qs,
+    QLabel* timeCaption = makeCounter(singlePanel, "timeCaption", u"Zeit:"_s,
                                       twipsRect(7560, 240, 585, 270), font, Qt::black, true);
-    singleTime = makeCounter(singlePanel, "singleTime", u"00:00:0"_qs,
+    singleTime = makeCounter(singlePanel, "singleTime", u"00:00:0"_s,
                              twipsRect(8400, 240, 1005, 270), font, Qt::black, true);
     readAsCounter(singleMoves, movesCaption);
     readAsCounter(singleFound, foundCaption);
@@ -270,34 +272,34 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
         return smiley;
     };
     smiley1 = makeSmiley("smiley1", 1560);
-    player1Name = style::makeLabel(twoPlayerPanel, "player1Name", u"Spieler 1"_qs,
+    player1Name = style::makeLabel(twoPlayerPanel, "player1Name", u"Spieler 1"_s,
                                 twipsRect(2160, 240, 1815, 375), nameFont, red);
     player1Name->setAlignment(Qt::AlignCenter);
-    QLabel* moves1Caption = makeCounter(twoPlayerPanel, "player1MovesCaption", u"Züge:"_qs,
+    QLabel* moves1Caption = makeCounter(twoPlayerPanel, "player1MovesCaption", u"Züge:"_s,
                                         twipsRect(600, 720, 705, 300), font, red, true);
-    player1Moves = makeCounter(twoPlayerPanel, "player1Moves", u"0"_qs,
+    player1Moves = makeCounter(twoPlayerPanel, "player1Moves", u"0"_s,
                                twipsRect(1560, 720, 855, 255), font, red, false);
-    QLabel* found1Caption = makeCounter(twoPlayerPanel, "player1FoundCaption", u"Gefunden:"_qs,
+    QLabel* found1Caption = makeCounter(twoPlayerPanel, "player1FoundCaption", u"Gefunden:"_s,
                                         twipsRect(2520, 720, 1335, 375), font, red, false);
-    player1Found = makeCounter(twoPlayerPanel, "player1Found", u"0"_qs,
+    player1Found = makeCounter(twoPlayerPanel, "player1Found", u"0"_s,
                                twipsRect(4080, 720, 495, 255), font, red, false);
 
     auto* line = new QFrame(twoPlayerPanel);
-    line->setObjectName(u"divider"_qs);
+    line->setObjectName(u"divider"_s);
     line->setGeometry(twipsToPixels(5160) - 1, twipsToPixels(360), 3, twipsToPixels(1080 - 360));
     style::setBackground(line, welcomeColour);
 
     smiley2 = makeSmiley("smiley2", 6240);
-    player2Name = style::makeLabel(twoPlayerPanel, "player2Name", u"Spieler 2"_qs,
+    player2Name = style::makeLabel(twoPlayerPanel, "player2Name", u"Spieler 2"_s,
                                 twipsRect(6720, 240, 2175, 375), nameFont, blue);
     player2Name->setAlignment(Qt::AlignCenter);
-    QLabel* moves2Caption = makeCounter(twoPlayerPanel, "player2MovesCaption", u"Züge:"_qs,
+    QLabel* moves2Caption = makeCounter(twoPlayerPanel, "player2MovesCaption", u"Züge:"_s,
                                         twipsRect(5520, 720, 705, 300), font, blue, true);
-    player2Moves = makeCounter(twoPlayerPanel, "player2Moves", u"0"_qs,
+    player2Moves = makeCounter(twoPlayerPanel, "player2Moves", u"0"_s,
                                twipsRect(6360, 720, 495, 255), font, blue, false);
-    QLabel* found2Caption = makeCounter(twoPlayerPanel, "player2FoundCaption", u"Gefunden:"_qs,
+    QLabel* found2Caption = makeCounter(twoPlayerPanel, "player2FoundCaption", u"Gefunden:"_s,
                                         twipsRect(7080, 720, 1335, 375), font, blue, false);
-    player2Found = makeCounter(twoPlayerPanel, "player2Found", u"0"_qs,
+    player2Found = makeCounter(twoPlayerPanel, "player2Found", u"0"_s,
                                twipsRect(8640, 720, 495, 255), font, blue, false);
     // Each counter is read with its player's name: "Rot, Gefunden: 2".
     const QString* name1 = &game_.setup().player1Name;
@@ -310,17 +312,17 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
 
 void MainWindow::buildButtons(QWidget* client)
 {
-    startButton = style::makeButton(client, "startButton", u"&START"_qs, twipsRect(480, 7560, 1455, 495),
+    startButton = style::makeButton(client, "startButton", u"&START"_s, twipsRect(480, 7560, 1455, 495),
                                  style::verdana(9.75), style::buttonFace,
-                                 u"Start oder Neustart bei laufendem Spiel  "_qs);
+                                 u"Start oder Neustart bei laufendem Spiel  "_s);
     turnBackButton =
-        style::makeButton(client, "turnBackButton", u"Umdrehen"_qs, twipsRect(4560, 7440, 3375, 615),
+        style::makeButton(client, "turnBackButton", u"Umdrehen"_s, twipsRect(4560, 7440, 3375, 615),
                           style::verdana(11.25), style::actionFace,
                           u"Diesen Klick kannst du auch bewirken wenn du auf ein bereits "
-                          "aufgedecktes Bild klickst."_qs);
+                          "aufgedecktes Bild klickst."_s);
     turnBackButton->hide();
-    endButton = style::makeButton(client, "endButton", u"&ENDE"_qs, twipsRect(10080, 7440, 1455, 495),
-                                style::verdana(9.75), style::buttonFace, u".....und TSCHÜSS"_qs);
+    endButton = style::makeButton(client, "endButton", u"&ENDE"_s, twipsRect(10080, 7440, 1455, 495),
+                                style::verdana(9.75), style::buttonFace, u".....und TSCHÜSS"_s);
     connect(startButton, &QPushButton::clicked, this, &MainWindow::start);
     connect(turnBackButton, &QPushButton::clicked, this, &MainWindow::turnMissBack);
     connect(endButton, &QPushButton::clicked, this, &MainWindow::endProgram);
@@ -340,23 +342,23 @@ void MainWindow::buildMenu()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    addEntry(bar, "setupAction", u"Name u. Schwierigkeitsgrad"_qs, {}, &MainWindow::openSetup);
+    addEntry(bar, "setupAction", u"Name u. Schwierigkeitsgrad"_s, {}, &MainWindow::openSetup);
 
-    QMenu* topTen = bar->addMenu(u"TOP TEN Liste anzeigen"_qs);
-    topTen->setObjectName(u"topTenMenu"_qs);
-    topTen->menuAction()->setObjectName(u"topTenMenu"_qs);
-    addEntry(topTen, "easyListAction", u"Leicht        ( 18 Bildpaare)"_qs,
+    QMenu* topTen = bar->addMenu(u"TOP TEN Liste anzeigen"_s);
+    topTen->setObjectName(u"topTenMenu"_s);
+    topTen->menuAction()->setObjectName(u"topTenMenu"_s);
+    addEntry(topTen, "easyListAction", u"Leicht        ( 18 Bildpaare)"_s,
              QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { showTopTen(Level::easy()); });
-    addEntry(topTen, "mediumListAction", u"Mittel         (30 Bildpaare)"_qs,
+    addEntry(topTen, "mediumListAction", u"Mittel         (30 Bildpaare)"_s,
              QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { showTopTen(Level::medium()); });
-    addEntry(topTen, "hardListAction", u"Schwer      (42 Bildpaare)"_qs,
+    addEntry(topTen, "hardListAction", u"Schwer      (42 Bildpaare)"_s,
              QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { showTopTen(Level::hard()); });
 
-    QMenu* help = bar->addMenu(u"Hilfe"_qs);
-    help->setObjectName(u"helpMenu"_qs);
-    help->menuAction()->setObjectName(u"helpMenu"_qs);
-    addEntry(help, "helpAction", u"Hilfe"_qs, QKeySequence(Qt::Key_F1), &MainWindow::showHelp);
-    addEntry(help, "aboutAction", u"About"_qs, {}, &MainWindow::showAbout);
+    QMenu* help = bar->addMenu(u"Hilfe"_s);
+    help->setObjectName(u"helpMenu"_s);
+    help->menuAction()->setObjectName(u"helpMenu"_s);
+    addEntry(help, "helpAction", u"Hilfe"_s, QKeySequence(Qt::Key_F1), &MainWindow::showHelp);
+    addEntry(help, "aboutAction", u"About"_s, {}, &MainWindow::showAbout);
 }
 
 void MainWindow::showStartupMosaic()
@@ -378,10 +380,10 @@ void MainWindow::namePlayers()
         if (widget->accessibleName() != text)
             widget->setAccessibleName(text);
     };
-    name(player1Name, u"Spieler 1: "_qs + setup.player1Name);
-    name(player2Name, u"Spieler 2: "_qs + setup.player2Name);
-    name(smiley1, setup.player1Name + u" ist am Zug"_qs);
-    name(smiley2, setup.player2Name + u" ist am Zug"_qs);
+    name(player1Name, u"Spieler 1: "_s + setup.player1Name);
+    name(player2Name, u"Spieler 2: "_s + setup.player2Name);
+    name(smiley1, setup.player1Name + u" ist am Zug"_s);
+    name(smiley2, setup.player2Name + u" ist am Zug"_s);
 }
 
 void MainWindow::showPictures()
@@ -422,11 +424,11 @@ void MainWindow::startGame(const GameSetup& setup, bool newSeries)
     setWindowTitle(gameCaption(setup));
     singleTime->setText(clockStartText);
     if (setup.single) {
-        turnBackButton->setText(u"Umdrehen"_qs);
+        turnBackButton->setText(u"Umdrehen"_s);
         twoPlayerPanel->hide();
         singlePanel->show();
     } else {
-        turnBackButton->setText(u"Umdrehen/Spielerwechsel"_qs);
+        turnBackButton->setText(u"Umdrehen/Spielerwechsel"_s);
         singlePanel->hide();
         twoPlayerPanel->show();
         style::setFittedText(player1Name, setup.player1Name, style::msSansSerif(13.5));
@@ -483,7 +485,7 @@ void MainWindow::showResult()
 {
     ResultWindow window(game_.setup(), game_.tally(), pictures_, this);
     // The applause belongs to the award itself, so it sounds even with the cues switched off.
-    platform_.sound.play(u"applause"_qs);
+    platform_.sound.play(u"applause"_s);
     window.exec();
 }
 
@@ -569,5 +571,5 @@ void MainWindow::showSoundSwitch()
 {
     const bool on = cues_.isOn();
     soundSwitch->showState(on, on ? pictures_.soundOnPicture : pictures_.soundOffPicture,
-                      on ? u"Ton ausschalten"_qs : u"Ton einschalten"_qs);
+                      on ? u"Ton ausschalten"_s : u"Ton einschalten"_s);
 }

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // A tally grows with its number but never shrinks below its designed box, so a small number
 // stays centred under the name and a large one is never cut off.
@@ -22,11 +24,11 @@ void fitToText(QLabel* label)
 
 ResultWindow::ResultWindow(const GameSetup& setup, const Tally& tally, const PictureStore& pictures,
                            QWidget* parent)
-    : TiledDialog("resultWindow", QString(37, u' ') + u"Spielstand"_qs,
+    : TiledDialog("resultWindow", QString(37, u' ') + u"Spielstand"_s,
                   twipsRect(0, 0, 5820, 2220).size(), pictures, parent)
 {
     // The OK button comes first so that it is first in the tab order and holds the focus.
-    okButton_ = style::makeButton(this, "okButton", u"OK"_qs, twipsRect(2400, 1680, 735, 375),
+    okButton_ = style::makeButton(this, "okButton", u"OK"_s, twipsRect(2400, 1680, 735, 375),
                                   style::verdana(9.75), style::buttonFace);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
@@ -48,10 +50,10 @@ ResultWindow::ResultWindow(const GameSetup& setup, const Tally& tally, const Pic
         QLabel* count = style::makeLabel(this, name, QString::number(wins),
                                          twipsRect(left, 840, 870, 555), tallyFont, colour);
         count->setAlignment(centred);
-        count->setAccessibleName(u"Siege von %1: %2"_qs.arg(player).arg(wins));
+        count->setAccessibleName(u"Siege von %1: %2"_s.arg(player).arg(wins));
         fitToText(count);
     }
-    style::makeLabel(this, "colon", u":"_qs, twipsRect(2640, 840, 135, 615), tallyFont);
+    style::makeLabel(this, "colon", u":"_s, twipsRect(2640, 840, 135, 615), tallyFont);
 
     okButton_->setFocus();
 }

@@ -9,6 +9,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The loudspeaker: a toggle, checked while the sound cues are on. Qt gives its own toggle buttons
@@ -24,7 +26,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return soundSwitch()->isOn() ? u"Ton an"_qs : u"Ton aus"_qs;
+            return soundSwitch()->isOn() ? u"Ton an"_s : u"Ton aus"_s;
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -43,7 +45,7 @@ public:
     QStringList keyBindingsForAction(const QString& action) const override
     {
         if (action == toggleAction() || action == pressAction())
-            return {u"Leertaste"_qs};
+            return {u"Leertaste"_s};
         return {};
     }
 };

@@ -17,11 +17,11 @@ public:
 
     bool isOn() const { return on_; }
     // Asks for the switch, as a click does.
-    void press() { emit clicked(); }
+    void press() { Q_EMIT clicked(); }
     // The picture and tooltip of a state; a screen reader hears "Ton an" or "Ton aus".
     void showState(bool on, const QPixmap& picture, const QString& toolTip);
 
-signals:
+Q_SIGNALS:
     void clicked();
 
 protected:

@@ -18,6 +18,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+using namespace Qt::StringLiterals;
+
 namespace style {
 
 namespace {
@@ -107,7 +109,7 @@ private:
 class GameStyle final : public QProxyStyle {
 public:
     GameStyle()
-        : QProxyStyle(QStyleFactory::create(u"Fusion"_qs))
+        : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
     {}
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
@@ -200,12 +202,12 @@ void installApplicationStyle()
 
 QFont verdana(double pointSize, bool bold)
 {
-    return makeFont(u"Verdana"_qs, u"Parilo Wide"_qs, pointSize, bold, false);
+    return makeFont(u"Verdana"_s, u"Parilo Wide"_s, pointSize, bold, false);
 }
 
 QFont msSansSerif(double pointSize, bool bold, bool italic)
 {
-    return makeFont(u"MS Sans Serif"_qs, u"Parilo Sans"_qs, pointSize, bold, italic);
+    return makeFont(u"MS Sans Serif"_s, u"Parilo Sans"_s, pointSize, bold, italic);
 }
 
 void registerEmbeddedFonts()
@@ -251,7 +253,7 @@ void setBackground(QWidget* widget, const QColor& colour)
 
 QString labelLines(QString text)
 {
-    text.replace(u"\r\n"_qs, u"\n"_qs);
+    text.replace(u"\r\n"_s, u"\n"_s);
     text.replace(u'\r', u'\n');
     return text;
 }
@@ -280,7 +282,7 @@ void setFittedText(QRadioButton* option, const QString& text, const QFont& font)
     const int width =
         option->style()->subElementRect(QStyle::SE_RadioButtonContents, &room, option).width();
     option->setFont(fittedFont(font, text, width));
-    option->setText(QString(text).replace(u'&', u"&&"_qs));
+    option->setText(QString(text).replace(u'&', u"&&"_s));
 }
 
 QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text,

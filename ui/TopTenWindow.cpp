@@ -19,9 +19,11 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
-const QString sorryTitle = u"SORRY"_qs;
-const QString failureTitle = u"FEHLER !"_qs;
+const QString sorryTitle = u"SORRY"_s;
+const QString failureTitle = u"FEHLER !"_s;
 const QColor windowColour{255, 255, 128};
 const QColor listBackground{224, 224, 224};
 const QColor listText{0, 0, 255};
@@ -60,7 +62,7 @@ protected:
 
 TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, TopTenList& topTen,
                            const QString& listPath, QWidget* parent)
-    : TiledDialog("topTenWindow", u"TOP TEN"_qs, twipsRect(0, 0, 7545, 4980).size(), pictures, parent,
+    : TiledDialog("topTenWindow", u"TOP TEN"_s, twipsRect(0, 0, 7545, 4980).size(), pictures, parent,
                   windowColour)
     , platform_(platform)
     , topTen_(topTen)
@@ -69,8 +71,8 @@ TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, Top
     setWindowIcon(pictures_.dialogIcon);
 
     list = new QListWidget(this);
-    list->setObjectName(u"list"_qs);
-    list->setAccessibleName(u"TOP TEN Liste"_qs);
+    list->setObjectName(u"list"_s);
+    list->setAccessibleName(u"TOP TEN Liste"_s);
     list->setGeometry(twipsRect(960, 480, 6135, 3660));
     list->setFont(style::msSansSerif(13.5));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -83,30 +85,30 @@ TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, Top
     list->setPalette(listPalette);
 
     const QFont headingFont = style::msSansSerif(13.5);
-    style::makeLabel(this, "movesHeading", u"Züge"_qs, twipsRect(1080, 120, 855, 375), headingFont);
-    style::makeLabel(this, "timeHeading", u"Zeit"_qs, twipsRect(1920, 120, 855, 375), headingFont);
-    style::makeLabel(this, "dateHeading", u"Datum"_qs, twipsRect(3120, 120, 1215, 375),
+    style::makeLabel(this, "movesHeading", u"Züge"_s, twipsRect(1080, 120, 855, 375), headingFont);
+    style::makeLabel(this, "timeHeading", u"Zeit"_s, twipsRect(1920, 120, 855, 375), headingFont);
+    style::makeLabel(this, "dateHeading", u"Datum"_s, twipsRect(3120, 120, 1215, 375),
                      headingFont);
-    style::makeLabel(this, "nameHeading", u"Name"_qs, twipsRect(4680, 120, 1215, 495), headingFont);
+    style::makeLabel(this, "nameHeading", u"Name"_s, twipsRect(4680, 120, 1215, 495), headingFont);
 
     const QFont rankFont = style::msSansSerif(12);
-    style::makeLabel(this, "place1", u"1"_qs, twipsRect(720, 480, 255, 375), rankFont);
+    style::makeLabel(this, "place1", u"1"_s, twipsRect(720, 480, 255, 375), rankFont);
     for (std::size_t i = 0; i < placeTops.size(); ++i) {
         const QByteArray name = "place" + QByteArray::number(static_cast<int>(i) + 2);
         style::makeLabel(this, name.constData(), QString::number(i + 2),
                          twipsRect(720, placeTops[i], 255, 375), rankFont);
     }
-    style::makeLabel(this, "place10", u"10"_qs, twipsRect(600, 3800, 375, 375), rankFont);
+    style::makeLabel(this, "place10", u"10"_s, twipsRect(600, 3800, 375, 375), rankFont);
     // Label texts stand at the top of their boxes, so the headings line up whatever their height.
     for (QLabel* label : findChildren<QLabel*>())
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    okButton = style::makeButton(this, "okButton", u"&OK"_qs, twipsRect(960, 4320, 1455, 495),
+    okButton = style::makeButton(this, "okButton", u"&OK"_s, twipsRect(960, 4320, 1455, 495),
                                  style::verdana(9.75), style::buttonFace,
-                                 u"Alles klar, ich will hier weg !!!"_qs);
-    deleteAllButton = style::makeButton(this, "deleteAllButton", u"&Löschen"_qs,
+                                 u"Alles klar, ich will hier weg !!!"_s);
+    deleteAllButton = style::makeButton(this, "deleteAllButton", u"&Löschen"_s,
                                         twipsRect(5640, 4320, 1455, 495), style::verdana(9.75),
-                                        style::buttonFace, u"ALLE TopTen Einträge löschen"_qs);
+                                        style::buttonFace, u"ALLE TopTen Einträge löschen"_s);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(deleteAllButton, &QPushButton::clicked, this, &TopTenWindow::deleteAll);
     setTabOrder(list, okButton);
@@ -115,7 +117,7 @@ TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, Top
     list->installEventFilter(this);
 
     bannerTimer = new QTimer(this);
-    bannerTimer->setObjectName(u"bannerTimer"_qs);
+    bannerTimer->setObjectName(u"bannerTimer"_s);
     bannerTimer->setInterval(250);
     connect(bannerTimer, &QTimer::timeout, this, &TopTenWindow::scrollBanner);
 }
@@ -155,13 +157,13 @@ void TopTenWindow::reject()
 
 void TopTenWindow::deleteAll()
 {
-    if (platform_.messages.show(this, u"Wirklich alle TOPTEN-Einträge löschen ?"_qs, u"ACHTUNG"_qs,
+    if (platform_.messages.show(this, u"Wirklich alle TOPTEN-Einträge löschen ?"_s, u"ACHTUNG"_s,
                                 MsgIcon::Question, MsgButtons::YesNo)
         != MsgResult::Yes)
         return;
     // The list is emptied only once the file is: a failed write must not look like success.
     if (!topTen_.clear(listPath_)) {
-        platform_.messages.show(this, topTen_.errorText() + u"\nDie Einträge bleiben erhalten."_qs,
+        platform_.messages.show(this, topTen_.errorText() + u"\nDie Einträge bleiben erhalten."_s,
                                 failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
@@ -174,7 +176,7 @@ void TopTenWindow::showBanner(const QString& banner)
     bannerPos_ = 1;
     // A screen reader calls the window by the whole banner, once: the scrolling caption would be
     // read as whatever part of it is on show.
-    const qsizetype arrows = banner.lastIndexOf(u">>>>>"_qs);
+    const qsizetype arrows = banner.lastIndexOf(u">>>>>"_s);
     setAccessibleName((arrows < 0 ? banner : banner.left(arrows)).trimmed());
     setWindowTitle(banner.left(bannerFirstCaptionLength));
     bannerTimer->start();
@@ -204,9 +206,9 @@ void TopTenLists::showList(const Level& level)
     if (!topTen_.load(listPath))
         showFailure({});
     else if (topTen_.isEmpty())
-        showSorry(u"Hier wurde noch kein Spiel eingetragen !"_qs);
+        showSorry(u"Hier wurde noch kein Spiel eingetragen !"_s);
     else
-        showWindow(listPath, u"TOP TEN für die Spielstärke   :  "_qs + level.title);
+        showWindow(listPath, u"TOP TEN für die Spielstärke   :  "_s + level.title);
 }
 
 void TopTenLists::enterResult(const Level& level, int moves, const QString& time,
@@ -215,15 +217,15 @@ void TopTenLists::enterResult(const Level& level, int moves, const QString& time
     const QString listPath = pathOf(level);
     const TopTenEntry fresh = freshEntry(moves, time, platform_.date.today(), playerName);
     switch (topTen_.enterResult(listPath, fresh)) {
-    case TopTenList::Entry::TooWeak: showSorry(u"Reicht leider nicht für die TOP TEN !"_qs); return;
+    case TopTenList::Entry::TooWeak: showSorry(u"Reicht leider nicht für die TOP TEN !"_s); return;
     case TopTenList::Entry::Failed:
         // No congratulation and no "checker" for a result that did not reach the disk.
-        showFailure(u"Das Ergebnis wurde nicht eingetragen."_qs);
+        showFailure(u"Das Ergebnis wurde nicht eingetragen."_s);
         return;
     case TopTenList::Entry::Entered: break;
     }
     // A full path: "checker" is heard even with the cues switched off.
-    platform_.sound.play(platform_.paths.soundFolder + u"/checker.WAV"_qs);
+    platform_.sound.play(platform_.paths.soundFolder + u"/checker.WAV"_s);
 
     const int place = topTen_.newPlace();
     showWindow(listPath, {}, place - 1,
@@ -242,7 +244,7 @@ void TopTenLists::showWindow(const QString& listPath, const QString& caption, in
         window->setWindowTitle(caption);
     } else {
         window->showBanner(banner);
-        cues_.play(u"applause"_qs);
+        cues_.play(u"applause"_s);
     }
     window->exec();
     delete window_;

@@ -10,14 +10,16 @@
 // a reserved example domain until the game has a site of its own.
 namespace webpages {
 
+using namespace Qt::StringLiterals;
+
 // Shown as it stands on the web-address buttons, so it stays short enough for them.
-inline const QString homePageAddress = u"tamrik.example.org"_qs;
-inline const QUrl homePage{u"https://"_qs + homePageAddress + u'/'};
-inline const QUrl infoPage = homePage.resolved(QUrl(u"parilo/"_qs));
+inline const QString homePageAddress = u"tamrik.example.org"_s;
+inline const QUrl homePage{u"https://"_s + homePageAddress + u'/'};
+inline const QUrl infoPage = homePage.resolved(QUrl(u"parilo/"_s));
 
 // Credit line of the About window (two lines).
-inline const QString creditLine = u"Ein Spiel von\nTamrik"_qs;
+inline const QString creditLine = u"Ein Spiel von\nTamrik"_s;
 // The note above "Klick hier" in the farewell window (two lines).
-inline const QString infoText = u"Mehr über das Spiel und neue\nVersionen gibt es im Internet:"_qs;
+inline const QString infoText = u"Mehr über das Spiel und neue\nVersionen gibt es im Internet:"_s;
 
 } // namespace webpages

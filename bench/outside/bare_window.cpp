@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QMainWindow>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Empty QMainWindow"));
+    window.setWindowTitle(u"Empty QMainWindow"_s);
     window.resize(794, 554);
     window.show();
     return app.exec();

@@ -3,6 +3,8 @@
 
 #include "platform/doubles/AudioOutputDoubles.h"
 
+using namespace Qt::StringLiterals;
+
 void AudioServerScript::setUp(bool up)
 {
     std::lock_guard lock(mutex_);
@@ -53,13 +55,13 @@ void AudioServerScript::record(const QString& entry)
 ScriptedAudioOutput::~ScriptedAudioOutput()
 {
     std::lock_guard lock(server_->mutex_);
-    server_->record(u"destroyed"_qs);
+    server_->record(u"destroyed"_s);
 }
 
 bool ScriptedAudioOutput::open(const PcmFormat& format)
 {
     std::lock_guard lock(server_->mutex_);
-    server_->record(u"open %1/%2/%3"_qs.arg(format.bits).arg(format.channels).arg(format.rate));
+    server_->record(u"open %1/%2/%3"_s.arg(format.bits).arg(format.channels).arg(format.rate));
     server_->streamed_.clear();
     return server_->up_;
 }
@@ -74,7 +76,7 @@ bool ScriptedAudioOutput::write(const char* data, std::size_t bytes)
         --server_->writersHeld_;
     }
     if (!server_->up_) {
-        server_->record(u"lost"_qs);
+        server_->record(u"lost"_s);
         return false;
     }
     server_->record(QString(QLatin1Char(bytes > 0 ? data[0] : '-')));
@@ -85,11 +87,11 @@ bool ScriptedAudioOutput::write(const char* data, std::size_t bytes)
 void ScriptedAudioOutput::discard()
 {
     std::lock_guard lock(server_->mutex_);
-    server_->record(u"discard"_qs);
+    server_->record(u"discard"_s);
 }
 
 void ScriptedAudioOutput::close()
 {
     std::lock_guard lock(server_->mutex_);
-    server_->record(u"close"_qs);
+    server_->record(u"close"_s);
 }

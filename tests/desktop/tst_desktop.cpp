@@ -29,6 +29,8 @@
 #include <cstring>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The program's window titles: the main window's, and the farewell window's 41 spaces before it.
@@ -37,9 +39,9 @@ const QByteArray farewellTitle = QByteArray(41, ' ') + mainTitle;
 
 // The actions of _NET_WM_ALLOWED_ACTIONS that stand for title-bar buttons or a changeable size.
 const QStringList buttonActions{
-    u"_NET_WM_ACTION_MINIMIZE"_qs,      u"_NET_WM_ACTION_MAXIMIZE_HORZ"_qs,
-    u"_NET_WM_ACTION_MAXIMIZE_VERT"_qs, u"_NET_WM_ACTION_FULLSCREEN"_qs,
-    u"_NET_WM_ACTION_RESIZE"_qs,        u"_NET_WM_ACTION_CLOSE"_qs};
+    u"_NET_WM_ACTION_MINIMIZE"_s,      u"_NET_WM_ACTION_MAXIMIZE_HORZ"_s,
+    u"_NET_WM_ACTION_MAXIMIZE_VERT"_s, u"_NET_WM_ACTION_FULLSCREEN"_s,
+    u"_NET_WM_ACTION_RESIZE"_s,        u"_NET_WM_ACTION_CLOSE"_s};
 
 // Motif window manager hints, as Qt writes them for a window's title-bar buttons.
 constexpr quint32 motifFunctions = 1, motifDecorations = 2;
@@ -233,12 +235,12 @@ struct Placement {
     QString text() const
     {
         if (frame.isNull())
-            return u"never framed"_qs;
-        return u"frame %1,%2 %3x%4%5: %6 px right and %7 px low of the centre"_qs.arg(frame.x())
+            return u"never framed"_s;
+        return u"frame %1,%2 %3x%4%5: %6 px right and %7 px low of the centre"_s.arg(frame.x())
             .arg(frame.y())
             .arg(frame.width())
             .arg(frame.height())
-            .arg(settled ? QString() : u" (still moving)"_qs)
+            .arg(settled ? QString() : u" (still moving)"_s)
             .arg(offset.x())
             .arg(offset.y());
     }
@@ -292,16 +294,16 @@ Seen look(XDesktop& desktop, xcb_window_t window, const std::function<QRect()>& 
     seen.active = desktop.activeWindow() == window;
     const QStringList allowed = desktop.allowedActions(window);
     seen.buttons = buttonsOffered(allowed);
-    seen.movable = allowed.contains(u"_NET_WM_ACTION_MOVE"_qs);
+    seen.movable = allowed.contains(u"_NET_WM_ACTION_MOVE"_s);
     return seen;
 }
 
 QProcessEnvironment environment(const QString& runtime)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(u"QT_QPA_PLATFORM"_qs);
-    env.insert(u"XDG_RUNTIME_DIR"_qs, runtime);
-    env.insert(u"QT_LOGGING_RULES"_qs, u"parilo.windowsystem.debug=true"_qs);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
+    env.insert(u"QT_LOGGING_RULES"_s, u"parilo.windowsystem.debug=true"_s);
     return env;
 }
 
@@ -322,7 +324,7 @@ bool waitForOutput(QProcess& process, QByteArray& written, const QByteArray& tex
 
 class TestDesktop : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void dialogsCentredWithTheirButtons_data();
     void dialogsCentredWithTheirButtons();
@@ -337,7 +339,7 @@ private:
 
 void TestDesktop::initTestCase()
 {
-    QVERIFY2(QGuiApplication::platformName() == u"xcb"_qs,
+    QVERIFY2(QGuiApplication::platformName() == u"xcb"_s,
              "runs on an X server with a window manager: scripts/desktop-test.sh");
     QVERIFY(desktop_.connected());
     QVERIFY2(desktop_.managed(), "no window manager is running");
@@ -349,13 +351,13 @@ void TestDesktop::dialogsCentredWithTheirButtons_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("onScreen"); // else over the main window
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("setup") << u"setup"_qs << true << QStringList();
-    QTest::newRow("TOP TEN") << u"topten"_qs << false << QStringList();
-    QTest::newRow("result") << u"result"_qs << false << QStringList();
-    QTest::newRow("About") << u"about"_qs << false << QStringList();
+    QTest::newRow("setup") << u"setup"_s << true << QStringList();
+    QTest::newRow("TOP TEN") << u"topten"_s << false << QStringList();
+    QTest::newRow("result") << u"result"_s << false << QStringList();
+    QTest::newRow("About") << u"about"_s << false << QStringList();
     // The game's message box keeps the close button of the toolkit's box.
-    QTest::newRow("message box") << u"message"_qs << false
-                                 << QStringList{u"_NET_WM_ACTION_CLOSE"_qs};
+    QTest::newRow("message box") << u"message"_s << false
+                                 << QStringList{u"_NET_WM_ACTION_CLOSE"_s};
 }
 
 // Each dialog opens centred by its frame, with no title-bar button its design forbids, takes the
@@ -377,27 +379,27 @@ void TestDesktop::dialogsCentredWithTheirButtons()
     whenModal([&](QWidget* dialog) {
         seen = look(desktop_, xcb_window_t(dialog->winId()),
                     [&] { return onScreen ? desktop_.workArea() : mainFrame; });
-        if (auto* box = dialog->findChild<QDialogButtonBox*>(u"buttons"_qs))
+        if (auto* box = dialog->findChild<QDialogButtonBox*>(u"buttons"_s))
             box->buttons().constFirst()->click();
         else
             child<QAbstractButton>(dialog, closeButton)->click();
     });
     if (window == u"setup") {
-        closeButton = u"endButton"_qs;
+        closeButton = u"endButton"_s;
         f.window.startButton->click();
     } else if (window == u"topten") {
-        closeButton = u"okButton"_qs;
-        writeBytes(f.dir.filePath(u"HSCLeicht.HSC"_qs), "045/02:13:7/05.03.07/Anna/\r\n");
-        f.window.findChild<QAction*>(u"easyListAction"_qs)->trigger();
+        closeButton = u"okButton"_s;
+        writeBytes(f.dir.filePath(u"HSCLeicht.HSC"_s), "045/02:13:7/05.03.07/Anna/\r\n");
+        f.window.findChild<QAction*>(u"easyListAction"_s)->trigger();
     } else if (window == u"result") {
-        closeButton = u"okButton"_qs;
+        closeButton = u"okButton"_s;
         f.window.showResult();
     } else if (window == u"about") {
-        closeButton = u"okButton"_qs;
+        closeButton = u"okButton"_s;
         f.window.showAbout();
     } else {
         QtMessageBoxService messages;
-        messages.show(&f.window, u"Hier wurde noch kein Spiel eingetragen !"_qs, u"SORRY"_qs,
+        messages.show(&f.window, u"Hier wurde noch kein Spiel eingetragen !"_s, u"SORRY"_s,
                       MsgIcon::Exclamation, MsgButtons::Ok);
     }
 
@@ -427,7 +429,7 @@ void TestDesktop::gameStartsCentredAndSaysFarewellOverIt()
     const Seen started = look(desktop_, main, [&] { return desktop_.workArea(); });
     QVERIFY2(started.placement.centred(), qPrintable(started.placement.text()));
     QCOMPARE(started.buttons,
-             (QStringList{u"_NET_WM_ACTION_MINIMIZE"_qs, u"_NET_WM_ACTION_CLOSE"_qs}));
+             (QStringList{u"_NET_WM_ACTION_MINIMIZE"_s, u"_NET_WM_ACTION_CLOSE"_s}));
     QVERIFY(started.active);
     const QRect mainFrame = *desktop_.frame(main);
 
@@ -461,30 +463,30 @@ void TestDesktop::waylandSession()
     QVERIFY(QFile::setPermissions(runtime.path(),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QProcessEnvironment sessionEnv = environment(runtime.path());
-    sessionEnv.remove(u"DISPLAY"_qs);
-    sessionEnv.remove(u"WAYLAND_DISPLAY"_qs);
+    sessionEnv.remove(u"DISPLAY"_s);
+    sessionEnv.remove(u"WAYLAND_DISPLAY"_s);
     QProcess session;
     session.setProcessChannelMode(QProcess::MergedChannels);
     session.setProcessEnvironment(sessionEnv);
-    QStringList arguments{u"--backend=headless-backend.so"_qs, u"--socket=parilo-test"_qs,
-                          u"--idle-time=0"_qs};
+    QStringList arguments{u"--backend=headless-backend.so"_s, u"--socket=parilo-test"_s,
+                          u"--idle-time=0"_s};
     if (withXWayland)
-        arguments << u"--xwayland"_qs;
-    session.start(u"weston"_qs, arguments);
+        arguments << u"--xwayland"_s;
+    session.start(u"weston"_s, arguments);
     QByteArray sessionLog;
     const QByteArray xserver = "xserver listening on display :";
     if (withXWayland)
         QVERIFY2(waitForOutput(session, sessionLog, xserver), sessionLog.constData());
     QVERIFY(
-        QTest::qWaitFor([&] { return QFile::exists(runtime.filePath(u"parilo-test"_qs)); }, 10000));
+        QTest::qWaitFor([&] { return QFile::exists(runtime.filePath(u"parilo-test"_s)); }, 10000));
 
     QProcessEnvironment gameEnv = sessionEnv;
-    gameEnv.insert(u"WAYLAND_DISPLAY"_qs, u"parilo-test"_qs);
-    gameEnv.insert(u"XDG_SESSION_TYPE"_qs, u"wayland"_qs);
+    gameEnv.insert(u"WAYLAND_DISPLAY"_s, u"parilo-test"_s);
+    gameEnv.insert(u"XDG_SESSION_TYPE"_s, u"wayland"_s);
     QByteArray display;
     if (withXWayland) {
         display = sessionLog.mid(sessionLog.indexOf(xserver) + xserver.size() - 1).split('\n')[0];
-        gameEnv.insert(u"DISPLAY"_qs, QString::fromLatin1(display));
+        gameEnv.insert(u"DISPLAY"_s, QString::fromLatin1(display));
     }
     QProcess game;
     game.setProcessChannelMode(QProcess::MergedChannels);
@@ -540,14 +542,14 @@ void TestDesktop::soundStreamNamesTheGame()
 {
     QTemporaryDir runtime;
     QProcessEnvironment serverEnv = QProcessEnvironment::systemEnvironment();
-    serverEnv.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
-    serverEnv.insert(u"HOME"_qs, runtime.path());
+    serverEnv.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+    serverEnv.insert(u"HOME"_s, runtime.path());
     QProcess server;
     server.setProcessEnvironment(serverEnv);
-    server.start(u"pulseaudio"_qs, {u"-n"_qs, u"--daemonize=no"_qs, u"--exit-idle-time=-1"_qs,
-                                    u"--load=module-null-sink"_qs,
-                                    u"--load=module-native-protocol-unix auth-anonymous=1"_qs});
-    const QString socket = runtime.filePath(u"pulse/native"_qs);
+    server.start(u"pulseaudio"_s, {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s,
+                                    u"--load=module-null-sink"_s,
+                                    u"--load=module-native-protocol-unix auth-anonymous=1"_s});
+    const QString socket = runtime.filePath(u"pulse/native"_s);
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000));
     const QByteArray address = "unix:" + QFile::encodeName(socket);
     qputenv("PULSE_SERVER", address);
@@ -555,14 +557,14 @@ void TestDesktop::soundStreamNamesTheGame()
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     LoadedSoundPlayer sound(programFolder, {programFolder});
-    sound.play(u"pop"_qs);
+    sound.play(u"pop"_s);
     QByteArray streams;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      QProcess list;
                      list.setProcessEnvironment(serverEnv);
-                     list.start(u"pactl"_qs, {u"--server"_qs, QString::fromLatin1(address),
-                                              u"list"_qs, u"sink-inputs"_qs});
+                     list.start(u"pactl"_s, {u"--server"_s, QString::fromLatin1(address),
+                                              u"list"_s, u"sink-inputs"_s});
                      list.waitForFinished(5000);
                      streams = list.readAllStandardOutput();
                      return streams.contains("Sink Input #");

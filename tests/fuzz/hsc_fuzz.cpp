@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum class Operation { EnterResult, ShowFromMenu, DeleteAll, EnterResultWithoutFile };
@@ -33,7 +35,7 @@ enum class Operation { EnterResult, ShowFromMenu, DeleteAll, EnterResultWithoutF
         }                                                                                          \
     } while (false)
 
-const QString level = u"Leicht (18 Bildpaare)"_qs;
+const QString level = u"Leicht (18 Bildpaare)"_s;
 const QByteArray emptyList = "LEER\r\n";
 
 struct Input {
@@ -50,7 +52,7 @@ Input decodeInput(const std::uint8_t* data, std::size_t size)
     Input input;
     input.operation = static_cast<Operation>(byte(0) % 4);
     input.moves = (byte(1) | byte(2) << 8) % 1200;
-    input.time = u"%1:%2:%3"_qs.arg(byte(3) % 60, 2, 10, QChar(u'0'))
+    input.time = u"%1:%2:%3"_s.arg(byte(3) % 60, 2, 10, QChar(u'0'))
                      .arg(byte(4) % 60, 2, 10, QChar(u'0'))
                      .arg(byte(5) % 10);
     const std::size_t nameLength = byte(6) % 12;
@@ -97,7 +99,7 @@ QString decoded(const QByteArray& bytes)
 QList<TopTenEntry> entriesOf(const QByteArray& bytes)
 {
     const QString text = decoded(bytes);
-    return text.startsWith(u"LEER"_qs) ? QList<TopTenEntry>() : parseEntries(text).entries;
+    return text.startsWith(u"LEER"_s) ? QList<TopTenEntry>() : parseEntries(text).entries;
 }
 
 bool sameEntry(const TopTenEntry& a, const TopTenEntry& b)
@@ -184,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QDir dir(folder());
     for (const QString& name : folderEntries())
         CHECK(dir.remove(name));
-    const QString path = dir.filePath(u"HSCLeicht.HSC"_qs);
+    const QString path = dir.filePath(u"HSCLeicht.HSC"_s);
 
     QByteArray old = emptyList;
     if (input.operation != Operation::EnterResultWithoutFile) {
@@ -204,6 +206,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     // No temporary file and no lock file stays behind.
-    CHECK(folderEntries() == QStringList{u"HSCLeicht.HSC"_qs});
+    CHECK(folderEntries() == QStringList{u"HSCLeicht.HSC"_s});
     return 0;
 }

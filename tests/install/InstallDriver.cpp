@@ -18,6 +18,8 @@
 #include <link.h>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 void report(const QString& line)
 {
@@ -31,7 +33,7 @@ QString loadedSoundModule()
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* result) {
             const QString path = QString::fromLocal8Bit(info->dlpi_name);
-            if (path.endsWith(u"/parilo_sound.so"_qs))
+            if (path.endsWith(u"/parilo_sound.so"_s))
                 *static_cast<QString*>(result) = path;
             return 0;
         },
@@ -58,9 +60,9 @@ void drive()
         switch (*step) {
         case Step::OpenList:
             if (QMainWindow* window = visibleMainWindow()) {
-                auto* entry = window->findChild<QAction*>(u"easyListAction"_qs);
+                auto* entry = window->findChild<QAction*>(u"easyListAction"_s);
                 if (!entry) {
-                    report(u"no menu entry easyListAction"_qs);
+                    report(u"no menu entry easyListAction"_s);
                     QCoreApplication::exit(3);
                     return;
                 }
@@ -71,10 +73,10 @@ void drive()
         case Step::AnswerMessage:
             // The game's message box: a dialog with its text in "text" and its buttons in
             // "buttons".
-            if (auto* text = modal ? modal->findChild<QLabel*>(u"text"_qs) : nullptr) {
-                report(u"message: "_qs + text->text());
+            if (auto* text = modal ? modal->findChild<QLabel*>(u"text"_s) : nullptr) {
+                report(u"message: "_s + text->text());
                 *step = Step::CloseWindow;
-                modal->findChild<QDialogButtonBox*>(u"buttons"_qs)->buttons().constFirst()->click();
+                modal->findChild<QDialogButtonBox*>(u"buttons"_s)->buttons().constFirst()->click();
             }
             break;
         case Step::CloseWindow:
@@ -84,18 +86,18 @@ void drive()
             }
             break;
         case Step::LeaveWhenLoaded:
-            if (modal && modal->objectName() == u"farewellWindow"_qs && !loadedSoundModule().isEmpty()) {
-                report(u"farewell shown"_qs);
-                report(u"sound module: "_qs + loadedSoundModule());
+            if (modal && modal->objectName() == u"farewellWindow"_s && !loadedSoundModule().isEmpty()) {
+                report(u"farewell shown"_s);
+                report(u"sound module: "_s + loadedSoundModule());
                 *step = Step::Done;
                 timer->stop();
-                modal->findChild<QAbstractButton*>(u"byeButton"_qs)->click();
+                modal->findChild<QAbstractButton*>(u"byeButton"_s)->click();
             }
             break;
         case Step::Done: break;
         }
         if (*step != Step::Done && deadline.hasExpired()) {
-            report(u"gave up waiting at step %1"_qs.arg(static_cast<int>(*step)));
+            report(u"gave up waiting at step %1"_s.arg(static_cast<int>(*step)));
             timer->stop();
             QCoreApplication::exit(3);
         }
