@@ -787,6 +787,15 @@ void TestAccessibility::changesAreAnnounced()
              u"verdeckt"_s);
     QTRY_COMPARE(toldOf(f.card(24), QAccessible::Focus).size(), 1);
     QCOMPARE(heard(), QStringList{u"Karte Reihe 1, Spalte 1: verdeckt | Rot ist am Zug"_s});
+
+    // A start made while the window waits to become active again, as after the setup dialog, is
+    // told with whose turn it is once the board has the focus.
+    QApplication::setActiveWindow(nullptr);
+    f.deal(Level::easy(), false);
+    QCoreApplication::processEvents();
+    told.clear();
+    f.activate();
+    QTRY_COMPARE(heard(), QStringList{u"Karte Reihe 1, Spalte 1: verdeckt | Rot ist am Zug"_s});
 }
 
 // A screen reader fails on a changed name or description of the object it is on; the card under

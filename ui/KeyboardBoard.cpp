@@ -335,17 +335,20 @@ void KeyboardBoard::announce()
     if (!announcing_)
         return;
     announcing_ = false;
-    news_ = hasFocus() ? pendingNews_.join(u". "_s) : QString();
-    pendingNews_.clear();
     if (!hasFocus()) {
-        // The board tells of the card when it takes the focus, which it may be waiting for while
-        // its window becomes active again; a screen reader that is elsewhere is told of the new
-        // name. (A name told just before the card is handed over anew would reach the screen
-        // reader for an object that is gone.)
-        if (inPlay(cursor_) && window()->focusWidget() != this)
+        // The board may be waiting for the focus while its window becomes active again (a dialog
+        // has just closed): the card is told with its news when the focus comes. A screen reader
+        // that is elsewhere is only told of the new name.
+        if (window()->focusWidget() == this)
+            return;
+        pendingNews_.clear();
+        news_.clear();
+        if (inPlay(cursor_))
             tellNewName(cursor_);
         return;
     }
+    news_ = pendingNews_.join(u". "_s);
+    pendingNews_.clear();
     if (!QAccessible::isActive())
         return;
     // The card under the cursor becomes a new object for the screen reader, which then reads it
