@@ -6,14 +6,15 @@
 Run by scripts/screen-reader-check.sh inside a session bus of its own, as an ordinary user. It
 starts a desktop on a virtual screen (Xvfb, a PulseAudio server with a null sink, metacity),
 Orca with a debug file, and the game; it drives the game with xdotool and reads Orca's speech,
-the "SPEECH OUTPUT" lines of the debug file, which it reads as they are written. The player knows the cards only from what Orca says:
-it turns cards, remembers the faces it hears and turns the pairs it knows, as a player with a
-perfect memory would. A single-player game is played to its TOP TEN entry and a two-player game
-to its result window.
+the "SPEECH OUTPUT" lines of the debug file, as they are written. The player knows the cards
+only from what Orca says: it turns cards, remembers the faces it hears and turns the pairs it
+knows, as a player with a perfect memory would. A single-player game is played to its TOP TEN
+entry and a two-player game to its result window.
 
 Usage: screen-reader-check.py GAME_FOLDER WORK_FOLDER
 """
 
+import codecs
 import datetime
 import os
 import re
@@ -38,26 +39,33 @@ def say(message):
 
 
 class Speech:
-    """What Orca has said so far, read from its debug file."""
+    """What Orca has said so far, read from its debug file as it grows."""
 
+    START = " - SPEECH OUTPUT: '"
     ENTRY = re.compile(
         r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\[?\{'established'[^\n]*\}\]?\n", re.S)
 
     def __init__(self, path):
         self.path = path
-        self.text = ""
-        self.parsed = 0
+        self.log = None
+        self.decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
+        self.unread = ""  # the end of the file after the last entry read
         self.spoken = []
 
     def read(self):
-        try:
-            with open(self.path, "rb") as log:
-                self.text = log.read().decode("utf-8", "replace")
-        except FileNotFoundError:
-            return
-        for match in self.ENTRY.finditer(self.text, self.parsed):
+        if self.log is None:
+            try:
+                self.log = open(self.path, "rb")
+            except FileNotFoundError:
+                return
+        self.unread += self.decoder.decode(self.log.read())
+        end = 0
+        for match in self.ENTRY.finditer(self.unread):
             self.spoken.append(match.group(2).strip())
-            self.parsed = match.end()
+            end = match.end()
+        rest = self.unread[end:]
+        begun = rest.rfind(self.START)  # an entry not yet whole
+        self.unread = rest[max(begun - 40, 0):] if begun >= 0 else rest[-len(self.START) - 40:]
 
     def mark(self):
         self.read()
@@ -65,6 +73,10 @@ class Speech:
 
     def since(self, mark):
         return self.spoken[mark:]
+
+    def whole(self):
+        with open(self.path, "rb") as log:
+            return log.read().decode("utf-8", "replace")
 
 
 class Desktop:
@@ -446,8 +458,7 @@ def orca_errors(log):
 
 def check_log(speech, counters):
     """No event Orca could not process; the clock is heard only when asked for."""
-    speech.read()
-    errors = orca_errors(speech.text)
+    errors = orca_errors(speech.whole())
     if errors:
         raise Failure("Orca could not process: " + " | ".join(errors))
     unasked = [text for text in speech.spoken if "Zeit:" in text and text not in counters]

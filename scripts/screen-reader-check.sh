@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --screen-reader
 # Orca speaks German in a German locale.
 if ! locale -a | grep -qx 'de_DE.utf8'; then
-    if [ "$(id -u)" -eq 0 ]; then localedef -i de_DE -f UTF-8 de_DE.UTF-8; else sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8; fi
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 build=${1:-}
 if [ -z "$build" ]; then
@@ -19,6 +21,12 @@ if [ -z "$build" ]; then
     cmake --build --preset dev --target parilo parilo_sound parilo_sounds
     build=build/dev
 fi
+
+# One check at a time on a machine: Orca does not start while another Orca of its user runs.
+lock=/tmp/parilo-screen-reader-check.lock
+[ -e "$lock" ] || : >"$lock"
+exec 9<"$lock"
+flock 9
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
