@@ -159,6 +159,15 @@ class Desktop:
             time.sleep(0.1)
         raise Failure("waited in vain for " + what)
 
+    def wait_end(self, name, timeout=10.0):
+        child = next(child for each, child in self.children if each == name)
+        try:
+            status = child.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{name} did not end") from None
+        if status != 0:
+            raise Failure(f"{name} ended with {status}")
+
     def check_running(self):
         for name, child in self.children:
             if child.poll() is not None:
@@ -313,6 +322,7 @@ class Board:
 def start_game(player, single):
     """The setup dialog, filled in by keys: at the first start START opens it by its access key,
     later the menu entry that opens it again."""
+    start = player.speech.mark()
     if single:
         player.press("alt+s", (r"^Name und Schwierigkeitsgrad Dialog", "the setup dialog"))
     else:
@@ -320,6 +330,8 @@ def start_game(player, single):
         player.press("Return", (r"^Name und Schwierigkeitsgrad Dialog", "the setup dialog"))
     mark = player.tab_to(r"^Einzelspieler\.?$", "the first mode option")
     player.expect(r"^(nicht )?ausgewählt Radioknopf", mark, "the mode as an option of one choice")
+    if single:
+        quiet_menu(player, start, "Alt+S")
     first_card = (card_pattern(1, 1, "verdeckt"), "the first card after the start")
     if single:
         player.press("Return", (r"^Name : Text", "the name box"))
@@ -342,6 +354,24 @@ def start_game(player, single):
     player.keys("Return")  # Return chooses the option, as Space does
     player.tab_to(r"^Auf geht's", "the confirm button")
     player.press("Return", first_card, (rf"^{NAME2} ist am Zug\.?$", "who begins"))
+
+
+def quiet_menu(player, mark, keys):
+    """An access key pressed START or ENDE without a word of the menu."""
+    menu = [text for text in player.speech.since(mark)
+            if text.startswith("Name u. Schwierigkeitsgrad")]
+    if menu:
+        raise Failure(keys + " announced the menu: " + menu[0])
+
+
+def leave(player):
+    """ENDE by its access key: the farewell window, and the game ends."""
+    mark = player.speech.mark()
+    player.keys("alt+e")
+    player.expect(r"^und Tschüss", mark, "the farewell window")
+    quiet_menu(player, mark, "Alt+E")
+    player.keys("Return")
+    player.desktop.wait_end("game")
 
 
 def read_counters(player):
@@ -422,6 +452,7 @@ def main():
         board = two_player_game(player)
         say(f"two players: {board.moves} moves, {player.spaces - spaces} presses of Space, "
             f"{player.faces_heard - faces} faces heard")
+        leave(player)
         check_log(desktop.speech, counters)
     except Failure as failure:
         say(f"FAILED: {failure}")
