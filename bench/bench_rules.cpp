@@ -43,7 +43,8 @@ private Q_SLOTS:
             std::array<std::array<int, 2>, 42> cards{};
             std::array<int, 42> seen{};
             for (int i = 0; i < boardSize; ++i) {
-                const auto pair = static_cast<std::size_t>(game.deal()[static_cast<std::size_t>(i)]);
+                const auto pair =
+                    static_cast<std::size_t>(game.deal()[static_cast<std::size_t>(i)]);
                 cards[pair][static_cast<std::size_t>(seen[pair]++)] = i;
             }
             for (std::size_t p = 0; p < 42; ++p) {

@@ -68,7 +68,8 @@ int main(int argc, char* argv[])
                 return;
             }
             answerSetup();
-            child<QAbstractButton>(&window, "startButton")->click(); // returns once the dialog closed
+            child<QAbstractButton>(&window, "startButton")
+                ->click(); // returns once the dialog closed
             // The screen positions of the cards in play, for a watcher that clicks them.
             QByteArray cards = "running";
             for (int i = 0; i < 84; ++i) {
@@ -76,7 +77,8 @@ int main(int argc, char* argv[])
                 if (!card->isVisible())
                     continue;
                 const QPoint centre = card->mapToGlobal(card->rect().center());
-                cards += ' ' + QByteArray::number(centre.x()) + ',' + QByteArray::number(centre.y());
+                cards +=
+                    ' ' + QByteArray::number(centre.x()) + ',' + QByteArray::number(centre.y());
             }
             report(cards.constData());
         });

@@ -65,7 +65,8 @@ QString trimBlanks(const QString& text)
     return text.mid(first, last - first);
 }
 
-TopTenEntry freshEntry(int moves, const QString& elapsedText, QDate today, const QString& playerName)
+TopTenEntry freshEntry(int moves, const QString& elapsedText, QDate today,
+                       const QString& playerName)
 {
     return {movesText(moves), timeField(elapsedText), dateText(today), trimBlanks(playerName)};
 }

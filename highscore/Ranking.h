@@ -49,7 +49,8 @@ QString dateText(QDate date);
 QString trimBlanks(const QString& text);
 
 // The fresh result of a finished game as it is entered.
-TopTenEntry freshEntry(int moves, const QString& elapsedText, QDate today, const QString& playerName);
+TopTenEntry freshEntry(int moves, const QString& elapsedText, QDate today,
+                       const QString& playerName);
 
 // Cuts a text read from a file back to its last complete entry before an entry is appended. For a
 // file as the program writes it, that drops just the line end; a tail that is no entry (a lone

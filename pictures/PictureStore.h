@@ -36,12 +36,12 @@ public:
     PictureStore& operator=(const PictureStore&) = delete;
 
     std::array<QPixmap, faceCount> faces; // face k belongs to pair number k
-    QPixmap cardBack;                       // card back, 45 x 60 with transparent corners
-    QPixmap backgroundTile;                   // background tile, 272 x 359
-    QPixmap soundOnPicture;                    // sound switch: cues on
-    QPixmap soundOffPicture;                   // sound switch: cues off
-    QPixmap smiley;                      // marks the player to move
-    QPixmap aboutPicture;                // About window, 90 x 118
-    QIcon appIcon;                       // the program's icon (32 x 32 and larger renderings)
-    QIcon dialogIcon;                    // setup dialog and TOP TEN window: red car, chequered flag
+    QPixmap cardBack;                     // card back, 45 x 60 with transparent corners
+    QPixmap backgroundTile;               // background tile, 272 x 359
+    QPixmap soundOnPicture;               // sound switch: cues on
+    QPixmap soundOffPicture;              // sound switch: cues off
+    QPixmap smiley;                       // marks the player to move
+    QPixmap aboutPicture;                 // About window, 90 x 118
+    QIcon appIcon;                        // the program's icon (32 x 32 and larger renderings)
+    QIcon dialogIcon; // setup dialog and TOP TEN window: red car, chequered flag
 };

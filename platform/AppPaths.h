@@ -25,8 +25,8 @@ struct AppPaths {
     QStringList moduleFolders;
 
     // The folders of the running program (needs a QCoreApplication). Creates the records folder of
-    // an installed game. When no home folder is known, an installed game's recordsFolder is empty, and
-    // the lists' paths are bare file names, which the TOP TEN files refuse with a message.
+    // an installed game. When no home folder is known, an installed game's recordsFolder is empty,
+    // and the lists' paths are bare file names, which the TOP TEN files refuse with a message.
     static AppPaths forApplication();
     // The same choice for a program lying in programFolder, with the given records folder.
     static AppPaths locate(const QString& programFolder, const QString& recordsFolder);

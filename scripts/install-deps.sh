@@ -21,7 +21,7 @@ for option in "$@"; do
         --package) packages+=(dpkg-dev file git lintian appstream desktop-file-utils) ;; # scripts/package.sh
         --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;  # libFuzzer and clang's sanitizers
         --fonts) packages+=(fonts-dejavu-core fonts-liberation2 fonttools) ;; # scripts/make-fonts.sh
-        --lint) packages+=(reuse) ;;                                           # licence check in CI
+        --lint) packages+=(reuse clang-format git) ;;                          # licence and layout checks in CI
         --desktop) packages+=(xvfb x11-utils libxcb1-dev metacity weston xwayland qt6-wayland pulseaudio pulseaudio-utils) ;; # scripts/desktop-test.sh
         --screen-reader) packages+=(orca speech-dispatcher-espeak-ng at-spi2-core dbus-daemon pulseaudio
                                     metacity xvfb xdotool x11-xkb-utils locales) ;; # scripts/screen-reader-check.sh

@@ -9,7 +9,6 @@
 
 #include "game/Dealing.h"
 #include "game/Level.h"
-#include "game/Level.h"
 #include "pictures/FaceNames.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
@@ -281,7 +280,8 @@ void TestAccessibility::tabChainJoinsBoardAndSwitch()
         f.press(QKeySequence(Qt::Key_Tab));
         chain << f.window.focusWidget();
     }
-    QCOMPARE(chain, (QList<QWidget*>{f.window.endButton, board, f.window.soundSwitch, f.window.startButton}));
+    QCOMPARE(chain, (QList<QWidget*>{f.window.endButton, board, f.window.soundSwitch,
+                                     f.window.startButton}));
 
     // With a miss on show the turn-back button takes its place between ENDE and the board.
     f.deal(Level::easy(), true);
@@ -475,8 +475,7 @@ void TestAccessibility::wholeGamesByKeysAlone()
             names << a11y(w)->text(QAccessible::Name);
             QTest::qWait(20);
             for (const Told& t : told)
-                if (t.type == QAccessible::Focus
-                    && t.object == static_cast<QObject*>(topTen->list))
+                if (t.type == QAccessible::Focus && t.object == static_cast<QObject*>(topTen->list))
                     lineTold = t.child;
         }
         // The TOP TEN list closes with Escape, the two-player result with Return.
@@ -643,7 +642,8 @@ void TestAccessibility::everyControlHasAName()
     } else if (window.startsWith(u"setup")) {
         const bool single = window == u"setup single";
         whenModal([&](QWidget* dialog) {
-            child<QAbstractButton>(dialog, single ? u"singleButton"_s : u"twoPlayerButton"_s)->click();
+            child<QAbstractButton>(dialog, single ? u"singleButton"_s : u"twoPlayerButton"_s)
+                ->click();
             sweep(dialog);
             if (!single) {
                 // The box of a name is named by its own label; a starter option by its player
@@ -783,8 +783,7 @@ void TestAccessibility::changesAreAnnounced()
     f.activate();
     told.clear();
     f.deal(Level::easy(), false);
-    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_s, 1),
-             u"verdeckt"_s);
+    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_s, 1), u"verdeckt"_s);
     QTRY_COMPARE(toldOf(f.card(24), QAccessible::Focus).size(), 1);
     QCOMPARE(heard(), QStringList{u"Karte Reihe 1, Spalte 1: verdeckt | Rot ist am Zug"_s});
 
@@ -942,9 +941,10 @@ void TestAccessibility::focusRingStandsOut()
     if (cardCount)
         f.deal(*Level::forCardCount(cardCount), true);
     QWidget* const client = f.window.centralWidget();
-    QWidget* const framed = target < 0 ? static_cast<QWidget*>(f.window.soundSwitch) : f.card(target);
-    QVERIFY(tabTo(&f.window,
-                  target < 0 ? static_cast<QWidget*>(f.window.soundSwitch) : f.window.keyboardBoard));
+    QWidget* const framed =
+        target < 0 ? static_cast<QWidget*>(f.window.soundSwitch) : f.card(target);
+    QVERIFY(tabTo(&f.window, target < 0 ? static_cast<QWidget*>(f.window.soundSwitch)
+                                        : f.window.keyboardBoard));
     if (target >= 0)
         f.goTo(target);
     QVERIFY(

@@ -123,8 +123,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("ASCII") << QByteArray("/home/anna") << true << u"/home/anna"_s;
         QTest::newRow("umlaut") << QByteArray("Spielst\xc3\xa4nde") << true << u"Spielstände"_s;
-        QTest::newRow("beyond the basic plane")
-            << QByteArray("\xf0\x9f\x98\x80") << true << u"😀"_s;
+        QTest::newRow("beyond the basic plane") << QByteArray("\xf0\x9f\x98\x80") << true << u"😀"_s;
         QTest::newRow("Latin-1") << QByteArray("Spielst\xe4nde") << false << u"Spielst\uFFFDnde"_s;
         QTest::newRow("lone continuation byte") << QByteArray("a\x80") << false << u"a\uFFFD"_s;
         QTest::newRow("cut at the end") << QByteArray("ab\xc3") << false << u"ab\uFFFD"_s;

@@ -36,9 +36,8 @@ private Q_SLOTS:
         QTest::newRow("--version")
             << QStringList{u"--version"_s} << xcb << 0 << version << QString() << false;
         QTest::newRow("-v") << QStringList{u"-v"_s} << xcb << 0 << version << QString() << false;
-        QTest::newRow("after a Qt option")
-            << QStringList{u"-style"_s, u"Fusion"_s, u"--version"_s} << xcb << 0 << version
-            << QString() << false;
+        QTest::newRow("after a Qt option") << QStringList{u"-style"_s, u"Fusion"_s, u"--version"_s}
+                                           << xcb << 0 << version << QString() << false;
         QTest::newRow("after Qt's platform options")
             << QStringList{u"-platform"_s, u"xcb"_s,    u"--display"_s,     u":5"_s,
                            u"-name"_s,     u"karten"_s, u"-style=Fusion"_s, u"-reverse"_s,

@@ -151,7 +151,8 @@ void TestGame::dealingGivesEveryPairTwice()
     }
     // Different seeds deal different boards.
     Mt19937RandomSource a(1), b(2);
-    QVERIFY(dealPairs(static_cast<std::int16_t>(n), a) != dealPairs(static_cast<std::int16_t>(n), b));
+    QVERIFY(dealPairs(static_cast<std::int16_t>(n), a)
+            != dealPairs(static_cast<std::int16_t>(n), b));
 }
 
 void TestGame::boardGeometry_data()
@@ -332,7 +333,7 @@ void TestGame::clicksThatChangeNothing()
             t.game.turnCard(t.cardsOf(1).first);
             t.game.turnCard(t.cardsOf(2).first);
         }
-        click = situation == u"one card up, click it again"_s ? t.cardsOf(1).first
+        click = situation == u"one card up, click it again"_s  ? t.cardsOf(1).first
                 : situation == u"miss, click a face-down card" ? t.cardsOf(3).first
                 : situation == u"hidden card"                  ? 0
                                                                : t.cardsOf(0).second;

@@ -5,10 +5,10 @@
 // fixture folder of input files and the bytes expected afterwards, and file-system failures.
 #include "TestFiles.h"
 
-#include "highscore/TopTenList.h"
 #include "highscore/ListFile.h"
 #include "highscore/ListLock.h"
 #include "highscore/Ranking.h"
+#include "highscore/TopTenList.h"
 #include "platform/FileNames.h"
 
 #include <QDir>
@@ -323,8 +323,8 @@ void TestHscFile::enterResult_data()
         << u"leer-lowercase.out"_s << u"1"_s;
     QTest::newRow("nine take any result") << u"nine.in"_s << 120 << u"05:00:0"_s << day << spieler
                                           << entered << u"nine.out"_s << u"10"_s;
-    QTest::newRow("ten, tie with place 10") << u"ten.in"_s << 60 << u"03:00:0"_s << day << spieler
-                                            << tooWeak << QString() << QString();
+    QTest::newRow("ten, tie with place 10")
+        << u"ten.in"_s << 60 << u"03:00:0"_s << day << spieler << tooWeak << QString() << QString();
     QTest::newRow("ten, one tenth better than place 10")
         << u"ten.in"_s << 60 << u"02:59:9"_s << day << spieler << entered
         << u"ten-one-tenth-better.out"_s << u"10"_s;
@@ -353,8 +353,8 @@ void TestHscFile::enterResult_data()
                             << u"binary.out"_s << u"2"_s;
     QTest::newRow("moves over 999") << u"moves-over-999.in"_s << 1000 << u"10:00:0"_s << day
                                     << spieler << entered << u"moves-over-999.out"_s << u"1"_s;
-    QTest::newRow("umlaut name") << QString() << 45 << u"02:13:7"_s << day << u"Jürgen"_s
-                                 << entered << u"umlaut-name.out"_s << u"1"_s;
+    QTest::newRow("umlaut name") << QString() << 45 << u"02:13:7"_s << day << u"Jürgen"_s << entered
+                                 << u"umlaut-name.out"_s << u"1"_s;
     QTest::newRow("name with the separator") << u"leer.in"_s << 45 << u"02:13:7"_s << day
                                              << u"a/b"_s << failed << QString() << QString();
     QTest::newRow("name Windows-1252 cannot store")
@@ -624,17 +624,17 @@ void TestHscFile::permissionsOfAnOrdinaryUser()
         if (::access(native(dir->path()).constData(), X_OK) != 0)
             return u"(temporary folder closed to this user)"_s;
         const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
-        const bool done = operation == u"menu"     ? hsc.load(path)
-                          : operation == u"result" ? hsc.enterResult(path, fresh)
-                                                         != TopTenList::Entry::Failed
-                                                   : hsc.clear(path);
+        const bool done = operation == u"menu" ? hsc.load(path)
+                          : operation == u"result"
+                              ? hsc.enterResult(path, fresh) != TopTenList::Entry::Failed
+                              : hsc.clear(path);
         return done ? u"(no failure)"_s : hsc.errorText();
     });
     ::chmod(native(folder).constData(), 0755);
     if (text == u"(temporary folder closed to this user)")
         QSKIP("the temporary folder cannot be reached by an ordinary user");
-    QCOMPARE(text, u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
-                       + u"\nkonnte nicht "_s + message.arg(QDir::toNativeSeparators(folder)));
+    QCOMPARE(text, u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path) + u"\nkonnte nicht "_s
+                       + message.arg(QDir::toNativeSeparators(folder)));
     if (listMode >= 0)
         QCOMPARE(modeOf(path), listMode);
     ::chmod(native(path).constData(), 0644);
@@ -676,9 +676,10 @@ void TestHscFile::readOnlyListIsRefusedAndKept()
     QVERIFY(!operate());
     if (operation == u"delete-all")
         QCOMPARE(hsc.entriesText(), u"shown"_s); // the window keeps showing the entries
-    QCOMPARE(hsc.errorText(), u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
-                                + u"\nkonnte nicht gespeichert werden.\nSie ist schreibgeschützt.\n"
-                                  u"Nichts daran wird verändert."_s);
+    QCOMPARE(hsc.errorText(),
+             u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
+                 + u"\nkonnte nicht gespeichert werden.\nSie ist schreibgeschützt.\n"
+                   u"Nichts daran wird verändert."_s);
     QCOMPARE(readBytes(path), old);
     QCOMPARE(identityOf(path), before);
     QCOMPARE(modeOf(path), mode);
@@ -717,7 +718,7 @@ void TestHscFile::folderNameThatIsNotUtf8IsUsedAsItIs()
     QCOMPARE(::chmod((folder + "/HSCLeicht.HSC").constData(), 0444), 0);
     QVERIFY(!hsc.clear(path));
     QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_s + dir->path()
-                                     + u"/Spielst\uFFFDnde/HSCLeicht.HSC\n"_s));
+                                       + u"/Spielst\uFFFDnde/HSCLeicht.HSC\n"_s));
 }
 
 // Without any home folder the lists' paths are bare file names. They are refused, with the
@@ -850,7 +851,7 @@ void TestHscFile::busyListFailsWithAMessage()
         QVERIFY(otherGame.acquire(std::chrono::milliseconds(0)));
         QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
         QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
-                                         + u"\nkonnte nicht gespeichert werden.\n"_s));
+                                           + u"\nkonnte nicht gespeichert werden.\n"_s));
         QVERIFY(
             hsc.errorText().contains(u"Ein anderes laufendes Spiel ändert gerade diese Liste."_s));
         hsc.setEntriesText(u"unchanged"_s);

@@ -102,13 +102,13 @@ void TestLook::buttonFaces_data()
         const char* button;
         QColor face;
     } rows[] = {
-        {"main", "startButton", ordinary},     {"main", "endButton", ordinary},
+        {"main", "startButton", ordinary},       {"main", "endButton", ordinary},
         {"main", "turnBackButton", action},      {"setup", "singleButton", mode},
-        {"setup", "twoPlayerButton", mode},       {"setup", "okButton", ordinary},
+        {"setup", "twoPlayerButton", mode},      {"setup", "okButton", ordinary},
         {"setup", "cancelButton", ordinary},     {"topten", "okButton", ordinary},
         {"topten", "deleteAllButton", ordinary}, {"result", "okButton", ordinary},
-        {"about", "okButton", ordinary},     {"about", "homePageButton", action},
-        {"farewell", "byeButton", ordinary},  {"farewell", "homePageButton", action},
+        {"about", "okButton", ordinary},         {"about", "homePageButton", action},
+        {"farewell", "byeButton", ordinary},     {"farewell", "homePageButton", action},
         {"farewell", "infoButton", action},
     };
     for (const auto& row : rows)
@@ -289,10 +289,9 @@ void TestLook::levelColonsLineUp()
         colons.append(inkFrom(image, x, background));
     }
     const auto [least, most] = std::minmax_element(colons.cbegin(), colons.cend());
-    QVERIFY2(
-        *most - *least <= ratio,
-        qPrintable(u"colons at %1, %2, %3 (device pixels)"_s.arg(colons[0]).arg(colons[1]).arg(
-            colons[2])));
+    QVERIFY2(*most - *least <= ratio,
+             qPrintable(u"colons at %1, %2, %3 (device pixels)"_s.arg(colons[0]).arg(colons[1]).arg(
+                 colons[2])));
 }
 
 QTEST_MAIN(TestLook)

@@ -36,7 +36,8 @@ struct Fixture : MainWindowFixture {
                       const QString& name2 = {}, bool player1Starts = true)
     {
         whenModal([=](QWidget* dialog) {
-            child<QAbstractButton>(dialog, single ? u"singleButton"_s : u"twoPlayerButton"_s)->click();
+            child<QAbstractButton>(dialog, single ? u"singleButton"_s : u"twoPlayerButton"_s)
+                ->click();
             const QString option = level == u"L"   ? u"easyOption"_s
                                    : level == u"S" ? u"hardOption"_s
                                                    : u"mediumOption"_s;
@@ -46,7 +47,8 @@ struct Fixture : MainWindowFixture {
             } else {
                 child<QLineEdit>(dialog, u"name1Box"_s)->setText(name1);
                 child<QLineEdit>(dialog, u"name2Box"_s)->setText(name2);
-                child<QAbstractButton>(dialog, player1Starts ? u"starter1Option"_s : u"starter2Option"_s)
+                child<QAbstractButton>(dialog,
+                                       player1Starts ? u"starter1Option"_s : u"starter2Option"_s)
                     ->click();
             }
             child<QAbstractButton>(dialog, u"okButton"_s)->click();
@@ -55,7 +57,8 @@ struct Fixture : MainWindowFixture {
 
     void cancelSetup()
     {
-        whenModal([](QWidget* dialog) { child<QAbstractButton>(dialog, u"cancelButton"_s)->click(); });
+        whenModal(
+            [](QWidget* dialog) { child<QAbstractButton>(dialog, u"cancelButton"_s)->click(); });
     }
 
     // Closes the next modal window with the button of that name, noting its caption first.
@@ -245,8 +248,7 @@ void TestMainWindow::layoutFollowsTheTwipsGrid_data()
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("card 5, lowest of leftmost column") << u"card5"_s << QRect(64, 336, 45, 60);
     QTest::newRow("card 6, top of second column") << u"card6"_s << QRect(112, 16, 45, 60);
-    QTest::newRow("card 83, lowest of rightmost column")
-        << u"card83"_s << QRect(688, 336, 45, 60);
+    QTest::newRow("card 83, lowest of rightmost column") << u"card83"_s << QRect(688, 336, 45, 60);
     QTest::newRow("sound switch") << u"soundSwitch"_s << QRect(752, 16, 32, 32);
     QTest::newRow("start") << u"startButton"_s << QRect(32, 504, 97, 33);
     QTest::newRow("turn-back") << u"turnBackButton"_s << QRect(304, 496, 225, 41);

@@ -97,11 +97,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("maxColours"); // 0: not a palette picture
 
         QTest::newRow("cardBack") << u":/back.gif"_s << store->cardBack << "gif"_ba << QSize(45, 60)
-                               << 256;
+                                  << 256;
         QTest::newRow("backgroundTile")
             << u":/tile.jpg"_s << store->backgroundTile << "jpeg"_ba << QSize(272, 359) << 0;
-        QTest::newRow("soundOnPicture") << u":/sound-on.ico"_s << store->soundOnPicture << "ico"_ba
-                                  << QSize(32, 32) << 16;
+        QTest::newRow("soundOnPicture")
+            << u":/sound-on.ico"_s << store->soundOnPicture << "ico"_ba << QSize(32, 32) << 16;
         QTest::newRow("soundOffPicture")
             << u":/sound-off.ico"_s << store->soundOffPicture << "ico"_ba << QSize(32, 32) << 16;
         QTest::newRow("smiley") << u":/smiley.ico"_s << store->smiley << "ico"_ba << QSize(32, 32)

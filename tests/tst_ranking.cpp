@@ -35,9 +35,8 @@ void TestRanking::readEntries_data()
     QTest::newRow("empty") << QString() << QStringList() << 0;
     QTest::newRow("one entry and line end")
         << u"045/02:13:7/05.03.07/Spieler/\r\n"_s << QStringList{u"Spieler"_s} << 29;
-    QTest::newRow("two entries")
-        << u"045/02:13:7/05.03.07/Spieler/038/01:59:2/06.03.07/Gast/\r\n"_s
-        << QStringList{u"Spieler"_s, u"Gast"_s} << 55;
+    QTest::newRow("two entries") << u"045/02:13:7/05.03.07/Spieler/038/01:59:2/06.03.07/Gast/\r\n"_s
+                                 << QStringList{u"Spieler"_s, u"Gast"_s} << 55;
     QTest::newRow("incomplete entry after one")
         << u"045/02:13:7/05.03.07/Spieler/038/01:59:2/\r\n"_s << QStringList{u"Spieler"_s} << 29;
     QTest::newRow("no separator at all") << u"leer\r\n"_s << QStringList() << 0;
@@ -66,8 +65,7 @@ void TestRanking::freshEntryFields_data()
         << 45 << u"02:13:7"_s << u"Spieler"_s << u"045/02:13:7/05.03.07/Spieler/"_s;
     QTest::newRow("below 10, blanks trimmed")
         << 7 << u"00:09:1"_s << u"  Gast "_s << u"007/00:09:1/05.03.07/Gast/"_s;
-    QTest::newRow("three digits") << 999 << u"59:59:9"_s << u"A"_s
-                                  << u"999/59:59:9/05.03.07/A/"_s;
+    QTest::newRow("three digits") << 999 << u"59:59:9"_s << u"A"_s << u"999/59:59:9/05.03.07/A/"_s;
     QTest::newRow("1000 keeps three digits")
         << 1000 << u"10:00:0"_s << u"A"_s << u"999/10:00:0/05.03.07/A/"_s;
     QTest::newRow("the clock's start text keeps seven characters")

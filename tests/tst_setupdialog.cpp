@@ -232,15 +232,14 @@ void TestSetupDialog::controls_data()
     row("twoPlayerButton", "setupDialog", {3600, 720, 1695, 495}, u"Zwei Spieler"_s);
     row("levelBox", "setupDialog", {360, 1320, 5895, 1215}, u"Schwierigkeitsgrad"_s,
         u"Schwierigkeitsgrad einstellen"_s);
-    row("easyOption", "levelBox", {480, 360, 5175, 195},
-        u"Leicht       :         18 Bildpaare"_s);
+    row("easyOption", "levelBox", {480, 360, 5175, 195}, u"Leicht       :         18 Bildpaare"_s);
     row("mediumOption", "levelBox", {480, 600, 4695, 255},
         u"Mittlel       :         30 Bildpaare"_s);
-    row("hardOption", "levelBox", {480, 840, 4935, 255},
-        u"Schwer      :        42 Bildpaare "_s);
+    row("hardOption", "levelBox", {480, 840, 4935, 255}, u"Schwer      :        42 Bildpaare "_s);
     row("singlePanel", "setupDialog", {720, 2880, 5175, 1095}, u"Einzelspieler"_s);
     row("nameLabel", "singlePanel", {240, 360, 975, 375}, u"Name :"_s);
-    row("nameBox", "singlePanel", {1320, 360, 2295, 375}, {}, u"Hier bitte Deinen Namen eingeben."_s);
+    row("nameBox", "singlePanel", {1320, 360, 2295, 375}, {},
+        u"Hier bitte Deinen Namen eingeben."_s);
     row("nameHint", "singlePanel", {3720, 480, 1335, 255}, u"(max. 10 Zeichen)"_s);
     row("twoPlayerPanel", "setupDialog", {600, 2640, 5415, 2175}, u"Zwei Spieler "_s);
     row("name1Label", "twoPlayerPanel", {240, 360, 2055, 375}, u"Name Spieler 1:"_s);
@@ -275,9 +274,10 @@ void TestSetupDialog::controls()
 void TestSetupDialog::tabOrder()
 {
     Setup s;
-    const QStringList expected{u"easyOption"_s, u"hardOption"_s, u"mediumOption"_s, u"okButton"_s,
-                               u"cancelButton"_s,   u"nameBox"_s,   u"singleButton"_s, u"twoPlayerButton"_s,
-                               u"name1Box"_s,  u"name2Box"_s,  u"starter1Option"_s, u"starter2Option"_s};
+    const QStringList expected{u"easyOption"_s,   u"hardOption"_s,      u"mediumOption"_s,
+                               u"okButton"_s,     u"cancelButton"_s,    u"nameBox"_s,
+                               u"singleButton"_s, u"twoPlayerButton"_s, u"name1Box"_s,
+                               u"name2Box"_s,     u"starter1Option"_s,  u"starter2Option"_s};
     QStringList chain;
     QWidget* start = s.get("easyOption");
     QWidget* widget = start;
@@ -600,8 +600,10 @@ void TestSetupDialog::optionKeys_data()
     };
     row("Down to the second starter", "starter1Option", Qt::Key_Down, "starter2Option", "");
     row("Up to the first starter", "starter2Option", Qt::Key_Up, "starter1Option", "");
-    row("Return chooses a starter", "starter2Option", Qt::Key_Return, "starter2Option", "starter2Option");
-    row("Enter chooses a starter", "starter1Option", Qt::Key_Enter, "starter1Option", "starter1Option");
+    row("Return chooses a starter", "starter2Option", Qt::Key_Return, "starter2Option",
+        "starter2Option");
+    row("Enter chooses a starter", "starter1Option", Qt::Key_Enter, "starter1Option",
+        "starter1Option");
     row("Return chooses a level", "hardOption", Qt::Key_Return, "hardOption", "hardOption");
     row("Return chooses the mode", "singleButton", Qt::Key_Return, "nameBox", "singleButton");
 }

@@ -354,8 +354,7 @@ void TestSound::newestCueWinsWhileTheServerIsStuck()
     rig.server->holdWrites(false);
     QVERIFY(rig.idle());
     // "a" is cut off after the chunk that was under way; "b" and "c" never sound.
-    QCOMPARE(rig.server->log(),
-             (QStringList{u"open 16/1/44100"_s, u"A"_s, u"discard"_s, u"D"_s}));
+    QCOMPARE(rig.server->log(), (QStringList{u"open 16/1/44100"_s, u"A"_s, u"discard"_s, u"D"_s}));
     QCOMPARE(rig.server->streamed().count('A'), qsizetype(chunkBytes(cd16)));
 }
 
@@ -427,8 +426,7 @@ void TestSound::idleStreamIsClosed()
     rig.sound->play(u"a"_s);
     QVERIFY(rig.server->waitFor([](const QStringList& log) { return log.contains(u"close"_s); }));
     rig.sound->play(u"b"_s); // a new stream, nothing to discard
-    QVERIFY(
-        rig.server->waitFor([](const QStringList& log) { return log.count(u"close"_s) == 2; }));
+    QVERIFY(rig.server->waitFor([](const QStringList& log) { return log.count(u"close"_s) == 2; }));
     QCOMPARE(rig.server->log(), (QStringList{u"open 16/1/44100"_s, u"A"_s, u"close"_s,
                                              u"open 16/1/44100"_s, u"B"_s, u"close"_s}));
 }

@@ -351,8 +351,7 @@ void TestTopTenWindow::deleteAll()
         f.fromMenu();
         f.run();
         QCOMPARE(f.test.messages.calls.size(), 1);
-        QCOMPARE(f.test.messages.calls.first().text,
-                 u"Hier wurde noch kein Spiel eingetragen !"_s);
+        QCOMPARE(f.test.messages.calls.first().text, u"Hier wurde noch kein Spiel eingetragen !"_s);
     }
 }
 
@@ -448,14 +447,14 @@ void TestTopTenWindow::layout_data()
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<double>("points");
     QTest::newRow("list") << u"list"_s << QString() << QRect(960, 480, 6135, 3660) << 13.5;
-    QTest::newRow("movesHeading")
-        << u"movesHeading"_s << u"Züge"_s << QRect(1080, 120, 855, 375) << 13.5;
-    QTest::newRow("timeHeading")
-        << u"timeHeading"_s << u"Zeit"_s << QRect(1920, 120, 855, 375) << 13.5;
-    QTest::newRow("dateHeading")
-        << u"dateHeading"_s << u"Datum"_s << QRect(3120, 120, 1215, 375) << 13.5;
-    QTest::newRow("nameHeading")
-        << u"nameHeading"_s << u"Name"_s << QRect(4680, 120, 1215, 495) << 13.5;
+    QTest::newRow("movesHeading") << u"movesHeading"_s << u"Züge"_s << QRect(1080, 120, 855, 375)
+                                  << 13.5;
+    QTest::newRow("timeHeading") << u"timeHeading"_s << u"Zeit"_s << QRect(1920, 120, 855, 375)
+                                 << 13.5;
+    QTest::newRow("dateHeading") << u"dateHeading"_s << u"Datum"_s << QRect(3120, 120, 1215, 375)
+                                 << 13.5;
+    QTest::newRow("nameHeading") << u"nameHeading"_s << u"Name"_s << QRect(4680, 120, 1215, 495)
+                                 << 13.5;
     QTest::newRow("place1") << u"place1"_s << u"1"_s << QRect(720, 480, 255, 375) << 12.0;
     const int tops[] = {900, 1250, 1600, 1980, 2350, 2710, 3070, 3430};
     for (int i = 0; i < 8; ++i) {
@@ -464,10 +463,9 @@ void TestTopTenWindow::layout_data()
             << name << QString::number(i + 2) << QRect(720, tops[i], 255, 375) << 12.0;
     }
     QTest::newRow("place10") << u"place10"_s << u"10"_s << QRect(600, 3800, 375, 375) << 12.0;
-    QTest::newRow("okButton") << u"okButton"_s << u"&OK"_s << QRect(960, 4320, 1455, 495)
-                              << 9.75;
-    QTest::newRow("deleteAllButton") << u"deleteAllButton"_s << u"&Löschen"_s
-                                     << QRect(5640, 4320, 1455, 495) << 9.75;
+    QTest::newRow("okButton") << u"okButton"_s << u"&OK"_s << QRect(960, 4320, 1455, 495) << 9.75;
+    QTest::newRow("deleteAllButton")
+        << u"deleteAllButton"_s << u"&Löschen"_s << QRect(5640, 4320, 1455, 495) << 9.75;
 }
 
 void TestTopTenWindow::layout()
@@ -497,7 +495,7 @@ void TestTopTenWindow::layout()
         QCOMPARE(button->text(), text);
         QCOMPARE(button->palette().color(QPalette::Button), QColor(255, 192, 128));
         QCOMPARE(button->toolTip(), name == u"okButton"_s ? u"Alles klar, ich will hier weg !!!"_s
-                                                        : u"ALLE TopTen Einträge löschen"_s);
+                                                          : u"ALLE TopTen Einträge löschen"_s);
     }
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         QVERIFY(list->isSortingEnabled());

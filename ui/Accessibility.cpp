@@ -3,7 +3,6 @@
 
 #include "ui/Accessibility.h"
 
-
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCoreApplication>

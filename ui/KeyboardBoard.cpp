@@ -423,6 +423,7 @@ void KeyboardBoard::showWhoseTurn()
 
 QString KeyboardBoard::whoseTurn() const
 {
-    const QString& name = game_.smiley1Visible() ? game_.setup().player1Name : game_.setup().player2Name;
+    const QString& name =
+        game_.smiley1Visible() ? game_.setup().player1Name : game_.setup().player2Name;
     return name + u" ist am Zug"_s;
 }

@@ -113,15 +113,13 @@ int clockWidth(const QFontMetrics& metrics)
 
 } // namespace
 
-MainWindow::MainWindow(Platform& platform, const PictureStore& pictures,
-                       QWidget* parent)
+MainWindow::MainWindow(Platform& platform, const PictureStore& pictures, QWidget* parent)
     : MainWindow(platform, pictures, parent, FrameFirst{})
 {
     buildContent();
 }
 
-MainWindow::MainWindow(Platform& platform, const PictureStore& pictures,
-                       FrameFirst)
+MainWindow::MainWindow(Platform& platform, const PictureStore& pictures, FrameFirst)
     : MainWindow(platform, pictures, nullptr, FrameFirst{})
 {
     // The window keeps its final size while its menu and board wait hidden: shown now, they
@@ -134,8 +132,8 @@ MainWindow::MainWindow(Platform& platform, const PictureStore& pictures,
     setFixedSize(final);
 }
 
-MainWindow::MainWindow(Platform& platform, const PictureStore& pictures,
-                       QWidget* parent, FrameFirst)
+MainWindow::MainWindow(Platform& platform, const PictureStore& pictures, QWidget* parent,
+                       FrameFirst)
     : QMainWindow(parent)
     , platform_(platform)
     , pictures_(pictures)
@@ -161,7 +159,7 @@ void MainWindow::buildContent()
 {
     QWidget* client = centralWidget();
     welcome = style::makeLabel(client, "welcome", {}, twipsRect(960, 6240, 9975, 1935),
-                                style::verdana(12), welcomeColour);
+                               style::verdana(12), welcomeColour);
     welcome->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     welcome->setWordWrap(true);
     buildSinglePanel(client);
@@ -186,8 +184,7 @@ void MainWindow::buildContent()
         else
             clockTimer->stop();
     });
-    connect(&game_, &Game::singleGameOver, this,
-            [this] {
+    connect(&game_, &Game::singleGameOver, this, [this] {
         topTen_.enterResult(*game_.setup().level, game_.singleScore().moves, game_.clockText(),
                             game_.setup().playerName);
     });
@@ -273,7 +270,7 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
     };
     smiley1 = makeSmiley("smiley1", 1560);
     player1Name = style::makeLabel(twoPlayerPanel, "player1Name", u"Spieler 1"_s,
-                                twipsRect(2160, 240, 1815, 375), nameFont, red);
+                                   twipsRect(2160, 240, 1815, 375), nameFont, red);
     player1Name->setAlignment(Qt::AlignCenter);
     QLabel* moves1Caption = makeCounter(twoPlayerPanel, "player1MovesCaption", u"Züge:"_s,
                                         twipsRect(600, 720, 705, 300), font, red, true);
@@ -291,7 +288,7 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
 
     smiley2 = makeSmiley("smiley2", 6240);
     player2Name = style::makeLabel(twoPlayerPanel, "player2Name", u"Spieler 2"_s,
-                                twipsRect(6720, 240, 2175, 375), nameFont, blue);
+                                   twipsRect(6720, 240, 2175, 375), nameFont, blue);
     player2Name->setAlignment(Qt::AlignCenter);
     QLabel* moves2Caption = makeCounter(twoPlayerPanel, "player2MovesCaption", u"Züge:"_s,
                                         twipsRect(5520, 720, 705, 300), font, blue, true);
@@ -312,17 +309,18 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
 
 void MainWindow::buildButtons(QWidget* client)
 {
-    startButton = style::makeButton(client, "startButton", u"&START"_s, twipsRect(480, 7560, 1455, 495),
-                                 style::verdana(9.75), style::buttonFace,
-                                 u"Start oder Neustart bei laufendem Spiel  "_s);
+    startButton = style::makeButton(
+        client, "startButton", u"&START"_s, twipsRect(480, 7560, 1455, 495), style::verdana(9.75),
+        style::buttonFace, u"Start oder Neustart bei laufendem Spiel  "_s);
     turnBackButton =
         style::makeButton(client, "turnBackButton", u"Umdrehen"_s, twipsRect(4560, 7440, 3375, 615),
                           style::verdana(11.25), style::actionFace,
                           u"Diesen Klick kannst du auch bewirken wenn du auf ein bereits "
                           "aufgedecktes Bild klickst."_s);
     turnBackButton->hide();
-    endButton = style::makeButton(client, "endButton", u"&ENDE"_s, twipsRect(10080, 7440, 1455, 495),
-                                style::verdana(9.75), style::buttonFace, u".....und TSCHÜSS"_s);
+    endButton =
+        style::makeButton(client, "endButton", u"&ENDE"_s, twipsRect(10080, 7440, 1455, 495),
+                          style::verdana(9.75), style::buttonFace, u".....und TSCHÜSS"_s);
     connect(startButton, &QPushButton::clicked, this, &MainWindow::start);
     connect(turnBackButton, &QPushButton::clicked, this, &MainWindow::turnMissBack);
     connect(endButton, &QPushButton::clicked, this, &MainWindow::endProgram);
@@ -369,7 +367,7 @@ void MainWindow::showStartupMosaic()
     welcome->setText(style::labelLines(welcomeText()));
     // The long fourth line wraps; let the label grow to its text so that no line is cut off.
     welcome->resize(welcome->width(),
-                     std::max(welcome->height(), welcome->heightForWidth(welcome->width())));
+                    std::max(welcome->height(), welcome->heightForWidth(welcome->width())));
 }
 
 // A screen reader hears the players' names with their labels and smileys.
@@ -571,5 +569,5 @@ void MainWindow::showSoundSwitch()
 {
     const bool on = cues_.isOn();
     soundSwitch->showState(on, on ? pictures_.soundOnPicture : pictures_.soundOffPicture,
-                      on ? u"Ton ausschalten"_s : u"Ton einschalten"_s);
+                           on ? u"Ton ausschalten"_s : u"Ton einschalten"_s);
 }

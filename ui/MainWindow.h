@@ -30,8 +30,7 @@ class WindowPlacement;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(Platform& platform, const PictureStore& pictures,
-               QWidget* parent = nullptr);
+    MainWindow(Platform& platform, const PictureStore& pictures, QWidget* parent = nullptr);
     // Builds only the frame, in its final size, with the menu and the board area hidden. The
     // caller shows it and then calls buildContent() before the event loop paints: the window
     // appears on the screen while its controls are made, and is painted whole the first time.
@@ -99,8 +98,7 @@ private:
     void buildSinglePanel(QWidget* client);
     void buildTwoPlayerPanel(QWidget* client);
     void buildButtons(QWidget* client);
-    MainWindow(Platform& platform, const PictureStore& pictures, QWidget* parent,
-               FrameFirst);
+    MainWindow(Platform& platform, const PictureStore& pictures, QWidget* parent, FrameFirst);
     void buildMenu();
     void showStartupMosaic();
 

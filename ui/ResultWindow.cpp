@@ -46,7 +46,8 @@ ResultWindow::ResultWindow(const GameSetup& setup, const Tally& tally, const Pic
     }
     for (auto [name, wins, left, colour, player] :
          {std::tuple{"player1Wins", tally.player1, 900, style::player1Colour, setup.player1Name},
-          std::tuple{"player2Wins", tally.player2, 3600, style::player2Colour, setup.player2Name}}) {
+          std::tuple{"player2Wins", tally.player2, 3600, style::player2Colour,
+                     setup.player2Name}}) {
         QLabel* count = style::makeLabel(this, name, QString::number(wins),
                                          twipsRect(left, 840, 870, 555), tallyFont, colour);
         count->setAlignment(centred);

@@ -3,13 +3,13 @@
 
 #include "ui/SetupDialog.h"
 
-#include "game/PlayerName.h"
 #include "game/Level.h"
+#include "game/PlayerName.h"
 #include "pictures/PictureStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
-#include "ui/Accessibility.h"
 #include "platform/WindowPlacement.h"
+#include "ui/Accessibility.h"
 #include "ui/NameValidator.h"
 #include "ui/Style.h"
 
@@ -162,8 +162,8 @@ void showStarter(QRadioButton* option, const QString& name, const QString& playe
 } // namespace
 
 SetupDialog::SetupDialog(Platform& platform, const PictureStore& pictures, QWidget* parent)
-    : TiledDialog("setupDialog", u"Name und Schwierigkeitsgrad"_s, twipsRect(0, 0, 6690, 5475).size(),
-                  pictures, parent, dialogBackground)
+    : TiledDialog("setupDialog", u"Name und Schwierigkeitsgrad"_s,
+                  twipsRect(0, 0, 6690, 5475).size(), pictures, parent, dialogBackground)
     , platform_(platform)
 {
     setWindowIcon(pictures_.dialogIcon);
@@ -181,9 +181,9 @@ void SetupDialog::buildControls()
 {
     const QFont plain = style::msSansSerif(8.25, false);
 
-    auto* heading = style::makeLabel(this, "heading", u"Tamrik's Parilo"_s,
-                                     twipsRect(1680, 120, 3495, 495),
-                                     style::msSansSerif(18, true, true), QColor(128, 0, 0));
+    auto* heading =
+        style::makeLabel(this, "heading", u"Tamrik's Parilo"_s, twipsRect(1680, 120, 3495, 495),
+                         style::msSansSerif(18, true, true), QColor(128, 0, 0));
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // Options to a screen reader from the start: captioned later, so that it never hears of them
@@ -204,7 +204,7 @@ void SetupDialog::buildControls()
     }
 
     levelBox = makeFrame(this, "levelBox", u"Schwierigkeitsgrad"_s,
-                                 twipsRect(360, 1320, 5895, 1215), style::msSansSerif(9.75));
+                         twipsRect(360, 1320, 5895, 1215), style::msSansSerif(9.75));
     levelBox->setToolTip(u"Schwierigkeitsgrad einstellen"_s);
     const QFont levelFont = style::msSansSerif(8.25);
     // The runs of spaces line the colons up; "Mittlel" is the option's caption as designed.
@@ -230,8 +230,8 @@ void SetupDialog::buildControls()
     for (QRadioButton* option : {easyOption, mediumOption, hardOption})
         levelGroup->addButton(option);
 
-    singlePanel = makeFrame(this, "singlePanel", u"Einzelspieler"_s, twipsRect(720, 2880, 5175, 1095),
-                          style::msSansSerif(12));
+    singlePanel = makeFrame(this, "singlePanel", u"Einzelspieler"_s,
+                            twipsRect(720, 2880, 5175, 1095), style::msSansSerif(12));
     style::setTextColour(singlePanel, QColor(192, 64, 0));
     QLabel* nameLabel =
         style::makeLabel(singlePanel, "nameLabel", u"Name :"_s, twipsRect(240, 360, 975, 375),
@@ -240,22 +240,22 @@ void SetupDialog::buildControls()
                           QApplication::palette().color(QPalette::Text));
     nameLabel->setBuddy(nameBox); // a screen reader names each box by its own label
     nameBox->setToolTip(u"Hier bitte Deinen Namen eingeben."_s);
-    style::makeLabel(singlePanel, "nameHint", u"(max. 10 Zeichen)"_s, twipsRect(3720, 480, 1335, 255),
-                     plain, systemText());
+    style::makeLabel(singlePanel, "nameHint", u"(max. 10 Zeichen)"_s,
+                     twipsRect(3720, 480, 1335, 255), plain, systemText());
     singlePanel->hide();
 
-    twoPlayerPanel = makeFrame(this, "twoPlayerPanel", u"Zwei Spieler "_s, twipsRect(600, 2640, 5415, 2175),
-                          style::msSansSerif(12));
+    twoPlayerPanel = makeFrame(this, "twoPlayerPanel", u"Zwei Spieler "_s,
+                               twipsRect(600, 2640, 5415, 2175), style::msSansSerif(12));
     QLabel* label2 =
-        style::makeLabel(twoPlayerPanel, "name1Label", u"Name Spieler 1:"_s, twipsRect(240, 360, 2055, 375),
-                         style::msSansSerif(12), systemText());
+        style::makeLabel(twoPlayerPanel, "name1Label", u"Name Spieler 1:"_s,
+                         twipsRect(240, 360, 2055, 375), style::msSansSerif(12), systemText());
     QLabel* label3 =
-        style::makeLabel(twoPlayerPanel, "name2Label", u"Name Spieler 2:"_s, twipsRect(240, 840, 2055, 375),
-                         style::msSansSerif(12), systemText());
-    name1Box =
-        makeNameBox(twoPlayerPanel, "name1Box", twipsRect(2520, 360, 1935, 375), style::player1Colour);
-    name2Box =
-        makeNameBox(twoPlayerPanel, "name2Box", twipsRect(2520, 840, 1935, 375), style::player2Colour);
+        style::makeLabel(twoPlayerPanel, "name2Label", u"Name Spieler 2:"_s,
+                         twipsRect(240, 840, 2055, 375), style::msSansSerif(12), systemText());
+    name1Box = makeNameBox(twoPlayerPanel, "name1Box", twipsRect(2520, 360, 1935, 375),
+                           style::player1Colour);
+    name2Box = makeNameBox(twoPlayerPanel, "name2Box", twipsRect(2520, 840, 1935, 375),
+                           style::player2Colour);
     label2->setBuddy(name1Box);
     label3->setBuddy(name2Box);
     auto* maxLabel = style::makeLabel(twoPlayerPanel, "namesHint", u"Max. 10 Zeichen"_s,
@@ -266,10 +266,10 @@ void SetupDialog::buildControls()
         style::makeLabel(twoPlayerPanel, "starterLabel", u"Das Spiel soll beginnen:"_s,
                          twipsRect(1440, 1320, 2775, 255), style::msSansSerif(9.75), systemText());
     starterLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    starter1Option =
-        makeOption(twoPlayerPanel, "starter1Option", {}, twipsRect(600, 1680, 2055, 315), starterFont());
-    starter2Option =
-        makeOption(twoPlayerPanel, "starter2Option", {}, twipsRect(2880, 1680, 2295, 315), starterFont());
+    starter1Option = makeOption(twoPlayerPanel, "starter1Option", {},
+                                twipsRect(600, 1680, 2055, 315), starterFont());
+    starter2Option = makeOption(twoPlayerPanel, "starter2Option", {},
+                                twipsRect(2880, 1680, 2295, 315), starterFont());
     readAsOptions({starter1Option, starter2Option}, starterLabel);
     style::setTextColour(starter1Option, style::player1Colour);
     style::setTextColour(starter2Option, style::player2Colour);
@@ -281,17 +281,18 @@ void SetupDialog::buildControls()
     twoPlayerPanel->hide();
 
     okButton = makeButton(this, "okButton", u"Auf geht's"_s, twipsRect(2640, 4920, 1575, 435),
-                       style::msSansSerif(12));
+                          style::msSansSerif(12));
     style::setButtonFace(okButton, style::buttonFace);
     okButton->hide();
     cancelButton = makeButton(this, "cancelButton", u"Abbruch"_s, twipsRect(5640, 5040, 975, 315),
-                         style::verdana(8.25));
+                              style::verdana(8.25));
     style::setButtonFace(cancelButton, style::buttonFace);
     cancelButton->setToolTip(u"und Tschüss....."_s);
 
     // Tab order as designed; labels and frames take no focus.
-    QWidget* const tabOrder[] = {easyOption, hardOption, mediumOption, okButton,    cancelButton,   nameBox,
-                                 singleButton, twoPlayerButton, name1Box,  name2Box, starter1Option, starter2Option};
+    QWidget* const tabOrder[] = {easyOption,   hardOption, mediumOption,   okButton,
+                                 cancelButton, nameBox,    singleButton,   twoPlayerButton,
+                                 name1Box,     name2Box,   starter1Option, starter2Option};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

@@ -7,9 +7,9 @@
 
 class FocusRing;
 
-// soundSwitch, the loudspeaker: a picture that switches the sound cues. A click, Space while it has the
-// keyboard focus (it is reached by Tab, not by a click) and a screen reader's toggle all ask for
-// the switch through clicked(); the window decides and shows the result with showState().
+// soundSwitch, the loudspeaker: a picture that switches the sound cues. A click, Space while it has
+// the keyboard focus (it is reached by Tab, not by a click) and a screen reader's toggle all ask
+// for the switch through clicked(); the window decides and shows the result with showState().
 class SoundSwitch : public QLabel {
     Q_OBJECT
 public:

@@ -62,8 +62,8 @@ protected:
 
 TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, TopTenList& topTen,
                            const QString& listPath, QWidget* parent)
-    : TiledDialog("topTenWindow", u"TOP TEN"_s, twipsRect(0, 0, 7545, 4980).size(), pictures, parent,
-                  windowColour)
+    : TiledDialog("topTenWindow", u"TOP TEN"_s, twipsRect(0, 0, 7545, 4980).size(), pictures,
+                  parent, windowColour)
     , platform_(platform)
     , topTen_(topTen)
     , listPath_(listPath)
@@ -87,8 +87,7 @@ TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, Top
     const QFont headingFont = style::msSansSerif(13.5);
     style::makeLabel(this, "movesHeading", u"Züge"_s, twipsRect(1080, 120, 855, 375), headingFont);
     style::makeLabel(this, "timeHeading", u"Zeit"_s, twipsRect(1920, 120, 855, 375), headingFont);
-    style::makeLabel(this, "dateHeading", u"Datum"_s, twipsRect(3120, 120, 1215, 375),
-                     headingFont);
+    style::makeLabel(this, "dateHeading", u"Datum"_s, twipsRect(3120, 120, 1215, 375), headingFont);
     style::makeLabel(this, "nameHeading", u"Name"_s, twipsRect(4680, 120, 1215, 495), headingFont);
 
     const QFont rankFont = style::msSansSerif(12);

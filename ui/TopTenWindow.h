@@ -74,8 +74,7 @@ public:
     // A level's list from the menu.
     void showList(const Level& level);
     // A finished single-player game of the level.
-    void enterResult(const Level& level, int moves, const QString& time,
-                     const QString& playerName);
+    void enterResult(const Level& level, int moves, const QString& time, const QString& playerName);
 
     TopTenList& list() { return topTen_; }
     // The window while it is shown (for tests and the banner); null otherwise.

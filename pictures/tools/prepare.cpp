@@ -62,8 +62,10 @@ int main(int argc, char** argv)
         qFatal("cannot write %s", argv[1]);
     QTextStream out(&file);
     // Split, so that licence scanners do not take the strings for this file's own header.
-    out << "// SPDX-" "FileCopyrightText: 2026 The Tamrik's Parilo developers\n"
-           "// SPDX-" "License-Identifier: GPL-3.0-or-later\n\n"
+    out << "// SPDX-"
+           "FileCopyrightText: 2026 The Tamrik's Parilo developers\n"
+           "// SPDX-"
+           "License-Identifier: GPL-3.0-or-later\n\n"
            "// Made by parilo_prepare_pictures from the files in pictures/res; do not edit.\n"
            "#include \"pictures/PictureStore.h\"\n\n"
            "namespace {\n\n"

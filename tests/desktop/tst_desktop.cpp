@@ -356,8 +356,7 @@ void TestDesktop::dialogsCentredWithTheirButtons_data()
     QTest::newRow("result") << u"result"_s << false << QStringList();
     QTest::newRow("About") << u"about"_s << false << QStringList();
     // The game's message box keeps the close button of the toolkit's box.
-    QTest::newRow("message box") << u"message"_s << false
-                                 << QStringList{u"_NET_WM_ACTION_CLOSE"_s};
+    QTest::newRow("message box") << u"message"_s << false << QStringList{u"_NET_WM_ACTION_CLOSE"_s};
 }
 
 // Each dialog opens centred by its frame, with no title-bar button its design forbids, takes the
@@ -547,8 +546,8 @@ void TestDesktop::soundStreamNamesTheGame()
     QProcess server;
     server.setProcessEnvironment(serverEnv);
     server.start(u"pulseaudio"_s, {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s,
-                                    u"--load=module-null-sink"_s,
-                                    u"--load=module-native-protocol-unix auth-anonymous=1"_s});
+                                   u"--load=module-null-sink"_s,
+                                   u"--load=module-native-protocol-unix auth-anonymous=1"_s});
     const QString socket = runtime.filePath(u"pulse/native"_s);
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000));
     const QByteArray address = "unix:" + QFile::encodeName(socket);
@@ -563,8 +562,8 @@ void TestDesktop::soundStreamNamesTheGame()
                  [&] {
                      QProcess list;
                      list.setProcessEnvironment(serverEnv);
-                     list.start(u"pactl"_s, {u"--server"_s, QString::fromLatin1(address),
-                                              u"list"_s, u"sink-inputs"_s});
+                     list.start(u"pactl"_s, {u"--server"_s, QString::fromLatin1(address), u"list"_s,
+                                             u"sink-inputs"_s});
                      list.waitForFinished(5000);
                      streams = list.readAllStandardOutput();
                      return streams.contains("Sink Input #");

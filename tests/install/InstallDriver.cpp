@@ -86,7 +86,8 @@ void drive()
             }
             break;
         case Step::LeaveWhenLoaded:
-            if (modal && modal->objectName() == u"farewellWindow"_s && !loadedSoundModule().isEmpty()) {
+            if (modal && modal->objectName() == u"farewellWindow"_s
+                && !loadedSoundModule().isEmpty()) {
                 report(u"farewell shown"_s);
                 report(u"sound module: "_s + loadedSoundModule());
                 *step = Step::Done;
