@@ -384,7 +384,7 @@ void TestDesktop::dialogsCentredWithTheirButtons()
             child<QAbstractButton>(dialog, closeButton)->click();
     });
     if (window == u"setup") {
-        closeButton = u"endButton"_s;
+        closeButton = u"cancelButton"_s;
         f.window.startButton->click();
     } else if (window == u"topten") {
         closeButton = u"okButton"_s;
