@@ -267,10 +267,28 @@ QStringList buttonsOffered(const QStringList& allowed)
 // when the wait gave up.)
 struct Seen {
     Placement placement;
-    QStringList buttons;
+    QStringList buttons;      // offered by the window manager
+    QStringList buttonsAsked; // asked for in the window's own hints
     bool movable = false;
     bool active = false;
 };
+
+// The title-bar buttons a window's Motif hints ask for, named as the actions above.
+QStringList buttonsAskedFor(const QList<quint32>& hints)
+{
+    if (hints.size() < 2 || !(hints[0] & motifFunctions))
+        return buttonActions; // no wish: whatever the manager offers
+    // With "all" set, the functions listed are the ones taken away.
+    const quint32 functions = (hints[1] & functionAll) ? ~hints[1] : hints[1];
+    QStringList asked;
+    if (functions & functionMinimize)
+        asked << u"_NET_WM_ACTION_MINIMIZE"_s;
+    if (functions & functionMaximize)
+        asked << u"_NET_WM_ACTION_MAXIMIZE_HORZ"_s << u"_NET_WM_ACTION_MAXIMIZE_VERT"_s;
+    if (functions & functionClose)
+        asked << u"_NET_WM_ACTION_CLOSE"_s;
+    return asked;
+}
 
 Seen look(XDesktop& desktop, xcb_window_t window, const std::function<QRect()>& around)
 {
@@ -294,6 +312,7 @@ Seen look(XDesktop& desktop, xcb_window_t window, const std::function<QRect()>& 
     seen.active = desktop.activeWindow() == window;
     const QStringList allowed = desktop.allowedActions(window);
     seen.buttons = buttonsOffered(allowed);
+    seen.buttonsAsked = buttonsAskedFor(desktop.words(window, "_MOTIF_WM_HINTS"));
     seen.movable = allowed.contains(u"_NET_WM_ACTION_MOVE"_s);
     return seen;
 }
@@ -334,7 +353,17 @@ private Q_SLOTS:
     void soundStreamNamesTheGame();
 
 private:
+    // The title-bar buttons a window asks for, and those its manager offers where the manager
+    // follows the windows' hints.
+    void compareButtons(const Seen& seen, const QStringList& expected)
+    {
+        QCOMPARE(seen.buttonsAsked, expected);
+        if (hintsFollowed_)
+            QCOMPARE(seen.buttons, expected);
+    }
+
     XDesktop desktop_;
+    bool hintsFollowed_ = true;
 };
 
 void TestDesktop::initTestCase()
@@ -344,6 +373,17 @@ void TestDesktop::initTestCase()
     QVERIFY(desktop_.connected());
     QVERIFY2(desktop_.managed(), "no window manager is running");
     style::registerEmbeddedFonts();
+
+    // Some window managers (openbox) offer every title-bar button whatever a window asks for.
+    QWidget probe(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    probe.setFixedSize(200, 100);
+    probe.show();
+    const auto window = xcb_window_t(probe.winId());
+    QVERIFY(QTest::qWaitFor([&] { return desktop_.frame(window).has_value(); }, 5000));
+    hintsFollowed_ = !desktop_.allowedActions(window).contains(u"_NET_WM_ACTION_CLOSE"_s);
+    if (!hintsFollowed_)
+        qInfo("The window manager offers title-bar buttons that windows do not ask for: the "
+              "buttons are checked in the windows' own hints.");
 }
 
 void TestDesktop::dialogsCentredWithTheirButtons_data()
@@ -403,7 +443,9 @@ void TestDesktop::dialogsCentredWithTheirButtons()
     }
 
     QVERIFY2(seen.placement.centred(), qPrintable(seen.placement.text()));
-    QCOMPARE(seen.buttons, buttons);
+    compareButtons(seen, buttons);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(seen.movable);
     QVERIFY(seen.active);
     QVERIFY(QTest::qWaitFor([&] { return desktop_.activeWindow() == main; }, 5000));
@@ -427,8 +469,9 @@ void TestDesktop::gameStartsCentredAndSaysFarewellOverIt()
         [&] { return (main = desktop_.windowsOf(game.processId(), mainTitle).value(0)); }, 10000));
     const Seen started = look(desktop_, main, [&] { return desktop_.workArea(); });
     QVERIFY2(started.placement.centred(), qPrintable(started.placement.text()));
-    QCOMPARE(started.buttons,
-             (QStringList{u"_NET_WM_ACTION_MINIMIZE"_s, u"_NET_WM_ACTION_CLOSE"_s}));
+    compareButtons(started, {u"_NET_WM_ACTION_MINIMIZE"_s, u"_NET_WM_ACTION_CLOSE"_s});
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(started.active);
     const QRect mainFrame = *desktop_.frame(main);
 
@@ -439,7 +482,9 @@ void TestDesktop::gameStartsCentredAndSaysFarewellOverIt()
         10000));
     const Seen leaving = look(desktop_, farewell, [&] { return mainFrame; });
     QVERIFY2(leaving.placement.centred(), qPrintable(leaving.placement.text()));
-    QCOMPARE(leaving.buttons, QStringList());
+    compareButtons(leaving, {});
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(leaving.active);
     QVERIFY(!desktop_.viewable(main));
     game.terminate();
