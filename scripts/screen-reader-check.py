@@ -473,14 +473,17 @@ def orca_errors(log):
     errors = []
     current = ""
     game_seen = False
+    gone = False  # the current event's object has been found gone
     for line in log.splitlines():
         found = event.search(line)
         if found:
             current = found.group(1) + " " + found.group(2)
             game_seen = game_seen or "[application | parilo]" in line
+            gone = False
+        # Orca may complain more than once of an object gone, the later lines without the mark.
+        gone = gone or "[DEAD]" in line or "defunct" in line
         if " - ERROR: " not in line or not game_seen:
             continue
-        gone = "[DEAD]" in line or "defunct" in line
         if gone and leaving.search(current):
             continue
         errors.append(line.split(" - ", 1)[1] + " (at " + current[:120] + ")")
