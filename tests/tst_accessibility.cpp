@@ -589,16 +589,16 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
     QCOMPARE(board->text(QAccessible::Description), u"Rot ist am Zug"_s);
 
     f.deal(Level::easy(), true);
-    // Only the parts on show: a screen reader that once saw a part hidden would leave it out of
+    // Only the controls on show: a screen reader that once saw one hidden would leave it out of
     // its review of the screen after it is shown. The captions are read with their counters.
     QAccessibleInterface* client = a11y(f.window.centralWidget());
-    QObjectList parts;
+    QObjectList shown;
     for (int i = 0; i < client->childCount(); ++i)
-        parts << client->child(i)->object();
-    QVERIFY(parts.contains(f.window.singlePanel));
-    QVERIFY(!parts.contains(f.window.twoPlayerPanel));
-    QVERIFY(!parts.contains(f.window.turnBackButton));
-    QCOMPARE(client->indexOfChild(a11y(f.window.singlePanel)), parts.indexOf(f.window.singlePanel));
+        shown << client->child(i)->object();
+    QVERIFY(shown.contains(f.window.singlePanel));
+    QVERIFY(!shown.contains(f.window.twoPlayerPanel));
+    QVERIFY(!shown.contains(f.window.turnBackButton));
+    QCOMPARE(client->indexOfChild(a11y(f.window.singlePanel)), shown.indexOf(f.window.singlePanel));
     QVERIFY(a11y(f.window.singlePanel->findChild<QLabel*>(u"movesCaption"_s))->state().invisible);
     for (int i = 0; i < 12; ++i)
         f.window.tick();

@@ -253,36 +253,36 @@ protected:
     }
 };
 
-// A container that lists only its parts on show.
-class ShownPartsInterface final : public QAccessibleWidget {
+// A container that lists only its children on show.
+class ShownChildrenInterface final : public QAccessibleWidget {
 public:
-    explicit ShownPartsInterface(QWidget* container)
+    explicit ShownChildrenInterface(QWidget* container)
         : QAccessibleWidget(container, QAccessible::Client)
     {}
 
-    int childCount() const override { return static_cast<int>(shownParts().size()); }
+    int childCount() const override { return static_cast<int>(shownChildren().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const QList<QWidget*> parts = shownParts();
-        if (index < 0 || index >= parts.size())
+        const QList<QWidget*> children = shownChildren();
+        if (index < 0 || index >= children.size())
             return nullptr;
-        return QAccessible::queryAccessibleInterface(parts[index]);
+        return QAccessible::queryAccessibleInterface(children[index]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         if (!child || !child->object() || !child->object()->isWidgetType())
             return -1;
-        return static_cast<int>(shownParts().indexOf(static_cast<QWidget*>(child->object())));
+        return static_cast<int>(shownChildren().indexOf(static_cast<QWidget*>(child->object())));
     }
 
 private:
-    QList<QWidget*> shownParts() const
+    QList<QWidget*> shownChildren() const
     {
-        QList<QWidget*> parts;
-        for (QWidget* part : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!part->isWindow() && part->isVisible() && !qobject_cast<QFocusFrame*>(part))
-                parts.append(part);
-        return parts;
+        QList<QWidget*> shown;
+        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && child->isVisible() && !qobject_cast<QFocusFrame*>(child))
+                shown.append(child);
+        return shown;
     }
 };
 
@@ -313,9 +313,9 @@ void readWhole(QLineEdit* box)
     box->installEventFilter(new SelectAfterFocus(box));
 }
 
-void leaveOutHiddenParts(QWidget* container)
+void leaveOutHiddenChildren(QWidget* container)
 {
-    replaceInterface(new ShownPartsInterface(container));
+    replaceInterface(new ShownChildrenInterface(container));
 }
 
 AltPressGuard::AltPressGuard(QObject* parent)

@@ -31,10 +31,10 @@ void readAsOptions(const QList<QAbstractButton*>& options, const QLabel* label =
 // A name box that a screen reader reads whole, also when Tab brings it there.
 void readWhole(QLineEdit* box);
 
-// A container whose hidden parts a screen reader does not see. A screen reader that has once
-// looked at a hidden part keeps it as invisible after it is shown: Qt tells it that the part now
-// shows, not that it is visible, and a review of the screen then leaves the part out.
-void leaveOutHiddenParts(QWidget* container);
+// A container whose hidden children a screen reader does not see. A screen reader that has once
+// looked at a hidden control keeps it as invisible after it is shown: Qt tells it that the control
+// now shows, not that it is visible, and a review of the screen then leaves the control out.
+void leaveOutHiddenChildren(QWidget* container);
 
 // Alt reaches the menu bar once for each press. While a screen reader listens, Qt hands it every
 // key first and then delivers the key again, and the menu bar takes the press delivered again for

@@ -195,7 +195,7 @@ void MainWindow::buildContent()
     namePlayers();
     new AltPressGuard(this);
     for (QWidget* container : {client, singlePanel, twoPlayerPanel})
-        leaveOutHiddenParts(container);
+        leaveOutHiddenChildren(container);
 
     if (centralWidget()->isHidden()) { // the frame went on the screen first
         menuBar()->show();
@@ -257,54 +257,49 @@ void MainWindow::buildSinglePanel(QWidget* client)
 void MainWindow::buildTwoPlayerPanel(QWidget* client)
 {
     twoPlayerPanel = new Panel(client, "twoPlayerPanel", twipsRect(960, 6120, 10215, 1215));
-    const QColor red = style::player1Colour;
-    const QColor blue = style::player2Colour;
     const QFont nameFont = style::msSansSerif(13.5);
     const QFont font = style::msSansSerif(12);
 
-    auto makeSmiley = [this](const char* name, int left) {
-        auto* smiley = new QLabel(twoPlayerPanel);
-        smiley->setObjectName(QString::fromUtf8(name));
-        smiley->setGeometry(twipsRect(left, 240, 480, 480));
-        return smiley;
+    // One player's smiley, name and counters, in the player's colour; the counters are read with
+    // the player's name: "Rot, Gefunden: 2". Places in twips.
+    struct Column {
+        int smiley, name, nameWidth, movesCaption, moves, movesWidth, foundCaption, found;
     };
-    smiley1 = makeSmiley("smiley1", 1560);
-    player1Name = style::makeLabel(twoPlayerPanel, "player1Name", u"Spieler 1"_s,
-                                   twipsRect(2160, 240, 1815, 375), nameFont, red);
-    player1Name->setAlignment(Qt::AlignCenter);
-    QLabel* moves1Caption = makeCounter(twoPlayerPanel, "player1MovesCaption", u"Züge:"_s,
-                                        twipsRect(600, 720, 705, 300), font, red, true);
-    player1Moves = makeCounter(twoPlayerPanel, "player1Moves", u"0"_s,
-                               twipsRect(1560, 720, 855, 255), font, red, false);
-    QLabel* found1Caption = makeCounter(twoPlayerPanel, "player1FoundCaption", u"Gefunden:"_s,
-                                        twipsRect(2520, 720, 1335, 375), font, red, false);
-    player1Found = makeCounter(twoPlayerPanel, "player1Found", u"0"_s,
-                               twipsRect(4080, 720, 495, 255), font, red, false);
+    auto makeColumn = [&](int player, const QString* playerName, const Column& at, QLabel*& smiley,
+                          QLabel*& name, QLabel*& moves, QLabel*& found) {
+        const QColor colour = player == 1 ? style::player1Colour : style::player2Colour;
+        const QByteArray id = "player" + QByteArray::number(player);
+        smiley = new QLabel(twoPlayerPanel);
+        smiley->setObjectName(u"smiley%1"_s.arg(player));
+        smiley->setGeometry(twipsRect(at.smiley, 240, 480, 480));
+        name =
+            style::makeLabel(twoPlayerPanel, (id + "Name").constData(), u"Spieler %1"_s.arg(player),
+                             twipsRect(at.name, 240, at.nameWidth, 375), nameFont, colour);
+        name->setAlignment(Qt::AlignCenter);
+        QLabel* movesCaption =
+            makeCounter(twoPlayerPanel, (id + "MovesCaption").constData(), u"Züge:"_s,
+                        twipsRect(at.movesCaption, 720, 705, 300), font, colour, true);
+        moves = makeCounter(twoPlayerPanel, (id + "Moves").constData(), u"0"_s,
+                            twipsRect(at.moves, 720, at.movesWidth, 255), font, colour, false);
+        QLabel* foundCaption =
+            makeCounter(twoPlayerPanel, (id + "FoundCaption").constData(), u"Gefunden:"_s,
+                        twipsRect(at.foundCaption, 720, 1335, 375), font, colour, false);
+        found = makeCounter(twoPlayerPanel, (id + "Found").constData(), u"0"_s,
+                            twipsRect(at.found, 720, 495, 255), font, colour, false);
+        readAsCounter(moves, movesCaption, playerName);
+        readAsCounter(found, foundCaption, playerName);
+    };
+
+    makeColumn(1, &game_.setup().player1Name, {1560, 2160, 1815, 600, 1560, 855, 2520, 4080},
+               smiley1, player1Name, player1Moves, player1Found);
 
     auto* line = new QFrame(twoPlayerPanel);
     line->setObjectName(u"divider"_s);
     line->setGeometry(twipsToPixels(5160) - 1, twipsToPixels(360), 3, twipsToPixels(1080 - 360));
     style::setBackground(line, welcomeColour);
 
-    smiley2 = makeSmiley("smiley2", 6240);
-    player2Name = style::makeLabel(twoPlayerPanel, "player2Name", u"Spieler 2"_s,
-                                   twipsRect(6720, 240, 2175, 375), nameFont, blue);
-    player2Name->setAlignment(Qt::AlignCenter);
-    QLabel* moves2Caption = makeCounter(twoPlayerPanel, "player2MovesCaption", u"Züge:"_s,
-                                        twipsRect(5520, 720, 705, 300), font, blue, true);
-    player2Moves = makeCounter(twoPlayerPanel, "player2Moves", u"0"_s,
-                               twipsRect(6360, 720, 495, 255), font, blue, false);
-    QLabel* found2Caption = makeCounter(twoPlayerPanel, "player2FoundCaption", u"Gefunden:"_s,
-                                        twipsRect(7080, 720, 1335, 375), font, blue, false);
-    player2Found = makeCounter(twoPlayerPanel, "player2Found", u"0"_s,
-                               twipsRect(8640, 720, 495, 255), font, blue, false);
-    // Each counter is read with its player's name: "Rot, Gefunden: 2".
-    const QString* name1 = &game_.setup().player1Name;
-    const QString* name2 = &game_.setup().player2Name;
-    readAsCounter(player1Moves, moves1Caption, name1);
-    readAsCounter(player1Found, found1Caption, name1);
-    readAsCounter(player2Moves, moves2Caption, name2);
-    readAsCounter(player2Found, found2Caption, name2);
+    makeColumn(2, &game_.setup().player2Name, {6240, 6720, 2175, 5520, 6360, 495, 7080, 8640},
+               smiley2, player2Name, player2Moves, player2Found);
 }
 
 void MainWindow::buildButtons(QWidget* client)

@@ -34,10 +34,10 @@ public:
     bool open(const PcmFormat& format) override
     {
         close();
-        const pa_sample_spec spec{format.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
-                                  static_cast<uint32_t>(format.rate),
-                                  static_cast<uint8_t>(format.channels)};
-        if (!pa_sample_spec_valid(&spec))
+        const pa_sample_spec sampleFormat{format.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+                                          static_cast<uint32_t>(format.rate),
+                                          static_cast<uint8_t>(format.channels)};
+        if (!pa_sample_spec_valid(&sampleFormat))
             return false;
         loop_ = pa_threaded_mainloop_new();
         if (!loop_)
@@ -53,7 +53,8 @@ public:
         if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
             return fail();
         pa_threaded_mainloop_lock(loop_);
-        const bool opened = pa_threaded_mainloop_start(loop_) >= 0 && connectStream(spec, format);
+        const bool opened =
+            pa_threaded_mainloop_start(loop_) >= 0 && connectStream(sampleFormat, format);
         pa_threaded_mainloop_unlock(loop_);
         return opened || fail();
     }
@@ -115,14 +116,14 @@ public:
 
 private:
     // Called with the loop locked.
-    bool connectStream(const pa_sample_spec& spec, const PcmFormat& format)
+    bool connectStream(const pa_sample_spec& sampleFormat, const PcmFormat& format)
     {
         if (!waitUntilReady(context_, &pa_context_get_state, PA_CONTEXT_READY))
             return false;
         // The stream's name shows in the desktop's volume control.
         const Proplist media = properties({{PA_PROP_MEDIA_ROLE, "game"}});
-        stream_ =
-            pa_stream_new_with_proplist(context_, "Spielgeräusche", &spec, nullptr, media.get());
+        stream_ = pa_stream_new_with_proplist(context_, "Spielgeräusche", &sampleFormat, nullptr,
+                                              media.get());
         if (!stream_)
             return false;
         pa_stream_set_state_callback(
