@@ -23,7 +23,11 @@
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <future>
+#include <langinfo.h>
 
 using namespace Qt::StringLiterals;
 
@@ -54,10 +58,40 @@ protected:
 private:
     std::function<void()> action_;
 };
+
+bool isUtf8(const char* codeset)
+{
+    return strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0;
+}
+
+// Qt needs a UTF-8 character set. In a locale without one (a service, `env -i`, LANG=C) it
+// switches to a UTF-8 one itself but says so on stderr in English; the same switch made here,
+// before Qt looks, keeps the player's terminal German. Only the character set changes: the
+// environment's choice of language, numbers and dates stays.
+void chooseUtf8Characters()
+{
+    if (!std::setlocale(LC_ALL, "") || isUtf8(nl_langinfo(CODESET)))
+        return;
+    QByteArray name = std::setlocale(LC_CTYPE, nullptr);
+    name.truncate(name.indexOf('.') >= 0 ? name.indexOf('.') : name.size());
+    name.truncate(name.indexOf('@') >= 0 ? name.indexOf('@') : name.size());
+    QByteArray chosen;
+    for (const QByteArray& candidate : {name + ".UTF-8", QByteArray("C.UTF-8")}) {
+        if (std::setlocale(LC_CTYPE, candidate.constData())) {
+            chosen = candidate;
+            break;
+        }
+    }
+    if (chosen.isEmpty())
+        return; // Qt then says what it could not do
+    // Qt reads the locale from the environment again; LC_ALL, where set, outranks LC_CTYPE.
+    setenv(qEnvironmentVariableIsEmpty("LC_ALL") ? "LC_CTYPE" : "LC_ALL", chosen.constData(), 1);
+}
 } // namespace
 
 int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow)
 {
+    chooseUtf8Characters();
     commandline::setIdentity();
     if (const std::optional<int> answered = commandline::answerArguments(argc, argv))
         return *answered;

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
 bash scripts/install-deps.sh --fuzz
-cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER="$(bash scripts/clang.sh)" >/dev/null
 cmake --build build/fuzz
 mkdir -p build/fuzz/corpus
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, playing and testing the game need.
+# Installs the Debian packages (12 or 13) that building, playing and testing the game need.
 # Idempotent and quiet when everything is present; works as root or through sudo.
+# The layout checker is clang-format 19 on both releases, so that CI judges the code's layout
+# alike everywhere; the fuzzer takes the newest clang that the release offers (see scripts/clang.sh).
 set -euo pipefail
 
 packages=(
@@ -19,9 +21,10 @@ for option in "$@"; do
     case "$option" in
         --bench) packages+=(xvfb x11-utils hyperfine valgrind libx11-dev libxtst-dev lmemory) ;;
         --package) packages+=(dpkg-dev file git lintian appstream desktop-file-utils) ;; # scripts/package.sh
-        --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;  # libFuzzer and clang's sanitizers
+        --fuzz) clang=$(bash "$(dirname "$0")/clang.sh" --version)
+                packages+=("clang-$clang" "libclang-rt-$clang-dev") ;; # libFuzzer and clang's sanitizers
         --fonts) packages+=(fonts-dejavu-core fonts-liberation2 fonttools) ;; # scripts/make-fonts.sh
-        --lint) packages+=(reuse clang-format git) ;;                          # licence and layout checks in CI
+        --lint) packages+=(reuse clang-format-19 git) ;;                          # licence and layout checks in CI
         --desktop) packages+=(xvfb x11-utils libxcb1-dev metacity weston xwayland qt6-wayland pulseaudio pulseaudio-utils) ;; # scripts/desktop-test.sh
         --screen-reader) packages+=(orca speech-dispatcher-espeak-ng at-spi2-core dbus-daemon pulseaudio
                                     metacity xvfb xdotool x11-xkb-utils locales) ;; # scripts/screen-reader-check.sh

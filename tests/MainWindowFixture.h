@@ -26,7 +26,7 @@ struct MainWindowFixture {
     {
         window.setEndAction([this] { ended = true; });
         window.show();
-        QApplication::setActiveWindow(&window); // shortcuts and access keys need an active window
+        makeActive(&window);
     }
     ~MainWindowFixture() { cancelModalWatches(); }
 

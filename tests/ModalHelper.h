@@ -5,11 +5,23 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
 using namespace Qt::StringLiterals;
+
+// Makes the window the active one, as the window manager does when the player clicks it, and
+// waits until Qt has taken it in: shortcuts, access keys and the focus need an active window.
+inline bool makeActive(QWidget* window)
+{
+    window->activateWindow();
+    // The platform answers with an event; the focus moves once it is handled, also when Qt already
+    // counted the window as active.
+    QCoreApplication::processEvents();
+    return QTest::qWaitForWindowActive(window);
+}
 
 // Acts on the next modal window as soon as it is open. It watches from the event loop, so the
 // test goes on the moment the window appears; after five seconds it gives up and closes whatever

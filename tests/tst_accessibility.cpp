@@ -126,8 +126,7 @@ struct Fixture : MainWindowFixture {
     // when a modal window closes.
     void activate()
     {
-        QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitForWindowActive(&window))
+        if (!makeActive(&window))
             qFatal("the main window never became active");
     }
 
@@ -146,7 +145,7 @@ struct Fixture : MainWindowFixture {
     void startByKeys(bool single, int levelSteps, const QString& name1, const QString& name2 = {})
     {
         whenModal([=](QWidget* dialog) {
-            QApplication::setActiveWindow(dialog);
+            makeActive(dialog);
             // A failed step cancels the dialog, so that the test goes on.
             const auto cancel = qScopeGuard([dialog] {
                 if (dialog->isVisible())
@@ -466,7 +465,7 @@ void TestAccessibility::wholeGamesByKeysAlone()
     QStringList names; // what a screen reader calls the window, at first and after the banner moved
     int lineTold = -2; // the line of the TOP TEN list told when the list has the focus
     whenModal([&](QWidget* w) {
-        QApplication::setActiveWindow(w);
+        makeActive(w);
         result = w->objectName();
         names << a11y(w)->text(QAccessible::Name);
         if (auto* topTen = qobject_cast<TopTenWindow*>(w)) {
@@ -789,7 +788,9 @@ void TestAccessibility::changesAreAnnounced()
 
     // A start made while the window waits to become active again, as after the setup dialog, is
     // told with whose turn it is once the board has the focus.
-    QApplication::setActiveWindow(nullptr);
+    QWidget otherWindow;
+    otherWindow.show();
+    QVERIFY(makeActive(&otherWindow));
     f.deal(Level::easy(), false);
     QCoreApplication::processEvents();
     told.clear();
@@ -817,7 +818,14 @@ void TestAccessibility::nothingChangesUnderTheScreenReader()
         const bool change =
             t.type == QAccessible::NameChanged || t.type == QAccessible::DescriptionChanged;
         QVERIFY2(!(change && t.focused), qPrintable(t.name));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QVERIFY2(t.object != f.window.singleTime, qPrintable(t.name));
+#else
+        // Qt 6.8 hands the new time along, so that a screen reader's copy stays current.
+        if (t.object == f.window.singleTime)
+            QVERIFY2(t.type == QAccessible::NameChanged && t.name.startsWith(u"Zeit: "_s),
+                     qPrintable(t.name));
+#endif
     }
     QCOMPARE(a11y(f.window.singleTime)->text(QAccessible::Name), u"Zeit: 00:01:2"_s);
 }
@@ -895,7 +903,7 @@ void TestAccessibility::nameBoxesReadWhole()
     int runStart = -1;
     int runEnd = -1;
     whenModal([&](QWidget* dialog) {
-        QApplication::setActiveWindow(dialog);
+        makeActive(dialog);
         child<QAbstractButton>(dialog, u"twoPlayerButton"_s)->click();
         auto* box = child<QLineEdit>(dialog, u"name1Box"_s);
         box->setText(u"Jörg"_s);

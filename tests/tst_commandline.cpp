@@ -70,27 +70,37 @@ private Q_SLOTS:
         QFETCH(QString, stderrHas);
         QFETCH(bool, stderrIsAll);
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(u"DISPLAY"_s);
-        env.remove(u"WAYLAND_DISPLAY"_s);
-        env.remove(u"QT_QPA_PLATFORM"_s);
-        if (!platform.isEmpty())
-            env.insert(u"QT_QPA_PLATFORM"_s, platform);
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(PARILO_PROGRAM), arguments);
-        QVERIFY(program.waitForFinished(20000));
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
-        const QString err = QString::fromUtf8(program.readAllStandardError());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == exitCode, qPrintable(err));
-        for (const QString& text : stdoutHas)
-            QVERIFY2(out.contains(text), qPrintable(u"missing: "_s + text + u"\nin: "_s + out));
-        QVERIFY2(err.contains(stderrHas), qPrintable(err));
-        if (stderrIsAll)
-            QCOMPARE(err, stderrHas);
-        if (exitCode != 0)
-            QVERIFY(out.isEmpty());
+        // Once as the test runs, once in the C locale of a service or `env -i`: the answers are
+        // the same German texts, and no line of the toolkit's comes before them.
+        for (const bool cLocale : {false, true}) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(u"DISPLAY"_s);
+            env.remove(u"WAYLAND_DISPLAY"_s);
+            env.remove(u"QT_QPA_PLATFORM"_s);
+            if (!platform.isEmpty())
+                env.insert(u"QT_QPA_PLATFORM"_s, platform);
+            if (cLocale) {
+                for (const QString& name : env.keys()) {
+                    if (name == u"LANG"_s || name == u"LANGUAGE"_s || name.startsWith(u"LC_"_s))
+                        env.remove(name);
+                }
+            }
+            QProcess program;
+            program.setProcessEnvironment(env);
+            program.start(QStringLiteral(PARILO_PROGRAM), arguments);
+            QVERIFY(program.waitForFinished(20000));
+            const QString out = QString::fromUtf8(program.readAllStandardOutput());
+            const QString err = QString::fromUtf8(program.readAllStandardError());
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(program.exitCode() == exitCode, qPrintable(err));
+            for (const QString& text : stdoutHas)
+                QVERIFY2(out.contains(text), qPrintable(u"missing: "_s + text + u"\nin: "_s + out));
+            QVERIFY2(err.contains(stderrHas), qPrintable(err));
+            if (stderrIsAll)
+                QCOMPARE(err, stderrHas);
+            if (exitCode != 0)
+                QVERIFY(out.isEmpty());
+        }
     }
 };
 

@@ -130,8 +130,7 @@ void TestLook::buttonFaces()
     auto* b = child<QPushButton>(top, button);
     b->show(); // some are hidden until a game or a mode asks for them
     top->show();
-    QApplication::setActiveWindow(top);
-    QVERIFY(QTest::qWaitForWindowActive(top));
+    QVERIFY(makeActive(top));
     top->setFocus(); // away from the button
     b->clearFocus();
 

@@ -312,8 +312,7 @@ void TestMainWindow::cancelledFirstSetupKeepsTheMosaic()
         opened = dialog->objectName() == u"setupDialog";
         child<QAbstractButton>(dialog, u"cancelButton"_s)->click();
     });
-    QApplication::setActiveWindow(&f.window);
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(makeActive(&f.window));
     QTest::keyClick(&f.window, Qt::Key_S, Qt::AltModifier); // Alt+S presses START
     QTRY_VERIFY(opened); // an access key presses its button with a short animation
 }
@@ -600,8 +599,7 @@ void TestMainWindow::menuTopTenLeavesTheGameAlone()
         selected = static_cast<int>(list->selectedItems().size());
         child<QAbstractButton>(w, u"okButton"_s)->click();
     });
-    QApplication::setActiveWindow(&f.window);
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(makeActive(&f.window));
     QTest::keyClick(&f.window, Qt::Key_F2, Qt::ControlModifier);
     QCOMPARE(caption, u"TOP TEN für die Spielstärke   :  Mittel (30 Bildpaare)"_s);
     QCOMPARE(lines, 1);
@@ -646,11 +644,16 @@ void TestMainWindow::endButtonAndTitleBarShowFarewell()
     // shown over a hidden owner has none), and the owner hides before the farewell takes input.
     struct ShowWatch : QObject {
         QWidget* owner = nullptr;
+        bool shown = false;
         bool ownerShownThen = false;
+        // Only the first Show counts: Qt 6.8's exec() sends a second one to a window already shown.
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Show && watched->objectName() == u"farewellWindow"_s)
+            if (event->type() == QEvent::Show && watched->objectName() == u"farewellWindow"_s
+                && !shown) {
+                shown = true;
                 ownerShownThen = owner->isVisible();
+            }
             return false;
         }
     } watch;

@@ -3,6 +3,8 @@
 
 // The setup dialog driven through its own controls: mode, level, names, starter, the refusals of
 // a confirmation, confirm and cancel, and how the dialog looks when it is opened again.
+#include "ModalHelper.h"
+
 #include "game/GameSetup.h"
 #include "game/Level.h"
 #include "pictures/PictureStore.h"
@@ -103,8 +105,7 @@ struct Setup {
     {
         dialog->setLatestSetup(latest);
         dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QVERIFY(makeActive(dialog.get()));
     }
 
     template <typename T = QWidget> T* get(const char* objectName)

@@ -286,7 +286,7 @@ void TestTopTenWindow::highlightOnlyOnAFreshLine()
     QList<QRect> rows;
     f.process([&](TopTenWindow* window) {
         QListWidget* list = window->list;
-        QApplication::setActiveWindow(window);
+        makeActive(window);
         list->setFocus();
         focused = QTest::qWaitFor([&] { return list->hasFocus(); });
         shown = list->viewport()->grab().toImage();

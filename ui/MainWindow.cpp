@@ -244,9 +244,14 @@ void MainWindow::buildSinglePanel(QWidget* client)
     readAsCounter(singleMoves, movesCaption);
     readAsCounter(singleFound, foundCaption);
     readAsCounter(singleTime, timeCaption);
-    // A label without a name of its own tells a screen reader of every new text. The clock's
-    // ten a second would be a stream of events; it is read when asked for.
+    // A label without a name of its own tells a screen reader of every new text, and Qt 6.8's
+    // bridge sends that text with the event, which keeps the screen reader's copy of the clock
+    // current (Orca 48 reads only that copy). Qt 6.4's bridge sends no text, which Orca 43 fails
+    // on; Orca 43 asks the program for the time when it is read. Neither speaks it unasked: the
+    // clock never has the focus.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     singleTime->setAccessibleName(timeCaption->text());
+#endif
     // The clock changes ten times a second. Its box holds the widest time once and for all, and
     // it fills the box in the panel's colour itself, so that a tick redraws the clock alone: no
     // new size, nothing of the panel or the board beneath.

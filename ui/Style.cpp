@@ -70,11 +70,16 @@ public:
     {
         return icon().pixmap(size, 1.0, mode, state);
     }
-    // Asked in device pixels; the icon answers in logical ones.
+    // Qt up to 6.7 asks in device pixels, later ones in logical pixels; the icon answers in
+    // logical ones.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override
     {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return icon().pixmap(size, scale, mode, state);
+#else
         return icon().pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
+#endif
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
