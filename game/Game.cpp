@@ -3,6 +3,7 @@
 
 #include "game/Game.h"
 
+#include "game/Cue.h"
 #include "platform/SoundPlayer.h"
 
 using namespace Qt::StringLiterals;

@@ -5,7 +5,6 @@
 
 #include "game/Award.h"
 #include "game/Clock.h"
-#include "game/Cue.h"
 #include "game/Dealing.h"
 #include "game/GameSetup.h"
 
@@ -16,6 +15,7 @@
 
 class RandomSource;
 class SoundPlayer;
+enum class Cue;
 
 // The rules of a game in play; the main window only shows what this model says.
 //

@@ -75,6 +75,8 @@ private:
     void resetCursor();
     void announceCard(int place); // tells a screen reader of a card that changed
     void tellNewName(int place);
+    // What the board has to say at the cursor: news of this moment, heard with the card under
+    // the cursor once the move is done.
     void tell(const QString& news);
     void announceSoon();
     void announce();
