@@ -7,6 +7,7 @@
 #include "app/Translations.h"
 #include "app/WindowSystem.h"
 
+#include "game/Cue.h"
 #include "pictures/PictureStore.h"
 #include "platform/DateSource.h"
 #include "platform/LoadedSoundPlayer.h"
@@ -137,9 +138,7 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     // and the first paint shows the window whole.
     MainWindow mainWindow(platform, pictures, MainWindow::FrameFirst{});
     // The audio system is woken only once the board is on screen, so it never delays the start.
-    new AfterFirstPaint(mainWindow.centralWidget(), [&sound] {
-        sound.preload({u"pop"_s, u"yeah"_s, u"applause"_s, u"checker"_s});
-    });
+    new AfterFirstPaint(mainWindow.centralWidget(), [&sound] { sound.preload(cueFiles()); });
     if (beforeShow)
         beforeShow(mainWindow);
     mainWindow.show();

@@ -24,18 +24,18 @@ private Q_SLOTS:
         int a = 0, b = 1;
         while (deal[static_cast<std::size_t>(b)] == deal[0])
             ++b;
-        CardImage* first = window.cards[static_cast<std::size_t>(a)];
-        CardImage* second = window.cards[static_cast<std::size_t>(b)];
+        CardImage* first = board.card(a);
+        CardImage* second = board.card(b);
         QBENCHMARK {
-            window.turnCard(a);
+            window.game().turnCard(a);
             first->repaint();
-            window.turnCard(b);
+            window.game().turnCard(b);
             second->repaint();
-            window.turnMissBack();
+            window.game().turnMissBack();
             first->repaint();
             second->repaint();
         }
-        QVERIFY(!window.turnBackButton->isVisible());
+        QVERIFY(!board.turnBackButton()->isVisible());
     }
 
     void wholeBoardRepaint()

@@ -21,9 +21,8 @@ QString gameCaption(const GameSetup& setup)
 
 QString welcomeText()
 {
-    const QChar cr(13);
-    return u"Willkommen bei Tamrik's Parilo"_s + cr + cr
-           + u"Klicke bitte auf < Start > und entscheide Dich für eine Spielart."_s + cr
-           + u"Wähle dann die Spielstärke und gebe Deinen Namen und ggf. den Namen des"_s
-           + u" Mitspielers ein."_s + cr + cr + u"Viel Spaß beim Spiel!"_s;
+    return u"Willkommen bei Tamrik's Parilo\n\n"
+           "Klicke bitte auf < Start > und entscheide Dich für eine Spielart.\n"
+           "Wähle dann die Spielstärke und gebe Deinen Namen und ggf. den Namen des"
+           " Mitspielers ein.\n\nViel Spaß beim Spiel!"_s;
 }

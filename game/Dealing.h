@@ -34,6 +34,16 @@ constexpr bool cardInPlay(int cardIndex, int cardCount)
 {
     return cardIndex >= levelOffset(cardCount) && cardIndex < levelOffset(cardCount) + cardCount;
 }
+// The block of columns in play, from the first to the last, counted from 0; every level fills
+// whole columns.
+constexpr int firstColumnInPlay(int cardCount)
+{
+    return cardColumn(levelOffset(cardCount));
+}
+constexpr int lastColumnInPlay(int cardCount)
+{
+    return cardColumn(levelOffset(cardCount) + cardCount - 1);
+}
 
 // The pair number at each deal position; positions beyond the dealt cards hold noCard.
 using Deal = std::array<std::int16_t, boardSize>;

@@ -3,6 +3,7 @@
 
 #include "game/Game.h"
 
+#include "game/Cue.h"
 #include "platform/SoundPlayer.h"
 
 using namespace Qt::StringLiterals;
@@ -13,6 +14,12 @@ Game::Game(SoundPlayer& sound, RandomSource& random, QObject* parent)
     , random_(random)
 {
     shown_.fill(back);
+}
+
+template <Cue cue> void Game::play()
+{
+    static_assert(cueInfo(cue).switchable, "the game's player is the one behind the switch");
+    sound_.play(cueRequest(cue));
 }
 
 void Game::dealStartupMosaic()
@@ -71,7 +78,7 @@ void Game::turnCard(int cardIndex)
         return;
 
     const auto position = static_cast<std::size_t>(dealPosition(cardIndex, playCardCount_));
-    cue(u"pop"_s);
+    play<Cue::cardTurned>();
     ++turnedInMove_;
     show(cardIndex, deal_[position]);
     if (turnedInMove_ == 1) {
@@ -91,7 +98,7 @@ void Game::turnCard(int cardIndex)
         return;
     }
 
-    cue(u"yeah"_s);
+    play<Cue::pairFound>();
     found_[static_cast<std::size_t>(firstCard_)] = true;
     found_[static_cast<std::size_t>(secondCard_)] = true;
     Q_EMIT pairFound(firstCard_, secondCard_);
@@ -109,7 +116,7 @@ void Game::turnCard(int cardIndex)
         Q_EMIT countersChanged();
         if (player1Score().found + player2Score().found == pairs) {
             over_ = true;
-            cue(u"applause"_s);
+            play<Cue::twoPlayerEnd>();
             applyAward(tally_, player1Score(), player2Score());
             Q_EMIT twoPlayerGameOver();
         }
@@ -137,11 +144,6 @@ bool Game::tick()
     return changed;
 }
 
-void Game::cue(const QString& name)
-{
-    sound_.play(name);
-}
-
 void Game::show(int cardIndex, int face)
 {
     shown_[static_cast<std::size_t>(cardIndex)] = face;
@@ -164,9 +166,9 @@ void Game::setClock(bool running)
 
 void Game::markPlayerToMove()
 {
-    smiley1_ = player1ToMove_;
-    smiley2_ = !player1ToMove_;
-    Q_EMIT smileysChanged();
+    player1Marked_ = player1ToMove_;
+    player2Marked_ = !player1ToMove_;
+    Q_EMIT turnMarkerChanged();
 }
 
 Score& Game::scoreOfPlayerToMove()

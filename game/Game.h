@@ -15,13 +15,14 @@
 
 class RandomSource;
 class SoundPlayer;
+enum class Cue;
 
 // The rules of a game in play; the main window only shows what this model says.
 //
 // A move turns two face-down cards. The first turned card shows its face and waits. The second
 // shows another face and counts the move: a pair stays face up and the same player moves again; a
 // miss shows the turn-back button, and in a two-player game passes the turn at once, though the
-// smileys keep marking the player who missed until the cards are turned back. While a miss is on
+// turn marker stays on the player who missed until the cards are turned back. While a miss is on
 // show, face-down cards are ignored and turning a face-up card works as the turn-back button. The
 // last pair ends the game: a single player's clock stops and result entry follows; two players
 // hear the applause and the winner is credited in the tally. A finished board, like the start-up
@@ -35,7 +36,8 @@ public:
     static constexpr int back = -1;   // shownFace of a face-down card
     static constexpr int hidden = -2; // shownFace of a card outside the level
 
-    // The cues go to sound, which decides whether they are heard.
+    // The cues go to sound, the player behind the loudspeaker switch: every cue of the game is
+    // one the switch silences.
     Game(SoundPlayer& sound, RandomSource& random, QObject* parent = nullptr);
 
     // Start-up: every card dealt and shown face up; no game in play.
@@ -52,13 +54,24 @@ public:
     // One tick of the game clock; true when the time text changed.
     bool tick();
 
+    // The places of the game in play, which keeps its level's block of whole columns; every place
+    // on the start-up mosaic.
+    bool inPlay(int cardIndex) const
+    {
+        return cardIndex >= 0 && cardIndex < boardSize && cardInPlay(cardIndex, playCardCount_);
+    }
+    int firstColumnInPlay() const { return ::firstColumnInPlay(playCardCount_); }
+    int lastColumnInPlay() const { return ::lastColumnInPlay(playCardCount_); }
+
     int shownFace(int cardIndex) const { return shown_[static_cast<std::size_t>(cardIndex)]; }
     // One of a pair found in the game in play; a card face up as the first of a move or as part
     // of a miss on show is not.
     bool cardFound(int cardIndex) const { return found_[static_cast<std::size_t>(cardIndex)]; }
     bool turnBackVisible() const { return turnBackVisible_; }
-    bool smiley1Visible() const { return smiley1_; }
-    bool smiley2Visible() const { return smiley2_; }
+    // Which player the turn marker is on: the player to move, except while a miss is on show,
+    // when it stays on the player who missed. On neither before the first two-player game.
+    bool player1Marked() const { return player1Marked_; }
+    bool player2Marked() const { return player2Marked_; }
     bool clockRunning() const { return clockRunning_; }
     bool gameOver() const { return over_; }
     // Cards turned in the move under way: 0 or 1.
@@ -85,13 +98,13 @@ Q_SIGNALS:
     void countersChanged(); // moves or pairs; every counter at a start
     void clockChanged();    // the clock's time text, on a tick
     void turnBackChanged(bool visible);
-    void smileysChanged();
+    void turnMarkerChanged();
     void clockRunningChanged(bool running);
     void singleGameOver();    // the caller runs result entry with the game's level
     void twoPlayerGameOver(); // the tally already counts the game; the caller shows it
 
 private:
-    void cue(const QString& name);
+    template <Cue cue> void play();
     void show(int cardIndex, int face);
     void setTurnBack(bool visible);
     void setClock(bool running);
@@ -114,8 +127,8 @@ private:
 
     bool player1ToMove_ = true;
     bool player1BeganLast_ = true;
-    bool smiley1_ = false;
-    bool smiley2_ = false;
+    bool player1Marked_ = false;
+    bool player2Marked_ = false;
     Score singleScore_;
     std::array<Score, 2> playerScores_{};
     Tally tally_;

@@ -71,9 +71,9 @@ TopTenEntry freshEntry(int moves, const QString& elapsedText, QDate today,
     return {movesText(moves), timeField(elapsedText), dateText(today), trimBlanks(playerName)};
 }
 
-QString cutToCompleteEntries(const QString& hscText)
+QString cutToCompleteEntries(const QString& fileText)
 {
-    return hscText.left(parseEntries(hscText).end);
+    return fileText.left(parseEntries(fileText).end);
 }
 
 QString listLine(const TopTenEntry& entry)
@@ -92,10 +92,10 @@ bool lineLess(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
-QList<TopTenLine> topTenLines(const QString& hscText)
+QList<TopTenLine> topTenLines(const QString& fileText)
 {
     QList<TopTenLine> lines;
-    for (const TopTenEntry& entry : parseEntries(hscText).entries)
+    for (const TopTenEntry& entry : parseEntries(fileText).entries)
         lines.append({listLine(entry), entry});
     std::stable_sort(lines.begin(), lines.end(), [](const TopTenLine& a, const TopTenLine& b) {
         return lineLess(a.text, b.text);
@@ -110,9 +110,9 @@ bool reachesTopTen(const QList<TopTenLine>& lines, const QString& key)
     return key < lineKey(lines.at(topTenPlaces - 1).text);
 }
 
-QString dropWorstEntry(const QString& hscText)
+QString dropWorstEntry(const QString& fileText)
 {
-    const QList<TopTenEntry> entries = parseEntries(hscText).entries;
+    const QList<TopTenEntry> entries = parseEntries(fileText).entries;
     QString greatest = u"00000:00:0"_s;
     for (const TopTenEntry& entry : entries)
         if (entry.key() > greatest)

@@ -56,7 +56,7 @@ TopTenEntry freshEntry(int moves, const QString& elapsedText, QDate today,
 // file as the program writes it, that drops just the line end; a tail that is no entry (a lone
 // line feed, an incomplete entry, other characters) is dropped too, so it can neither merge into
 // the appended entry nor cost the last complete entry any of its characters.
-QString cutToCompleteEntries(const QString& hscText);
+QString cutToCompleteEntries(const QString& fileText);
 
 // A line of the list: one blank, moves, three blanks, time, two blanks, date, two blanks, name.
 QString listLine(const TopTenEntry& entry);
@@ -69,7 +69,7 @@ struct TopTenLine {
 };
 // The list lines of every complete entry in ascending text order (ordinal, by UTF-16 code units):
 // by moves, then time, then the rest of the line. Index i is place i + 1.
-QList<TopTenLine> topTenLines(const QString& hscText);
+QList<TopTenLine> topTenLines(const QString& fileText);
 bool lineLess(const QString& a, const QString& b);
 
 // A result enters when the list has fewer than ten lines or its key is strictly less than the key
@@ -78,7 +78,7 @@ bool reachesTopTen(const QList<TopTenLine>& lines, const QString& key);
 
 // The entry with the greatest key left out; of several with that key the first in the file. The
 // others are written back field by field, in file order, ending with "/" and no line end.
-QString dropWorstEntry(const QString& hscText);
+QString dropWorstEntry(const QString& fileText);
 
 // Index of the line of the fresh result: moves read as a number, time and trimmed name equal. Of
 // several matching lines the last one wins (the same player with the same result on another day).

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -25,8 +26,9 @@ inline bool makeActive(QWidget* window)
 
 // Acts on the next modal window as soon as it is open. It watches from the event loop, so the
 // test goes on the moment the window appears; after five seconds it gives up and closes whatever
-// modal window there is, so a test can never hang.
-inline void whenModal(std::function<void(QWidget*)> act, QWidget* notThis = nullptr)
+// modal window there is, so a test can never hang. Set it up before the call that opens the
+// window: that call returns only once the window has closed. Returns the watch, which ends itself.
+inline QTimer* whenModal(std::function<void(QWidget*)> act, QWidget* notThis = nullptr)
 {
     auto* timer = new QTimer(qApp);
     timer->setObjectName(u"whenModal"_s);
@@ -47,6 +49,7 @@ inline void whenModal(std::function<void(QWidget*)> act, QWidget* notThis = null
         }
     });
     timer->start();
+    return timer;
 }
 
 // Drops every watch that is still waiting, so that one test's answer never reaches the next.
@@ -55,6 +58,32 @@ inline void cancelModalWatches()
     for (QTimer* timer : qApp->findChildren<QTimer*>(u"whenModal"_s, Qt::FindDirectChildrenOnly))
         delete timer;
 }
+
+// Watches a call that must open no modal window: one that opens all the same is closed at once
+// and noted, so that the test fails instead of waiting for an answer that never comes.
+class NoModalWindow {
+public:
+    NoModalWindow()
+        : watch_(whenModal([this](QWidget* modal) {
+            opened_ = modal->objectName();
+            modal->close();
+        }))
+    {}
+    ~NoModalWindow() { delete watch_; }
+    NoModalWindow(const NoModalWindow&) = delete;
+    NoModalWindow& operator=(const NoModalWindow&) = delete;
+
+    // Ends the watch: the object name of the modal window that opened, empty if none did.
+    QString opened()
+    {
+        delete watch_;
+        return opened_;
+    }
+
+private:
+    QString opened_;
+    QPointer<QTimer> watch_;
+};
 
 template <typename T> T* child(QWidget* parent, const QString& name)
 {

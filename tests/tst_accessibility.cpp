@@ -12,9 +12,9 @@
 #include "pictures/FaceNames.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
+#include "ui/Board.h"
 #include "ui/CardImage.h"
 #include "ui/FocusRing.h"
-#include "ui/KeyboardBoard.h"
 #include "ui/MainWindow.h"
 #include "ui/Style.h"
 #include "ui/TopTenWindow.h"
@@ -130,8 +130,6 @@ struct Fixture : MainWindowFixture {
             qFatal("the main window never became active");
     }
 
-    KeyboardBoard& board() { return *window.keyboardBoard; }
-    CardImage* card(int index) { return window.cards[static_cast<std::size_t>(index)]; }
     FocusRing* boardRing() { return board().findChild<FocusRing*>(); }
     void press(const QKeySequence& key) { ::press(&window, key); }
 
@@ -175,7 +173,7 @@ struct Fixture : MainWindowFixture {
             QVERIFY(tabTo(dialog, option("okButton")));
             ::press(dialog, QKeySequence(Qt::Key_Space));
         });
-        if (!tabTo(&window, window.startButton))
+        if (!tabTo(&window, startButton()))
             qFatal("START cannot be reached with Tab");
         press(QKeySequence(Qt::Key_Space));
         activate();
@@ -203,12 +201,12 @@ struct Fixture : MainWindowFixture {
             faces << QString::number(window.game().shownFace(i));
         return {faces.join(u' '),
                 doubles.sound.played.join(u' '),
-                window.singleMoves->text(),
-                window.singleFound->text(),
-                window.player1Moves->text() + u'/' + window.player1Found->text(),
-                window.player2Moves->text() + u'/' + window.player2Found->text(),
-                window.turnBackButton->isVisible() ? u"Umdrehen"_s : u"-"_s,
-                window.smiley1->isVisible() ? u"Smiley 1"_s : u"Smiley 2"_s};
+                singleMoves()->text(),
+                singleFound()->text(),
+                player1Moves()->text() + u'/' + player1Found()->text(),
+                player2Moves()->text() + u'/' + player2Found()->text(),
+                turnBackButton()->isVisible() ? u"Umdrehen"_s : u"-"_s,
+                smiley1()->isVisible() ? u"Smiley 1"_s : u"Smiley 2"_s};
     }
 };
 
@@ -272,29 +270,28 @@ private Q_SLOTS:
 void TestAccessibility::tabChainJoinsBoardAndSwitch()
 {
     Fixture f;
-    QWidget* const board = f.window.keyboardBoard;
-    QCOMPARE(f.window.focusWidget(), f.window.startButton);
+    QWidget* const board = &f.board();
+    QCOMPARE(f.window.focusWidget(), f.startButton());
     QList<QWidget*> chain;
     for (int i = 0; i < 4; ++i) {
         f.press(QKeySequence(Qt::Key_Tab));
         chain << f.window.focusWidget();
     }
-    QCOMPARE(chain, (QList<QWidget*>{f.window.endButton, board, f.window.soundSwitch,
-                                     f.window.startButton}));
+    QCOMPARE(chain, (QList<QWidget*>{f.endButton(), board, f.soundSwitch(), f.startButton()}));
 
     // With a miss on show the turn-back button takes its place between ENDE and the board.
     f.deal(Level::easy(), true);
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(1).first);
-    f.window.startButton->setFocus();
+    f.startButton()->setFocus();
     chain.clear();
     for (int i = 0; i < 3; ++i) {
         f.press(QKeySequence(Qt::Key_Tab));
         chain << f.window.focusWidget();
     }
-    QCOMPARE(chain, (QList<QWidget*>{f.window.endButton, f.window.turnBackButton, board}));
+    QCOMPARE(chain, (QList<QWidget*>{f.endButton(), f.turnBackButton(), board}));
     f.press(QKeySequence(Qt::Key_Backtab));
-    QCOMPARE(f.window.focusWidget(), f.window.turnBackButton);
+    QCOMPARE(f.window.focusWidget(), f.turnBackButton());
 }
 
 void TestAccessibility::startPutsTheFocusOnTheBoard_data()
@@ -317,12 +314,12 @@ void TestAccessibility::startPutsTheFocusOnTheBoard()
             child<QLineEdit>(dialog, u"nameBox"_s)->setText(u"Anna"_s);
             child<QAbstractButton>(dialog, u"okButton"_s)->click();
         });
-        QTest::mouseClick(f.window.startButton, Qt::LeftButton);
+        QTest::mouseClick(f.startButton(), Qt::LeftButton);
         f.activate();
     }
     QCOMPARE(f.window.game().setup().level, &Level::medium());
     // No Tab needed: the board has the focus, its cursor on the first card of the level.
-    QCOMPARE(QApplication::focusWidget(), f.window.keyboardBoard);
+    QCOMPARE(QApplication::focusWidget(), &f.board());
     QCOMPARE(f.board().cursor(), 12);
     QCOMPARE(f.boardRing()->isVisible(), byKeys);
     if (byKeys)
@@ -331,10 +328,10 @@ void TestAccessibility::startPutsTheFocusOnTheBoard()
     // A mouse player sees nothing of it: the board looks the same with and without the focus.
     const QRect area = f.board().playArea().adjusted(-8, -8, 8, 8);
     const QImage focused = f.window.centralWidget()->grab(area).toImage();
-    f.window.endButton->setFocus();
+    f.endButton()->setFocus();
     QCOMPARE(f.window.centralWidget()->grab(area).toImage(), focused);
     // A key in the window shows the cursor, a click puts it away again.
-    f.window.keyboardBoard->setFocus();
+    f.board().setFocus();
     f.press(QKeySequence(Qt::Key_Right));
     QVERIFY(f.boardRing()->isVisible());
     QCOMPARE(f.board().cursor(), 18);
@@ -372,13 +369,13 @@ void TestAccessibility::cursorMovesOverTheCardsInPlay()
     QFETCH(int, column);
     Fixture f;
     f.deal(*Level::forCardCount(cardCount), true);
-    QCOMPARE(f.window.focusWidget(), f.window.keyboardBoard);
+    QCOMPARE(f.window.focusWidget(), &f.board());
     for (const QString& key : keys.split(u", "_s, Qt::SkipEmptyParts))
         f.press(QKeySequence(key));
 
     const int index = (levelOffset(cardCount) / boardRows + column - 1) * boardRows + row - 1;
     QCOMPARE(f.board().cursor(), index);
-    QAccessibleInterface* focused = a11y(f.window.keyboardBoard)->focusChild();
+    QAccessibleInterface* focused = a11y(&f.board())->focusChild();
     QVERIFY(focused);
     QCOMPARE(focused->object(), f.card(index));
     QVERIFY(focused->state().focused);
@@ -452,14 +449,14 @@ void TestAccessibility::wholeGamesByKeysAlone()
     f.startByKeys(single, 0, u"Rot"_s, u"Blau"_s);
     QCOMPARE(f.window.game().setup().level, &Level::easy());
     QCOMPARE(f.window.game().setup().single, single);
-    QCOMPARE(f.window.focusWidget(), f.window.keyboardBoard);
+    QCOMPARE(f.window.focusWidget(), &f.board());
 
     // A miss, turned back with Space on one of its cards.
     f.turn(f.cardsOf(0).first);
     f.turn(f.cardsOf(1).first);
-    QVERIFY(f.window.turnBackButton->isVisible());
+    QVERIFY(f.turnBackButton()->isVisible());
     f.press(QKeySequence(Qt::Key_Space));
-    QVERIFY(!f.window.turnBackButton->isVisible());
+    QVERIFY(!f.turnBackButton()->isVisible());
 
     QString result;
     QStringList names; // what a screen reader calls the window, at first and after the banner moved
@@ -495,25 +492,25 @@ void TestAccessibility::wholeGamesByKeysAlone()
     QCOMPARE(names, QStringList(single ? 2 : 1, name));
     QCOMPARE(lineTold, single ? 0 : -2);
     if (single) {
-        QCOMPARE(f.window.singleMoves->text(), u"19"_s);
-        QCOMPARE(f.window.singleFound->text(), u"18"_s);
+        QCOMPARE(f.singleMoves()->text(), u"19"_s);
+        QCOMPARE(f.singleFound()->text(), u"18"_s);
         QVERIFY(readBytes(f.dir.filePath(u"HSCLeicht.HSC"_s)).startsWith("019/"));
     } else {
         // Rot began and missed; Blau found every pair.
-        QCOMPARE(f.window.player1Moves->text(), u"1"_s);
-        QCOMPARE(f.window.player2Found->text(), u"18"_s);
+        QCOMPARE(f.player1Moves()->text(), u"1"_s);
+        QCOMPARE(f.player2Found()->text(), u"18"_s);
         QCOMPARE(f.window.game().tally().player2, 1);
     }
     // Back from the window of the end, the keyboard is where it was.
     f.activate();
-    QCOMPARE(QApplication::focusWidget(), f.window.keyboardBoard);
+    QCOMPARE(QApplication::focusWidget(), &f.board());
     QVERIFY(f.boardRing()->isVisible());
 }
 
 void TestAccessibility::soundSwitchByKeysAndScreenReader()
 {
     Fixture f;
-    SoundSwitch* const sound = f.window.soundSwitch;
+    SoundSwitch* const sound = f.soundSwitch();
     QVERIFY(tabTo(&f.window, sound));
     QAccessibleInterface* iface = a11y(sound);
     QCOMPARE(iface->role(), QAccessible::CheckBox); // as Qt's own toggle buttons
@@ -522,7 +519,7 @@ void TestAccessibility::soundSwitchByKeysAndScreenReader()
     QCOMPARE(iface->text(QAccessible::Description), u"Ton ausschalten"_s);
 
     f.press(QKeySequence(Qt::Key_Space));
-    QVERIFY(!f.window.soundSwitch->isOn());
+    QVERIFY(!f.soundSwitch()->isOn());
     QCOMPARE(sound->pixmap().cacheKey(), f.pictures.soundOffPicture.cacheKey());
     QCOMPARE(sound->toolTip(), u"Ton einschalten"_s);
     QVERIFY(!iface->state().checked);
@@ -536,9 +533,9 @@ void TestAccessibility::soundSwitchByKeysAndScreenReader()
 
     // A screen reader's toggle and a click take the same way back.
     iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QVERIFY(f.window.soundSwitch->isOn());
+    QVERIFY(f.soundSwitch()->isOn());
     QTest::mouseClick(sound, Qt::LeftButton);
-    QVERIFY(!f.window.soundSwitch->isOn());
+    QVERIFY(!f.soundSwitch()->isOn());
     QCOMPARE(f.window.focusWidget(), sound);
     auto* ring = sound->parentWidget()->findChild<FocusRing*>({}, Qt::FindDirectChildrenOnly);
     QVERIFY(!ring->isVisible()); // the click put it away
@@ -547,7 +544,7 @@ void TestAccessibility::soundSwitchByKeysAndScreenReader()
 void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
 {
     Fixture f;
-    QAccessibleInterface* board = a11y(f.window.keyboardBoard);
+    QAccessibleInterface* board = a11y(&f.board());
     QCOMPARE(board->role(), QAccessible::Grouping);
     QCOMPARE(board->text(QAccessible::Name), u"Spielfeld"_s);
     QCOMPARE(board->childCount(), 84); // the mosaic: every card, face up
@@ -565,7 +562,7 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
     QCOMPARE(board->rect().size(), f.board().playArea().size());
     QAccessibleInterface* card = a11y(f.card(31)); // row 2, column 2
     QCOMPARE(card->role(), QAccessible::Button);
-    QCOMPARE(card->parent()->object(), f.window.keyboardBoard);
+    QCOMPARE(card->parent()->object(), &f.board());
     QCOMPARE(card->text(QAccessible::Name), u"Karte Reihe 2, Spalte 2: verdeckt"_s);
 
     // Turned by the screen reader's press action, as Space would.
@@ -579,12 +576,12 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
              u"Karte Reihe 2, Spalte 2: "_s + face + u", gefunden"_s);
 
     // The panel reads as label and value, with whose counter it is.
-    QCOMPARE(a11y(f.window.player1Moves)->text(QAccessible::Name), u"Rot, Züge: 1"_s);
-    QCOMPARE(a11y(f.window.player1Found)->text(QAccessible::Name), u"Rot, Gefunden: 1"_s);
-    QCOMPARE(a11y(f.window.player2Found)->text(QAccessible::Name), u"Blau, Gefunden: 0"_s);
-    QCOMPARE(a11y(f.window.player2Name)->text(QAccessible::Name), u"Spieler 2: Blau"_s);
-    QCOMPARE(a11y(f.window.smiley1)->role(), QAccessible::Graphic);
-    QCOMPARE(a11y(f.window.smiley1)->text(QAccessible::Name), u"Rot ist am Zug"_s);
+    QCOMPARE(a11y(f.player1Moves())->text(QAccessible::Name), u"Rot, Züge: 1"_s);
+    QCOMPARE(a11y(f.player1Found())->text(QAccessible::Name), u"Rot, Gefunden: 1"_s);
+    QCOMPARE(a11y(f.player2Found())->text(QAccessible::Name), u"Blau, Gefunden: 0"_s);
+    QCOMPARE(a11y(f.player2Name())->text(QAccessible::Name), u"Spieler 2: Blau"_s);
+    QCOMPARE(a11y(f.smiley1())->role(), QAccessible::Graphic);
+    QCOMPARE(a11y(f.smiley1())->text(QAccessible::Name), u"Rot ist am Zug"_s);
     QCOMPARE(board->text(QAccessible::Description), u"Rot ist am Zug"_s);
 
     f.deal(Level::easy(), true);
@@ -594,16 +591,16 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
     QObjectList shown;
     for (int i = 0; i < client->childCount(); ++i)
         shown << client->child(i)->object();
-    QVERIFY(shown.contains(f.window.singlePanel));
-    QVERIFY(!shown.contains(f.window.twoPlayerPanel));
-    QVERIFY(!shown.contains(f.window.turnBackButton));
-    QCOMPARE(client->indexOfChild(a11y(f.window.singlePanel)), shown.indexOf(f.window.singlePanel));
-    QVERIFY(a11y(f.window.singlePanel->findChild<QLabel*>(u"movesCaption"_s))->state().invisible);
+    QVERIFY(shown.contains(f.singlePanel()));
+    QVERIFY(!shown.contains(f.twoPlayerPanel()));
+    QVERIFY(!shown.contains(f.turnBackButton()));
+    QCOMPARE(client->indexOfChild(a11y(f.singlePanel())), shown.indexOf(f.singlePanel()));
+    QVERIFY(a11y(f.singlePanel()->findChild<QLabel*>(u"movesCaption"_s))->state().invisible);
     for (int i = 0; i < 12; ++i)
-        f.window.tick();
-    QCOMPARE(a11y(f.window.singleMoves)->text(QAccessible::Name), u"Züge: 0"_s);
-    QCOMPARE(a11y(f.window.singleFound)->text(QAccessible::Name), u"Paare gefunden: 0"_s);
-    QCOMPARE(a11y(f.window.singleTime)->text(QAccessible::Name), u"Zeit: 00:01:2"_s);
+        f.window.game().tick();
+    QCOMPARE(a11y(f.singleMoves())->text(QAccessible::Name), u"Züge: 0"_s);
+    QCOMPARE(a11y(f.singleFound())->text(QAccessible::Name), u"Paare gefunden: 0"_s);
+    QCOMPARE(a11y(f.singleTime())->text(QAccessible::Name), u"Zeit: 00:01:2"_s);
     QCOMPARE(board->text(QAccessible::Description), QString());
 }
 
@@ -659,7 +656,7 @@ void TestAccessibility::everyControlHasAName()
             }
             child<QAbstractButton>(dialog, u"cancelButton"_s)->click();
         });
-        f.window.startButton->click();
+        f.startButton()->click();
     } else if (window == u"topten") {
         writeBytes(f.dir.filePath(u"HSCSchwer.HSC"_s), "045/02:13:7/05.03.07/Spieler/\r\n");
         whenModal([&](QWidget* w) {
@@ -676,8 +673,8 @@ void TestAccessibility::everyControlHasAName()
             w->close();
         });
         for (int p = 0; p < 18; ++p) { // Rot finds every pair and wins this award
-            f.window.turnCard(f.cardsOf(p).first);
-            f.window.turnCard(f.cardsOf(p).second);
+            f.window.game().turnCard(f.cardsOf(p).first);
+            f.window.game().turnCard(f.cardsOf(p).second);
         }
     } else if (window == u"about") {
         whenModal([&](QWidget* w) {
@@ -700,7 +697,7 @@ void TestAccessibility::changesAreAnnounced()
 {
     Fixture f;
     f.deal(Level::easy(), false);
-    QObject* const board = f.window.keyboardBoard;
+    QObject* const board = &f.board();
     auto toldOf = [](QObject* object, QAccessible::Event type) {
         QStringList texts;
         for (const Told& t : told)
@@ -748,7 +745,7 @@ void TestAccessibility::changesAreAnnounced()
              face + u", gefunden"_s);
     QTRY_COMPARE(heard().last().section(u": "_s, 1), face + u", gefunden"_s);
     QVERIFY(lastFocusId() != seen);
-    QCOMPARE(toldOf(f.window.player1Found, QAccessible::NameChanged).last(), u"Rot, Gefunden: 1"_s);
+    QCOMPARE(toldOf(f.player1Found(), QAccessible::NameChanged).last(), u"Rot, Gefunden: 1"_s);
 
     // A miss, turned back: the turn passes to Blau, and the cards are face down again.
     const int miss = f.cardsOf(1).first;
@@ -811,7 +808,7 @@ void TestAccessibility::nothingChangesUnderTheScreenReader()
     f.turn(f.cardsOf(2).first);
     f.turn(f.cardsOf(2).second);
     for (int i = 0; i < 12; ++i)
-        f.window.tick();
+        f.window.game().tick();
     QCoreApplication::processEvents();
     QVERIFY(!told.isEmpty());
     for (const Told& t : told) {
@@ -819,15 +816,15 @@ void TestAccessibility::nothingChangesUnderTheScreenReader()
             t.type == QAccessible::NameChanged || t.type == QAccessible::DescriptionChanged;
         QVERIFY2(!(change && t.focused), qPrintable(t.name));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        QVERIFY2(t.object != f.window.singleTime, qPrintable(t.name));
+        QVERIFY2(t.object != f.singleTime(), qPrintable(t.name));
 #else
         // Qt 6.8 hands the new time along, so that a screen reader's copy stays current.
-        if (t.object == f.window.singleTime)
+        if (t.object == f.singleTime())
             QVERIFY2(t.type == QAccessible::NameChanged && t.name.startsWith(u"Zeit: "_s),
                      qPrintable(t.name));
 #endif
     }
-    QCOMPARE(a11y(f.window.singleTime)->text(QAccessible::Name), u"Zeit: 00:01:2"_s);
+    QCOMPARE(a11y(f.singleTime())->text(QAccessible::Name), u"Zeit: 00:01:2"_s);
 }
 
 // While a screen reader listens, Qt hands every key to it first and then delivers the key again:
@@ -922,7 +919,7 @@ void TestAccessibility::nameBoxesReadWhole()
         text->attributes(3, &runStart, &runEnd);
         child<QAbstractButton>(dialog, u"cancelButton"_s)->click();
     });
-    f.window.startButton->click();
+    f.startButton()->click();
     QCOMPARE(toldOfBox.value(0), QAccessible::Focus);
     QVERIFY(toldOfBox.contains(QAccessible::TextSelectionChanged));
     QCOMPARE(selected, u"Jörg"_s); // Tab still selects the name, as it does in any box
@@ -949,16 +946,14 @@ void TestAccessibility::focusRingStandsOut()
     if (cardCount)
         f.deal(*Level::forCardCount(cardCount), true);
     QWidget* const client = f.window.centralWidget();
-    QWidget* const framed =
-        target < 0 ? static_cast<QWidget*>(f.window.soundSwitch) : f.card(target);
-    QVERIFY(tabTo(&f.window, target < 0 ? static_cast<QWidget*>(f.window.soundSwitch)
-                                        : f.window.keyboardBoard));
+    QWidget* const framed = target < 0 ? static_cast<QWidget*>(f.soundSwitch()) : f.card(target);
+    QVERIFY(tabTo(&f.window, target < 0 ? static_cast<QWidget*>(f.soundSwitch()) : &f.board()));
     if (target >= 0)
         f.goTo(target);
     QVERIFY(
         framed->parentWidget()->findChild<FocusRing*>({}, Qt::FindDirectChildrenOnly)->isVisible());
     const QImage focused = client->grab().toImage();
-    f.window.endButton->setFocus();
+    f.endButton()->setFocus();
     const QImage plain = client->grab().toImage();
     const qreal dpr = focused.devicePixelRatio();
 
@@ -972,10 +967,10 @@ void TestAccessibility::focusRingStandsOut()
         return QRect(QPoint(left, top), QPoint(right, bottom));
     };
     // Nothing of any card or of the switch is covered.
-    QList<QWidget*> pictures{f.window.soundSwitch};
-    for (CardImage* card : f.window.cards)
-        if (card->isVisible())
-            pictures << card;
+    QList<QWidget*> pictures{f.soundSwitch()};
+    for (int i = 0; i < boardSize; ++i)
+        if (f.card(i)->isVisible())
+            pictures << f.card(i);
     for (QWidget* picture : pictures) {
         const QRect r = inside(picture->geometry());
         for (int y = r.top(); y <= r.bottom(); ++y)

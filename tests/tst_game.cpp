@@ -5,6 +5,7 @@
 #include "GameCards.h"
 
 #include "game/Clock.h"
+#include "game/Cue.h"
 #include "game/Dealing.h"
 #include "game/Game.h"
 #include "game/Level.h"
@@ -79,12 +80,13 @@ private Q_SLOTS:
 
     void wholeGamePlaysToItsEnd_data();
     void wholeGamePlaysToItsEnd();
-    void missPassesTurnButSmileyWaitsForTurnBack();
+    void missPassesTurnButMarkerWaitsForTurnBack();
     void clicksThatChangeNothing_data();
     void clicksThatChangeNothing();
     void faceUpCardTurnsMissBack();
     void foundCardsAreTheMatchedPairs();
     void cuesFollowTheSoundSwitch();
+    void switchSilencesTheCuesItsTableSays();
 
     void twoPlayerStartsAlternateAndKeepTally();
     void startInTheMiddleOfAMoveBeginsAfresh();
@@ -180,9 +182,11 @@ void TestGame::startShowsOnlyTheLevelFaceDown_data()
     QTest::addColumn<int>("cardCount");
     QTest::addColumn<int>("firstInPlay");
     QTest::addColumn<int>("lastInPlay");
-    QTest::newRow("Leicht") << 36 << 24 << 59;
-    QTest::newRow("Mittel") << 60 << 12 << 71;
-    QTest::newRow("Schwer") << 84 << 0 << 83;
+    QTest::addColumn<int>("firstColumn");
+    QTest::addColumn<int>("lastColumn");
+    QTest::newRow("Leicht") << 36 << 24 << 59 << 4 << 9;
+    QTest::newRow("Mittel") << 60 << 12 << 71 << 2 << 11;
+    QTest::newRow("Schwer") << 84 << 0 << 83 << 0 << 13;
 }
 
 void TestGame::startShowsOnlyTheLevelFaceDown()
@@ -190,17 +194,30 @@ void TestGame::startShowsOnlyTheLevelFaceDown()
     QFETCH(int, cardCount);
     QFETCH(int, firstInPlay);
     QFETCH(int, lastInPlay);
+    QFETCH(int, firstColumn);
+    QFETCH(int, lastColumn);
     Table t;
     t.game.dealStartupMosaic();
-    for (int i = 0; i < boardSize; ++i)
+    for (int i = 0; i < boardSize; ++i) {
         QVERIFY(t.game.shownFace(i) >= 0); // the mosaic is all face up
+        QVERIFY(t.game.inPlay(i));
+    }
+    QCOMPARE(t.game.firstColumnInPlay(), 0);
+    QCOMPARE(t.game.lastColumnInPlay(), boardColumns - 1);
     t.setUp(*Level::forCardCount(cardCount), true);
     for (int i = 0; i < boardSize; ++i) {
         const bool inPlay = i >= firstInPlay && i <= lastInPlay;
         QCOMPARE(t.game.shownFace(i), inPlay ? Game::back : Game::hidden);
         QCOMPARE(cardInPlay(i, cardCount), inPlay);
+        QCOMPARE(t.game.inPlay(i), inPlay);
     }
     QCOMPARE(dealPosition(firstInPlay, cardCount), 0);
+    // The columns in play hold exactly the places in play.
+    QCOMPARE(t.game.firstColumnInPlay(), firstColumn);
+    QCOMPARE(t.game.lastColumnInPlay(), lastColumn);
+    QCOMPARE(firstColumn * boardRows, firstInPlay);
+    QCOMPARE((lastColumn + 1) * boardRows - 1, lastInPlay);
+    QVERIFY(!t.game.inPlay(-1) && !t.game.inPlay(boardSize));
 }
 
 void TestGame::wholeGamePlaysToItsEnd_data()
@@ -283,18 +300,18 @@ void TestGame::wholeGamePlaysToItsEnd()
     QCOMPARE(singleEnd.count() + twoEnd.count(), 1);
 }
 
-void TestGame::missPassesTurnButSmileyWaitsForTurnBack()
+void TestGame::missPassesTurnButMarkerWaitsForTurnBack()
 {
     Table t;
     t.setUp(Level::easy(), false, true);
-    QVERIFY(t.game.smiley1Visible() && !t.game.smiley2Visible());
+    QVERIFY(t.game.player1Marked() && !t.game.player2Marked());
     t.game.turnCard(t.cardsOf(0).first);
     t.game.turnCard(t.cardsOf(1).first);
     QVERIFY(!t.game.player1ToMove()); // the turn has passed at once
-    QVERIFY(t.game.smiley1Visible() && !t.game.smiley2Visible());
+    QVERIFY(t.game.player1Marked() && !t.game.player2Marked());
     QCOMPARE(t.game.player1Score().moves, 1);
     t.game.turnMissBack();
-    QVERIFY(!t.game.smiley1Visible() && t.game.smiley2Visible());
+    QVERIFY(!t.game.player1Marked() && t.game.player2Marked());
     QCOMPARE(t.game.player1Score().moves, 1); // turning back counts nothing
     QCOMPARE(t.game.player2Score().moves, 0);
     // A pair keeps the turn.
@@ -411,23 +428,42 @@ void TestGame::cuesFollowTheSoundSwitch()
     QCOMPARE(t.game.singleScore().found, 2); // the game plays the same without sound
 }
 
+// With the loudspeaker switch off, only the cues that belong to the award and to a saved result
+// are heard, the saved result's by its full path; every cue file is loaded ahead once.
+void TestGame::switchSilencesTheCuesItsTableSays()
+{
+    RecordingSoundPlayer output;
+    SwitchableSound switched(output);
+    auto playAll = [&] {
+        output.played.clear();
+        for (const CueInfo& info : cueTable)
+            playCue(info.cue, switched, output, u"/cues"_s);
+        return output.played;
+    };
+    QCOMPARE(playAll(), (QStringList{u"pop"_s, u"yeah"_s, u"applause"_s, u"applause"_s,
+                                     u"/cues/checker.WAV"_s, u"applause"_s}));
+    switched.setOn(false);
+    QCOMPARE(playAll(), (QStringList{u"applause"_s, u"/cues/checker.WAV"_s}));
+    QCOMPARE(cueFiles(), (QStringList{u"pop"_s, u"yeah"_s, u"applause"_s, u"checker"_s}));
+}
+
 void TestGame::twoPlayerStartsAlternateAndKeepTally()
 {
     Table t;
     t.setUp(Level::easy(), false, false); // the dialog chose player 2
     QVERIFY(!t.game.player1ToMove());
-    QVERIFY(t.game.smiley2Visible());
+    QVERIFY(t.game.player2Marked());
     t.findAllPairs(); // player 2 finds every pair and wins
     QCOMPARE(t.game.tally().player1, 0);
     QCOMPARE(t.game.tally().player2, 1);
     t.game.start(t.setup, false); // no dialog: the other player begins
     QVERIFY(t.game.player1ToMove());
-    QVERIFY(t.game.smiley1Visible());
+    QVERIFY(t.game.player1Marked());
     t.findAllPairs();
     QCOMPARE(t.game.tally().player1, 1);
     t.game.start(t.setup, false);
     QVERIFY(!t.game.player1ToMove());
-    QVERIFY(t.game.smiley2Visible());
+    QVERIFY(t.game.player2Marked());
     QCOMPARE(t.game.tally().player1, 1);
     QCOMPARE(t.game.tally().player2, 1);
     // A start after the dialog begins a new series with the chosen player.

@@ -307,52 +307,51 @@ void TestHscFile::enterResult_data()
     const auto entered = TopTenList::Entry::Entered;
     const auto tooWeak = TopTenList::Entry::TooWeak;
     const auto failed = TopTenList::Entry::Failed;
-    const QString spieler = u"Spieler"_s;
-    QTest::newRow("no file: worked example one")
-        << QString() << 45 << u"02:13:7"_s << day << spieler << entered << u"worked-one.out"_s
-        << u"1"_s;
+    const QString player = u"Spieler"_s;
+    QTest::newRow("no file: worked example one") << QString() << 45 << u"02:13:7"_s << day << player
+                                                 << entered << u"worked-one.out"_s << u"1"_s;
     QTest::newRow("worked example two")
         << u"worked-two.in"_s << 38 << u"01:59:2"_s << QDate(2007, 3, 6) << u"Gast"_s << entered
         << u"worked-two.out"_s << u"1"_s;
-    QTest::newRow("LEER") << u"leer.in"_s << 45 << u"02:13:7"_s << day << spieler << entered
+    QTest::newRow("LEER") << u"leer.in"_s << 45 << u"02:13:7"_s << day << player << entered
                           << u"leer.out"_s << u"1"_s;
-    QTest::newRow("LEER plus text") << u"leer-plus-text.in"_s << 45 << u"02:13:7"_s << day
-                                    << spieler << entered << u"leer-plus-text.out"_s << u"1"_s;
+    QTest::newRow("LEER plus text") << u"leer-plus-text.in"_s << 45 << u"02:13:7"_s << day << player
+                                    << entered << u"leer-plus-text.out"_s << u"1"_s;
     QTest::newRow("leer, no marker, nothing merged")
-        << u"leer-lowercase.in"_s << 45 << u"02:13:7"_s << day << spieler << entered
+        << u"leer-lowercase.in"_s << 45 << u"02:13:7"_s << day << player << entered
         << u"leer-lowercase.out"_s << u"1"_s;
-    QTest::newRow("nine take any result") << u"nine.in"_s << 120 << u"05:00:0"_s << day << spieler
+    QTest::newRow("nine take any result") << u"nine.in"_s << 120 << u"05:00:0"_s << day << player
                                           << entered << u"nine.out"_s << u"10"_s;
     QTest::newRow("ten, tie with place 10")
-        << u"ten.in"_s << 60 << u"03:00:0"_s << day << spieler << tooWeak << QString() << QString();
+        << u"ten.in"_s << 60 << u"03:00:0"_s << day << player << tooWeak << QString() << QString();
     QTest::newRow("ten, one tenth better than place 10")
-        << u"ten.in"_s << 60 << u"02:59:9"_s << day << spieler << entered
+        << u"ten.in"_s << 60 << u"02:59:9"_s << day << player << entered
         << u"ten-one-tenth-better.out"_s << u"10"_s;
     QTest::newRow("ten, two share the greatest key")
-        << u"ten-shared-greatest.in"_s << 40 << u"01:00:0"_s << day << spieler << entered
+        << u"ten-shared-greatest.in"_s << 40 << u"01:00:0"_s << day << player << entered
         << u"ten-shared-greatest.out"_s << u"2"_s;
     QTest::newRow("more than ten keep their number")
-        << u"more-than-ten.in"_s << 44 << u"02:00:0"_s << day << spieler << entered
+        << u"more-than-ten.in"_s << 44 << u"02:00:0"_s << day << player << entered
         << u"more-than-ten.out"_s << u"3"_s;
     QTest::newRow("more than ten, tie with place 10")
-        << u"more-than-ten.in"_s << 60 << u"03:00:0"_s << day << spieler << tooWeak << QString()
+        << u"more-than-ten.in"_s << 60 << u"03:00:0"_s << day << player << tooWeak << QString()
         << QString();
     QTest::newRow("same name and result as an old line: the later line wins")
         << u"same-name.in"_s << 45 << u"02:13:7"_s << day << u" Spieler "_s << entered
         << u"same-name.out"_s << u"3"_s;
-    QTest::newRow("no line end") << u"no-line-end.in"_s << 45 << u"02:13:7"_s << day << spieler
+    QTest::newRow("no line end") << u"no-line-end.in"_s << 45 << u"02:13:7"_s << day << player
                                  << entered << u"no-line-end.out"_s << u"2"_s;
-    QTest::newRow("lone line feed") << u"lone-lf.in"_s << 45 << u"02:13:7"_s << day << spieler
+    QTest::newRow("lone line feed") << u"lone-lf.in"_s << 45 << u"02:13:7"_s << day << player
                                     << entered << u"lone-lf.out"_s << u"2"_s;
     QTest::newRow("incomplete entry at the end")
-        << u"incomplete-tail.in"_s << 45 << u"02:13:7"_s << day << spieler << entered
+        << u"incomplete-tail.in"_s << 45 << u"02:13:7"_s << day << player << entered
         << u"incomplete-tail.out"_s << u"2"_s;
-    QTest::newRow("garbage") << u"garbage.in"_s << 45 << u"02:13:7"_s << day << spieler << entered
+    QTest::newRow("garbage") << u"garbage.in"_s << 45 << u"02:13:7"_s << day << player << entered
                              << u"garbage.out"_s << u"1"_s;
-    QTest::newRow("binary") << u"binary.in"_s << 45 << u"02:13:7"_s << day << spieler << entered
+    QTest::newRow("binary") << u"binary.in"_s << 45 << u"02:13:7"_s << day << player << entered
                             << u"binary.out"_s << u"2"_s;
     QTest::newRow("moves over 999") << u"moves-over-999.in"_s << 1000 << u"10:00:0"_s << day
-                                    << spieler << entered << u"moves-over-999.out"_s << u"1"_s;
+                                    << player << entered << u"moves-over-999.out"_s << u"1"_s;
     QTest::newRow("umlaut name") << QString() << 45 << u"02:13:7"_s << day << u"Jürgen"_s << entered
                                  << u"umlaut-name.out"_s << u"1"_s;
     QTest::newRow("name with the separator") << u"leer.in"_s << 45 << u"02:13:7"_s << day

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -69,18 +68,10 @@ void TestInfoWindows::buttonOpensItsPageAndCloses()
 
     Fixture f;
     const std::unique_ptr<QDialog> dialog = f.open(window);
-    QTimer::singleShot(0, dialog.get(), [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != dialog.get())
-            return;
-        if (auto* target = modal->findChild<QPushButton*>(button))
-            QTest::mouseClick(target, Qt::LeftButton);
+    // Set up before exec(), which returns only once the window has closed.
+    whenModal([&](QWidget* modal) {
+        QTest::mouseClick(child<QPushButton>(modal, button), Qt::LeftButton);
     });
-    QTimer failSafe;
-    failSafe.setSingleShot(true);
-    connect(&failSafe, &QTimer::timeout, dialog.get(), &QDialog::reject);
-    failSafe.start(10000);
-
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
     QCOMPARE(f.doubles.browser.opened, opened);
     QVERIFY(!dialog->isVisible());
@@ -160,12 +151,12 @@ void TestInfoWindows::captionAndSize()
     QVERIFY(!(dialog->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
 }
 
-// The lines are joined with CR and LF; the label must show each break once.
+// Three lines, each break shown once.
 void TestInfoWindows::farewellTextShowsThreeLines()
 {
     Fixture f;
     QCOMPARE(FarewellWindow::farewellText(),
-             u" Ich hoffe, dass Sie viel Spaß mit\r\nTamrik's Parilo\r\nhatten."_s);
+             u" Ich hoffe, dass Sie viel Spaß mit\nTamrik's Parilo\nhatten."_s);
 
     FarewellWindow window(f.doubles.browser, f.pictures);
     auto* label = window.findChild<QLabel*>(u"thanks"_s);

@@ -73,8 +73,7 @@ struct Fixture : MainWindowFixture {
 
     bool faceDown(int card) const
     {
-        return window.cards[static_cast<std::size_t>(card)]->picture().cacheKey()
-               == pictures.cardBack.cacheKey();
+        return this->card(card)->picture().cacheKey() == pictures.cardBack.cacheKey();
     }
 };
 
@@ -137,7 +136,8 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     QCOMPARE(f.window.windowTitle(), u"Tamrik's Parilo"_s);
     QCOMPARE(f.window.centralWidget()->size(), QSize(794, 554));
     QHash<qint64, int> faces;
-    for (CardImage* card : f.window.cards) {
+    for (int i = 0; i < boardSize; ++i) {
+        CardImage* card = f.card(i);
         QVERIFY(card->isVisible());
         QVERIFY(card->picture().cacheKey() != f.pictures.cardBack.cacheKey());
         ++faces[card->picture().cacheKey()];
@@ -145,35 +145,34 @@ void TestMainWindow::startUpShowsMosaicAndWelcome()
     QCOMPARE(faces.size(), 42);
     for (int n : faces)
         QCOMPARE(n, 2);
-    const QString welcome = f.window.welcome->text();
+    const QString welcome = f.welcome()->text();
     QVERIFY(welcome.startsWith(u"Willkommen bei Tamrik's Parilo\n\nKlicke bitte auf < Start >"_s));
     QVERIFY(welcome.endsWith(u"Mitspielers ein.\n\nViel Spaß beim Spiel!"_s));
-    QVERIFY(f.window.welcome->height()
-            >= f.window.welcome->heightForWidth(f.window.welcome->width()));
+    QVERIFY(f.welcome()->height() >= f.welcome()->heightForWidth(f.welcome()->width()));
     // The embedded faces stand in for Verdana and MS Sans Serif.
-    QCOMPARE(QFontInfo(f.window.welcome->font()).family(), u"Parilo Wide"_s);
-    QCOMPARE(QFontInfo(f.window.player1Name->font()).family(), u"Parilo Sans"_s);
-    QVERIFY(!f.window.singlePanel->isVisible());
-    QVERIFY(!f.window.twoPlayerPanel->isVisible());
-    QVERIFY(!f.window.turnBackButton->isVisible());
-    QCOMPARE(f.window.soundSwitch->toolTip(), u"Ton ausschalten"_s);
-    QCOMPARE(f.window.startButton->toolTip(), u"Start oder Neustart bei laufendem Spiel  "_s);
-    QCOMPARE(f.window.endButton->toolTip(), u".....und TSCHÜSS"_s);
-    QVERIFY(f.window.setupWanted() && f.window.soundSwitch->isOn());
+    QCOMPARE(QFontInfo(f.welcome()->font()).family(), u"Parilo Wide"_s);
+    QCOMPARE(QFontInfo(f.player1Name()->font()).family(), u"Parilo Sans"_s);
+    QVERIFY(!f.singlePanel()->isVisible());
+    QVERIFY(!f.twoPlayerPanel()->isVisible());
+    QVERIFY(!f.turnBackButton()->isVisible());
+    QCOMPARE(f.soundSwitch()->toolTip(), u"Ton ausschalten"_s);
+    QCOMPARE(f.startButton()->toolTip(), u"Start oder Neustart bei laufendem Spiel  "_s);
+    QCOMPARE(f.endButton()->toolTip(), u".....und TSCHÜSS"_s);
+    QVERIFY(f.window.setupWanted() && f.soundSwitch()->isOn());
     QCOMPARE(f.window.latestSetup().level, &Level::easy());
     // Clicking the mosaic changes nothing.
-    const qint64 before = f.window.cards[7]->picture().cacheKey();
+    const qint64 before = f.card(7)->picture().cacheKey();
     f.click(7);
-    QCOMPARE(f.window.cards[7]->picture().cacheKey(), before);
+    QCOMPARE(f.card(7)->picture().cacheKey(), before);
     QVERIFY(f.doubles.sound.played.isEmpty());
     // The sound switch names what a click would do.
-    QTest::mouseClick(f.window.soundSwitch, Qt::LeftButton);
-    QVERIFY(!f.window.soundSwitch->isOn());
-    QCOMPARE(f.window.soundSwitch->toolTip(), u"Ton einschalten"_s);
-    QCOMPARE(f.window.soundSwitch->pixmap().cacheKey(), f.pictures.soundOffPicture.cacheKey());
-    QTest::mouseClick(f.window.soundSwitch, Qt::LeftButton);
-    QVERIFY(f.window.soundSwitch->isOn());
-    QCOMPARE(f.window.soundSwitch->pixmap().cacheKey(), f.pictures.soundOnPicture.cacheKey());
+    QTest::mouseClick(f.soundSwitch(), Qt::LeftButton);
+    QVERIFY(!f.soundSwitch()->isOn());
+    QCOMPARE(f.soundSwitch()->toolTip(), u"Ton einschalten"_s);
+    QCOMPARE(f.soundSwitch()->pixmap().cacheKey(), f.pictures.soundOffPicture.cacheKey());
+    QTest::mouseClick(f.soundSwitch(), Qt::LeftButton);
+    QVERIFY(f.soundSwitch()->isOn());
+    QCOMPARE(f.soundSwitch()->pixmap().cacheKey(), f.pictures.soundOnPicture.cacheKey());
 }
 
 // The board with the pictures that the build prepared looks, to the pixel, as it looks with the
@@ -230,12 +229,13 @@ void TestMainWindow::frameShownFirstEndsTheSame()
     QCOMPARE(controls(frame), controls(whole));
     auto tabOrder = [](MainWindow& window) {
         QStringList order;
-        QWidget* w = window.startButton;
+        QWidget* const start = child<QWidget>(window.centralWidget(), u"startButton"_s);
+        QWidget* w = start;
         do {
             if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(&window))
                 order << w->objectName();
             w = w->nextInFocusChain();
-        } while (w != window.startButton);
+        } while (w != start);
         return order;
     };
     QCOMPARE(tabOrder(frame), tabOrder(whole));
@@ -299,12 +299,12 @@ void TestMainWindow::menuCaptionsAndShortcuts()
 void TestMainWindow::cancelledFirstSetupKeepsTheMosaic()
 {
     Fixture f;
-    const qint64 card0 = f.window.cards[0]->picture().cacheKey();
+    const qint64 card0 = f.card(0)->picture().cacheKey();
     f.cancelSetup();
-    f.window.startButton->click();
+    f.startButton()->click();
     QVERIFY(!f.window.setupDialog()); // unloaded
-    QCOMPARE(f.window.cards[0]->picture().cacheKey(), card0);
-    QVERIFY(f.window.welcome->isVisible());
+    QCOMPARE(f.card(0)->picture().cacheKey(), card0);
+    QVERIFY(f.welcome()->isVisible());
     QVERIFY(f.window.setupWanted());
     QCOMPARE(f.window.latestSetup().level, &Level::easy());
     bool opened = false;
@@ -321,45 +321,45 @@ void TestMainWindow::singlePlayerGameToTheEnd()
 {
     Fixture f;
     f.confirmSetup(true, u"L"_s, u"Anna"_s);
-    f.window.startButton->click();
-    QVERIFY(!f.window.welcome->isVisible());
+    f.startButton()->click();
+    QVERIFY(!f.welcome()->isVisible());
     QCOMPARE(f.window.windowTitle(),
              u"Tamrik's Parilo"_s + QString(40, u' ') + u"Anna spielt 18 Bildpaare"_s);
-    QVERIFY(f.window.singlePanel->isVisible());
-    QVERIFY(!f.window.twoPlayerPanel->isVisible());
-    QCOMPARE(text(f.window.singlePanel, "singleTime"), u"00:00:00"_s);
-    QCOMPARE(f.window.turnBackButton->text(), u"Umdrehen"_s);
+    QVERIFY(f.singlePanel()->isVisible());
+    QVERIFY(!f.twoPlayerPanel()->isVisible());
+    QCOMPARE(text(f.singlePanel(), "singleTime"), u"00:00:00"_s);
+    QCOMPARE(f.turnBackButton()->text(), u"Umdrehen"_s);
     for (int i = 0; i < 84; ++i) {
         const bool inPlay = i >= 24 && i < 60;
-        QCOMPARE(f.window.cards[static_cast<std::size_t>(i)]->isVisible(), inPlay);
+        QCOMPARE(f.card(i)->isVisible(), inPlay);
         if (inPlay)
             QVERIFY(f.faceDown(i));
     }
-    QVERIFY(f.window.clockTimer->isActive());
+    QVERIFY(f.clockTimer()->isActive());
     for (int i = 0; i < 23; ++i)
-        f.window.tick();
-    QCOMPARE(text(f.window.singlePanel, "singleTime"), u"00:02:3"_s);
+        f.window.game().tick();
+    QCOMPARE(text(f.singlePanel(), "singleTime"), u"00:02:3"_s);
 
     // A miss, turned back by the button; another, turned back by a face-up card.
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(1).first);
-    QVERIFY(f.window.turnBackButton->isVisible());
-    QTest::mouseDClick(f.window.cards[static_cast<std::size_t>(f.cardsOf(1).first)],
+    QVERIFY(f.turnBackButton()->isVisible());
+    QTest::mouseDClick(f.card(f.cardsOf(1).first),
                        Qt::LeftButton); // the second press of a double click is no click
-    QVERIFY(f.window.turnBackButton->isVisible());
+    QVERIFY(f.turnBackButton()->isVisible());
     f.click(f.cardsOf(2).first); // ignored while the miss is on show
     QVERIFY(f.faceDown(f.cardsOf(2).first));
-    f.window.turnBackButton->click();
+    f.turnBackButton()->click();
     QVERIFY(f.faceDown(f.cardsOf(0).first) && f.faceDown(f.cardsOf(1).first));
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(0).second);
     f.click(f.cardsOf(1).first);
     f.click(f.cardsOf(2).first);
     f.click(f.cardsOf(0).first); // a found card presses the turn-back
-    QVERIFY(!f.window.turnBackButton->isVisible());
+    QVERIFY(!f.turnBackButton()->isVisible());
     QVERIFY(f.faceDown(f.cardsOf(2).first));
-    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"3"_s);
-    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_s);
+    QCOMPARE(text(f.singlePanel(), "singleMoves"), u"3"_s);
+    QCOMPARE(text(f.singlePanel(), "singleFound"), u"1"_s);
 
     QString caption;
     f.closeWith(u"okButton"_s, &caption);
@@ -367,41 +367,41 @@ void TestMainWindow::singlePlayerGameToTheEnd()
         f.click(f.cardsOf(p).first);
         f.click(f.cardsOf(p).second);
     }
-    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"20"_s);
-    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"18"_s);
-    QVERIFY(!f.window.clockTimer->isActive());
+    QCOMPARE(text(f.singlePanel(), "singleMoves"), u"20"_s);
+    QCOMPARE(text(f.singlePanel(), "singleFound"), u"18"_s);
+    QVERIFY(!f.clockTimer()->isActive());
     QVERIFY(caption.startsWith(u"BRAVO   Anna !! Glückwunsch  zum 1. Platz"_s));
     QCOMPARE(readBytes(f.dir.filePath(u"HSCLeicht.HSC"_s)),
              QByteArray("020/00:02:3/05.03.07/Anna/\r\n"));
     // The finished board stays on show and ignores clicks.
     f.click(f.cardsOf(3).first);
     QVERIFY(!f.faceDown(f.cardsOf(3).first));
-    QVERIFY(!f.window.turnBackButton->isVisible());
+    QVERIFY(!f.turnBackButton()->isVisible());
 }
 
 void TestMainWindow::twoPlayerGameToTheEndWithTally()
 {
     Fixture f;
     f.confirmSetup(false, u"L"_s, u"Rot"_s, u"WWWWWWWWWW"_s, false);
-    f.window.startButton->click();
+    f.startButton()->click();
     QCOMPARE(f.window.windowTitle(), u"Tamrik's Parilo"_s + QString(30, u' ')
                                          + u"Rot und WWWWWWWWWW spielen 18 Bildpaare"_s);
-    QVERIFY(f.window.twoPlayerPanel->isVisible());
-    QCOMPARE(f.window.turnBackButton->text(), u"Umdrehen/Spielerwechsel"_s);
-    QCOMPARE(f.window.player1Name->text(), u"Rot"_s);
-    QCOMPARE(f.window.player2Name->text(), u"WWWWWWWWWW"_s);
+    QVERIFY(f.twoPlayerPanel()->isVisible());
+    QCOMPARE(f.turnBackButton()->text(), u"Umdrehen/Spielerwechsel"_s);
+    QCOMPARE(f.player1Name()->text(), u"Rot"_s);
+    QCOMPARE(f.player2Name()->text(), u"WWWWWWWWWW"_s);
     // A name of ten wide letters is shown whole, in a smaller size.
-    QVERIFY(f.window.player2Name->fontMetrics().horizontalAdvance(u"WWWWWWWWWW"_s)
-            <= f.window.player2Name->width());
-    QCOMPARE(f.window.player1Name->font().pointSizeF(), 13.5);
-    QVERIFY(!f.window.smiley1->isVisible() && f.window.smiley2->isVisible());
+    QVERIFY(f.player2Name()->fontMetrics().horizontalAdvance(u"WWWWWWWWWW"_s)
+            <= f.player2Name()->width());
+    QCOMPARE(f.player1Name()->font().pointSizeF(), 13.5);
+    QVERIFY(!f.smiley1()->isVisible() && f.smiley2()->isVisible());
 
     // Player 2 misses; the smiley moves to player 1 only when the cards are turned back.
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(1).first);
-    QVERIFY(f.window.smiley2->isVisible());
-    f.window.turnBackButton->click();
-    QVERIFY(f.window.smiley1->isVisible() && !f.window.smiley2->isVisible());
+    QVERIFY(f.smiley2()->isVisible());
+    f.turnBackButton()->click();
+    QVERIFY(f.smiley1()->isVisible() && !f.smiley2()->isVisible());
     // Player 1 finds every pair.
     QString caption;
     QString p1, p2;
@@ -415,32 +415,34 @@ void TestMainWindow::twoPlayerGameToTheEndWithTally()
         f.click(f.cardsOf(p).first);
         f.click(f.cardsOf(p).second);
     }
-    QCOMPARE(f.window.player1Moves->text(), u"18"_s);
-    QCOMPARE(f.window.player1Found->text(), u"18"_s);
-    QCOMPARE(f.window.player2Moves->text(), u"1"_s);
-    QCOMPARE(f.window.player2Found->text(), u"0"_s);
+    QCOMPARE(f.player1Moves()->text(), u"18"_s);
+    QCOMPARE(f.player1Found()->text(), u"18"_s);
+    QCOMPARE(f.player2Moves()->text(), u"1"_s);
+    QCOMPARE(f.player2Found()->text(), u"0"_s);
     QCOMPARE(caption, QString(37, u' ') + u"Spielstand"_s);
     QCOMPARE(p1, u"1"_s);
     QCOMPARE(p2, u"0"_s);
     QVERIFY(!QFile::exists(f.dir.filePath(u"HSCLeicht.HSC"_s))); // two players never enter a list
 
     // The next start without the dialog: player 1 begins, the tally stays.
-    f.window.startButton->click();
+    NoModalWindow noDialog;
+    f.startButton()->click();
+    QCOMPARE(noDialog.opened(), QString());
     QVERIFY(f.window.game().player1ToMove());
-    QVERIFY(f.window.smiley1->isVisible());
+    QVERIFY(f.smiley1()->isVisible());
     QCOMPARE(f.window.game().tally().player1, 1);
-    QCOMPARE(f.window.player1Moves->text(), u"0"_s);
+    QCOMPARE(f.player1Moves()->text(), u"0"_s);
 }
 
 void TestMainWindow::cuesFollowTheSoundSwitch()
 {
     Fixture f;
     f.confirmSetup(false, u"L"_s, u"A"_s, u"B"_s);
-    f.window.startButton->click();
+    f.startButton()->click();
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(0).second);
     QCOMPARE(f.doubles.sound.played, (QStringList{u"pop"_s, u"pop"_s, u"yeah"_s}));
-    QTest::mouseClick(f.window.soundSwitch, Qt::LeftButton);
+    QTest::mouseClick(f.soundSwitch(), Qt::LeftButton);
     f.doubles.sound.played.clear();
     QStringList playedWhileOpen;
     whenModal([&](QWidget* w) {
@@ -460,19 +462,21 @@ void TestMainWindow::startInTheMiddleOfAMove()
 {
     Fixture f;
     f.confirmSetup(true, u"G"_s, u"Max"_s);
-    f.window.startButton->click();
+    f.startButton()->click();
     f.click(f.cardsOf(0).first);
     f.click(f.cardsOf(1).first);
-    QVERIFY(f.window.turnBackButton->isVisible());
-    f.window.startButton->click(); // no dialog: a new board of the same level at once
-    QVERIFY(!f.window.turnBackButton->isVisible());
-    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"0"_s);
-    QCOMPARE(text(f.window.singlePanel, "singleTime"), u"00:00:00"_s);
+    QVERIFY(f.turnBackButton()->isVisible());
+    NoModalWindow noDialog;
+    f.startButton()->click(); // no dialog: a new board of the same level at once
+    QCOMPARE(noDialog.opened(), QString());
+    QVERIFY(!f.turnBackButton()->isVisible());
+    QCOMPARE(text(f.singlePanel(), "singleMoves"), u"0"_s);
+    QCOMPARE(text(f.singlePanel(), "singleTime"), u"00:00:00"_s);
     for (int i = 12; i < 72; ++i)
         QVERIFY(f.faceDown(i));
     f.click(f.cardsOf(5).first);
     f.click(f.cardsOf(5).second);
-    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_s);
+    QCOMPARE(text(f.singlePanel(), "singleFound"), u"1"_s);
 }
 
 void TestMainWindow::quickSecondPress_data()
@@ -499,10 +503,8 @@ void TestMainWindow::quickSecondPress()
     QFETCH(QPoint, secondAt);
     Fixture f;
     f.confirmSetup(true, u"L"_s, u"Anna"_s);
-    f.window.startButton->click();
-    auto at = [&](int card, QPoint point) {
-        return f.window.cards[static_cast<std::size_t>(card)]->mapTo(&f.window, point);
-    };
+    f.startButton()->click();
+    auto at = [&](int card, QPoint point) { return f.card(card)->mapTo(&f.window, point); };
     // An earlier card of another pair, so that the two quick presses can complete a miss.
     const int pairOfFirst = f.window.game().deal()[static_cast<std::size_t>(first - 24)];
     int earlier = 24;
@@ -516,16 +518,16 @@ void TestMainWindow::quickSecondPress()
     pressTwiceQuickly(&f.window, at(first, firstAt), at(second, secondAt));
     QVERIFY(!f.faceDown(first));
     QVERIFY(!f.faceDown(second));
-    QCOMPARE(text(f.window.singlePanel, "singleMoves"), u"1"_s);
+    QCOMPARE(text(f.singlePanel(), "singleMoves"), u"1"_s);
     if (sameCard)
-        QVERIFY(f.window.turnBackButton->isVisible()); // the miss is still on show
+        QVERIFY(f.turnBackButton()->isVisible()); // the miss is still on show
 }
 
 void TestMainWindow::clockTicksOnWhileAModalWindowIsOpen()
 {
     Fixture f;
     f.confirmSetup(true, u"S"_s, u"Uhr"_s);
-    f.window.startButton->click();
+    f.startButton()->click();
     bool ticked = false;
     whenModal([&](QWidget* about) {
         const std::int32_t before = f.window.game().clock().ticks();
@@ -535,7 +537,7 @@ void TestMainWindow::clockTicksOnWhileAModalWindowIsOpen()
     });
     f.window.findChild<QAction*>(u"aboutAction"_s)->trigger();
     QVERIFY(ticked);
-    QCOMPARE(text(f.window.singlePanel, "singleTime"), f.window.game().clockText());
+    QCOMPARE(text(f.singlePanel(), "singleTime"), f.window.game().clockText());
 }
 
 // The clock changes ten times a second, so a tick redraws its label alone: the label's box holds
@@ -544,10 +546,10 @@ void TestMainWindow::clockTickRedrawsTheClockAlone()
 {
     Fixture f;
     f.confirmSetup(true, u"S"_s, u"Uhr"_s);
-    f.window.startButton->click();
+    f.startButton()->click();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    QLabel* clock = f.window.singleTime;
-    QWidget* panel = f.window.singlePanel;
+    QLabel* clock = f.singleTime();
+    QWidget* panel = f.singlePanel();
 
     struct PaintCounter : QObject {
         QHash<QObject*, int> paints;
@@ -561,7 +563,7 @@ void TestMainWindow::clockTickRedrawsTheClockAlone()
         w->installEventFilter(&counter);
     QCoreApplication::processEvents();
     counter.paints.clear();
-    f.window.tick();
+    f.window.game().tick();
     QTRY_COMPARE(counter.paints.value(clock), 1);
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints.value(panel), 0);
@@ -586,7 +588,7 @@ void TestMainWindow::menuTopTenLeavesTheGameAlone()
     Fixture f;
     writeBytes(f.dir.filePath(u"HSCBeides.HSC"_s), "045/02:13:7/05.03.07/Spieler/\r\n");
     f.confirmSetup(true, u"L"_s, u"Anna"_s);
-    f.window.startButton->click();
+    f.startButton()->click();
     f.click(f.cardsOf(0).first);
 
     QString caption;
@@ -608,16 +610,18 @@ void TestMainWindow::menuTopTenLeavesTheGameAlone()
     QCOMPARE(f.window.game().setup().level, &Level::easy());
     QCOMPARE(f.window.latestSetup().level, &Level::easy());
     QCOMPARE(f.window.setupDialog()->choice().level, &Level::easy());
-    QVERIFY(f.window.clockTimer->isActive());
+    QVERIFY(f.clockTimer()->isActive());
     f.click(f.cardsOf(0).second);
-    QCOMPARE(text(f.window.singlePanel, "singleFound"), u"1"_s);
+    QCOMPARE(text(f.singlePanel(), "singleFound"), u"1"_s);
     QCOMPARE(f.doubles.sound.played, (QStringList{u"pop"_s, u"pop"_s, u"yeah"_s}));
 }
 
 void TestMainWindow::menuTopTenBeforeAnyGame()
 {
     Fixture f;
+    NoModalWindow noList;
     f.window.findChild<QAction*>(u"hardListAction"_s)->trigger();
+    QCOMPARE(noList.opened(), QString());
     QCOMPARE(f.doubles.messages.calls.size(), 1);
     QCOMPARE(f.doubles.messages.calls[0].text, u"Hier wurde noch kein Spiel eingetragen !"_s);
     QCOMPARE(f.doubles.messages.calls[0].title, u"SORRY"_s);
@@ -626,7 +630,7 @@ void TestMainWindow::menuTopTenBeforeAnyGame()
     // its level.
     QVERIFY(!f.window.setupDialog());
     QCOMPARE(f.window.latestSetup().level, &Level::easy());
-    QVERIFY(f.window.welcome->isVisible());
+    QVERIFY(f.welcome()->isVisible());
 }
 
 void TestMainWindow::endButtonAndTitleBarShowFarewell_data()
@@ -670,7 +674,7 @@ void TestMainWindow::endButtonAndTitleBarShowFarewell()
     if (byTitleBar)
         f.window.close();
     else
-        f.window.endButton->click();
+        f.endButton()->click();
     qApp->removeEventFilter(&watch);
     QVERIFY(watch.ownerShownThen);
     QVERIFY(mainHidden);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The two-player result window: what it shows after an award and its OK button.
+#include "ModalHelper.h"
+
 #include "game/Award.h"
 #include "game/GameSetup.h"
 #include "pictures/PictureStore.h"
@@ -12,7 +14,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -77,17 +78,10 @@ void TestResultWindow::closesOnOk()
 {
     ResultWindow window(anna_juergen, twoGamesWonByPlayer2(), pictures);
 
-    QTimer::singleShot(0, &window, [&] {
-        auto* open = qobject_cast<ResultWindow*>(QApplication::activeModalWidget());
-        if (!open)
-            return;
-        QTest::mouseClick(open->findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
+    // Set up before exec(), which returns only once the window has closed.
+    whenModal([](QWidget* open) {
+        QTest::mouseClick(child<QPushButton>(open, u"okButton"_s), Qt::LeftButton);
     });
-    QTimer failSafe;
-    failSafe.setSingleShot(true);
-    connect(&failSafe, &QTimer::timeout, &window, &QDialog::reject);
-    failSafe.start(10000);
-
     QCOMPARE(window.exec(), int(QDialog::Accepted));
     QVERIFY(!window.isVisible());
 }

@@ -100,7 +100,13 @@ struct Fixture {
         test.messages.onShow = [&](const ScriptedMessageBox::Call&) {
             windowOpen = windowOpen || lists.window() || QApplication::activeModalWidget();
         };
+        // A window that opens in place of the box is closed at once, and counts as open.
+        whenModal([&](QWidget* modal) {
+            windowOpen = true;
+            modal->close();
+        });
         run();
+        cancelModalWatches();
         test.messages.onShow = nullptr;
         if (test.messages.calls.isEmpty())
             return {{u"(no box)"_s, {}, MsgIcon::Information, MsgButtons::YesNo}, windowOpen};
@@ -349,7 +355,7 @@ void TestTopTenWindow::deleteAll()
     if (yes) { // the level has no entries now
         f.test.messages.calls.clear();
         f.fromMenu();
-        f.run();
+        f.processToMessage();
         QCOMPARE(f.test.messages.calls.size(), 1);
         QCOMPARE(f.test.messages.calls.first().text, u"Hier wurde noch kein Spiel eingetragen !"_s);
     }

@@ -4,14 +4,8 @@
 #include "ui/CardImage.h"
 
 #include <QPainter>
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The card that took the last press of the left button.
-QPointer<CardImage> lastPressed;
-} // namespace
 
 CardImage::CardImage(int index, QWidget* parent)
     : QLabel(parent)
@@ -36,23 +30,4 @@ void CardImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), picture);
-}
-
-void CardImage::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    lastPressed = this;
-    Q_EMIT clicked(index_);
-}
-
-// Qt turns a quick second press into a double click wherever it lands, and the cards lie only a
-// few pixels apart. On the card that took the first press it is swallowed, so that it cannot turn
-// a miss back before the player has seen it; on any other card it is a click of its own.
-void CardImage::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (lastPressed == this)
-        event->accept();
-    else
-        mousePressEvent(event);
 }

@@ -4,12 +4,11 @@
 #pragma once
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 
-// One card place of the board: an image that stretches the picture it is given to its own size
-// and reports clicks with its card index. It holds the picture object itself (shared, not
-// copied), so the picture's cacheKey tells which picture a card shows.
+// One card place of the board: an image that stretches the picture it is given to its own size.
+// The board takes its clicks. It holds the picture object itself (shared, not copied), so the
+// picture's cacheKey tells which picture a card shows.
 class CardImage : public QLabel {
     Q_OBJECT
 public:
@@ -19,13 +18,8 @@ public:
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return pixmap(); }
 
-Q_SIGNALS:
-    void clicked(int index);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     int index_;

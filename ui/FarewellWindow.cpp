@@ -20,9 +20,7 @@ const QColor textColour{192, 64, 0};
 
 QString FarewellWindow::farewellText()
 {
-    const QString lineBreak = u"\r\n"_s;
-    return u" Ich hoffe, dass Sie viel Spaß mit"_s + lineBreak + u"Tamrik's Parilo"_s + lineBreak
-           + u"hatten."_s;
+    return u" Ich hoffe, dass Sie viel Spaß mit\nTamrik's Parilo\nhatten."_s;
 }
 
 FarewellWindow::FarewellWindow(WebBrowser& browser, const PictureStore& pictures, QWidget* parent)
@@ -32,8 +30,8 @@ FarewellWindow::FarewellWindow(WebBrowser& browser, const PictureStore& pictures
 {
 
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
-    style::makeLabel(this, "thanks", style::labelLines(farewellText()),
-                     twipsRect(240, 240, 5655, 3015), style::verdana(12), textColour)
+    style::makeLabel(this, "thanks", farewellText(), twipsRect(240, 240, 5655, 3015),
+                     style::verdana(12), textColour)
         ->setAlignment(centred);
     // Made before "Klick hier", which lies over its lower part.
     style::makeLabel(this, "infoNote", webpages::infoText, twipsRect(120, 3360, 6135, 1215),

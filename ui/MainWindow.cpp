@@ -5,6 +5,7 @@
 
 #include "game/Captions.h"
 #include "game/Clock.h"
+#include "game/Cue.h"
 #include "game/Level.h"
 #include "pictures/PictureStore.h"
 #include "pictures/Tiling.h"
@@ -12,10 +13,9 @@
 #include "platform/WindowPlacement.h"
 #include "ui/AboutWindow.h"
 #include "ui/Accessibility.h"
-#include "ui/CardImage.h"
+#include "ui/Board.h"
 #include "ui/FarewellWindow.h"
 #include "ui/HelpPages.h"
-#include "ui/KeyboardBoard.h"
 #include "ui/ResultWindow.h"
 #include "ui/SetupDialog.h"
 #include "ui/SoundSwitch.h"
@@ -158,31 +158,29 @@ MainWindow::MainWindow(Platform& platform, const PictureStore& pictures, QWidget
 void MainWindow::buildContent()
 {
     QWidget* client = centralWidget();
-    welcome = style::makeLabel(client, "welcome", {}, twipsRect(960, 6240, 9975, 1935),
-                               style::verdana(12), welcomeColour);
-    welcome->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    welcome->setWordWrap(true);
+    welcome_ = style::makeLabel(client, "welcome", {}, twipsRect(960, 6240, 9975, 1935),
+                                style::verdana(12), welcomeColour);
+    welcome_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    welcome_->setWordWrap(true);
     buildSinglePanel(client);
     buildTwoPlayerPanel(client);
     buildButtons(client);
     buildBoard(client); // after the buttons: the board and the sound switch follow them on Tab
 
-    clockTimer = new QTimer(this);
-    clockTimer->setObjectName(u"clockTimer"_s);
-    clockTimer->setInterval(100);
-    connect(clockTimer, &QTimer::timeout, this, &MainWindow::tick);
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setObjectName(u"clockTimer"_s);
+    clockTimer_->setInterval(100);
+    connect(clockTimer_, &QTimer::timeout, &game_, &Game::tick);
 
-    connect(&game_, &Game::cardChanged, this, &MainWindow::showCard);
-    connect(&game_, &Game::boardChanged, this, &MainWindow::showBoard);
     connect(&game_, &Game::countersChanged, this, &MainWindow::showCounters);
     connect(&game_, &Game::clockChanged, this, &MainWindow::showClock);
-    connect(&game_, &Game::smileysChanged, this, &MainWindow::showSmileys);
-    connect(&game_, &Game::turnBackChanged, turnBackButton, &QWidget::setVisible);
+    connect(&game_, &Game::turnMarkerChanged, this, &MainWindow::showSmileys);
+    connect(&game_, &Game::turnBackChanged, turnBackButton_, &QWidget::setVisible);
     connect(&game_, &Game::clockRunningChanged, this, [this](bool running) {
         if (running)
-            clockTimer->start();
+            clockTimer_->start();
         else
-            clockTimer->stop();
+            clockTimer_->stop();
     });
     connect(&game_, &Game::singleGameOver, this, [this] {
         topTen_.enterResult(*game_.setup().level, game_.singleScore().moves, game_.clockText(),
@@ -194,7 +192,7 @@ void MainWindow::buildContent()
     connect(&game_, &Game::boardChanged, this, &MainWindow::namePlayers);
     namePlayers();
     new AltPressGuard(this);
-    for (QWidget* container : {client, singlePanel, twoPlayerPanel})
+    for (QWidget* container : {client, singlePanel_, twoPlayerPanel_})
         leaveOutHiddenChildren(container);
 
     if (centralWidget()->isHidden()) { // the frame went on the screen first
@@ -208,60 +206,53 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildBoard(QWidget* client)
 {
-    keyboardBoard = new KeyboardBoard(game_, client);
-    keyboardBoard->lower(); // it covers the client area, under every other control
-    connect(keyboardBoard, &KeyboardBoard::cardActivated, this, &MainWindow::turnCard);
-    for (int i = 0; i < boardSize; ++i) {
-        auto* card = new CardImage(i, keyboardBoard);
-        card->setGeometry(twipsRect(960 + 720 * (i / 6), 240 + 960 * (i % 6), 675, 900));
-        connect(card, &CardImage::clicked, this, &MainWindow::turnCard);
-        keyboardBoard->addCard(card);
-        cards[static_cast<std::size_t>(i)] = card;
-    }
-    soundSwitch = new SoundSwitch(client);
-    soundSwitch->setObjectName(u"soundSwitch"_s);
-    soundSwitch->setGeometry(twipsRect(11280, 240, 480, 480));
-    soundSwitch->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(soundSwitch, &SoundSwitch::clicked, this, &MainWindow::toggleSound);
+    board_ = new Board(game_, pictures_, client);
+    board_->lower(); // it covers the client area, under every other control
+    connect(board_, &Board::cardChosen, &game_, &Game::turnCard);
+    soundSwitch_ = new SoundSwitch(client);
+    soundSwitch_->setObjectName(u"soundSwitch"_s);
+    soundSwitch_->setGeometry(twipsRect(11280, 240, 480, 480));
+    soundSwitch_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(soundSwitch_, &SoundSwitch::clicked, this, &MainWindow::toggleSound);
 }
 
 void MainWindow::buildSinglePanel(QWidget* client)
 {
-    singlePanel = new Panel(client, "singlePanel", twipsRect(960, 6480, 9975, 615));
+    singlePanel_ = new Panel(client, "singlePanel", twipsRect(960, 6480, 9975, 615));
     const QFont font = style::verdana(12);
-    QLabel* movesCaption = makeCounter(singlePanel, "movesCaption", u"Züge:"_s,
+    QLabel* movesCaption = makeCounter(singlePanel_, "movesCaption", u"Züge:"_s,
                                        twipsRect(480, 240, 750, 270), font, Qt::black, true);
-    singleMoves = makeCounter(singlePanel, "singleMoves", u"0"_s, twipsRect(1440, 240, 165, 270),
-                              font, Qt::black, true);
-    QLabel* foundCaption = makeCounter(singlePanel, "foundCaption", u"Paare gefunden:"_s,
+    singleMoves_ = makeCounter(singlePanel_, "singleMoves", u"0"_s, twipsRect(1440, 240, 165, 270),
+                               font, Qt::black, true);
+    QLabel* foundCaption = makeCounter(singlePanel_, "foundCaption", u"Paare gefunden:"_s,
                                        twipsRect(3600, 240, 2220, 270), font, Qt::black, true);
-    singleFound = makeCounter(singlePanel, "singleFound", u"0"_s, twipsRect(6240, 240, 165, 270),
-                              font, Qt::black, true);
-    QLabel* timeCaption = makeCounter(singlePanel, "timeCaption", u"Zeit:"_s,
+    singleFound_ = makeCounter(singlePanel_, "singleFound", u"0"_s, twipsRect(6240, 240, 165, 270),
+                               font, Qt::black, true);
+    QLabel* timeCaption = makeCounter(singlePanel_, "timeCaption", u"Zeit:"_s,
                                       twipsRect(7560, 240, 585, 270), font, Qt::black, true);
-    singleTime = makeCounter(singlePanel, "singleTime", u"00:00:0"_s,
-                             twipsRect(8400, 240, 1005, 270), font, Qt::black, true);
-    readAsCounter(singleMoves, movesCaption);
-    readAsCounter(singleFound, foundCaption);
-    readAsCounter(singleTime, timeCaption);
+    singleTime_ = makeCounter(singlePanel_, "singleTime", u"00:00:0"_s,
+                              twipsRect(8400, 240, 1005, 270), font, Qt::black, true);
+    readAsCounter(singleMoves_, movesCaption);
+    readAsCounter(singleFound_, foundCaption);
+    readAsCounter(singleTime_, timeCaption);
     // A label without a name of its own tells a screen reader of every new text, and Qt 6.8's
     // bridge sends that text with the event, which keeps the screen reader's copy of the clock
     // current (Orca 48 reads only that copy). Qt 6.4's bridge sends no text, which Orca 43 fails
     // on; Orca 43 asks the program for the time when it is read. Neither speaks it unasked: the
     // clock never has the focus.
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    singleTime->setAccessibleName(timeCaption->text());
+    singleTime_->setAccessibleName(timeCaption->text());
 #endif
     // The clock changes ten times a second. Its box holds the widest time once and for all, and
     // it fills the box in the panel's colour itself, so that a tick redraws the clock alone: no
     // new size, nothing of the panel or the board beneath.
-    singleTime->resize(clockWidth(singleTime->fontMetrics()), singleTime->height());
-    style::setBackground(singleTime, style::buttonFace);
+    singleTime_->resize(clockWidth(singleTime_->fontMetrics()), singleTime_->height());
+    style::setBackground(singleTime_, style::buttonFace);
 }
 
 void MainWindow::buildTwoPlayerPanel(QWidget* client)
 {
-    twoPlayerPanel = new Panel(client, "twoPlayerPanel", twipsRect(960, 6120, 10215, 1215));
+    twoPlayerPanel_ = new Panel(client, "twoPlayerPanel", twipsRect(960, 6120, 10215, 1215));
     const QFont nameFont = style::msSansSerif(13.5);
     const QFont font = style::msSansSerif(12);
 
@@ -274,58 +265,58 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
                           QLabel*& name, QLabel*& moves, QLabel*& found) {
         const QColor colour = player == 1 ? style::player1Colour : style::player2Colour;
         const QByteArray id = "player" + QByteArray::number(player);
-        smiley = new QLabel(twoPlayerPanel);
+        smiley = new QLabel(twoPlayerPanel_);
         smiley->setObjectName(u"smiley%1"_s.arg(player));
         smiley->setGeometry(twipsRect(at.smiley, 240, 480, 480));
-        name =
-            style::makeLabel(twoPlayerPanel, (id + "Name").constData(), u"Spieler %1"_s.arg(player),
-                             twipsRect(at.name, 240, at.nameWidth, 375), nameFont, colour);
+        name = style::makeLabel(twoPlayerPanel_, (id + "Name").constData(),
+                                u"Spieler %1"_s.arg(player),
+                                twipsRect(at.name, 240, at.nameWidth, 375), nameFont, colour);
         name->setAlignment(Qt::AlignCenter);
         QLabel* movesCaption =
-            makeCounter(twoPlayerPanel, (id + "MovesCaption").constData(), u"Züge:"_s,
+            makeCounter(twoPlayerPanel_, (id + "MovesCaption").constData(), u"Züge:"_s,
                         twipsRect(at.movesCaption, 720, 705, 300), font, colour, true);
-        moves = makeCounter(twoPlayerPanel, (id + "Moves").constData(), u"0"_s,
+        moves = makeCounter(twoPlayerPanel_, (id + "Moves").constData(), u"0"_s,
                             twipsRect(at.moves, 720, at.movesWidth, 255), font, colour, false);
         QLabel* foundCaption =
-            makeCounter(twoPlayerPanel, (id + "FoundCaption").constData(), u"Gefunden:"_s,
+            makeCounter(twoPlayerPanel_, (id + "FoundCaption").constData(), u"Gefunden:"_s,
                         twipsRect(at.foundCaption, 720, 1335, 375), font, colour, false);
-        found = makeCounter(twoPlayerPanel, (id + "Found").constData(), u"0"_s,
+        found = makeCounter(twoPlayerPanel_, (id + "Found").constData(), u"0"_s,
                             twipsRect(at.found, 720, 495, 255), font, colour, false);
         readAsCounter(moves, movesCaption, playerName);
         readAsCounter(found, foundCaption, playerName);
     };
 
     makeColumn(1, &game_.setup().player1Name, {1560, 2160, 1815, 600, 1560, 855, 2520, 4080},
-               smiley1, player1Name, player1Moves, player1Found);
+               smiley1_, player1Name_, player1Moves_, player1Found_);
 
-    auto* line = new QFrame(twoPlayerPanel);
+    auto* line = new QFrame(twoPlayerPanel_);
     line->setObjectName(u"divider"_s);
     line->setGeometry(twipsToPixels(5160) - 1, twipsToPixels(360), 3, twipsToPixels(1080 - 360));
     style::setBackground(line, welcomeColour);
 
     makeColumn(2, &game_.setup().player2Name, {6240, 6720, 2175, 5520, 6360, 495, 7080, 8640},
-               smiley2, player2Name, player2Moves, player2Found);
+               smiley2_, player2Name_, player2Moves_, player2Found_);
 }
 
 void MainWindow::buildButtons(QWidget* client)
 {
-    startButton = style::makeButton(
+    startButton_ = style::makeButton(
         client, "startButton", u"&START"_s, twipsRect(480, 7560, 1455, 495), style::verdana(9.75),
         style::buttonFace, u"Start oder Neustart bei laufendem Spiel  "_s);
-    turnBackButton =
+    turnBackButton_ =
         style::makeButton(client, "turnBackButton", u"Umdrehen"_s, twipsRect(4560, 7440, 3375, 615),
                           style::verdana(11.25), style::actionFace,
                           u"Diesen Klick kannst du auch bewirken wenn du auf ein bereits "
                           "aufgedecktes Bild klickst."_s);
-    turnBackButton->hide();
-    endButton =
+    turnBackButton_->hide();
+    endButton_ =
         style::makeButton(client, "endButton", u"&ENDE"_s, twipsRect(10080, 7440, 1455, 495),
                           style::verdana(9.75), style::buttonFace, u".....und TSCHÜSS"_s);
-    connect(startButton, &QPushButton::clicked, this, &MainWindow::start);
-    connect(turnBackButton, &QPushButton::clicked, this, &MainWindow::turnMissBack);
-    connect(endButton, &QPushButton::clicked, this, &MainWindow::endProgram);
-    setTabOrder(startButton, endButton);
-    setTabOrder(endButton, turnBackButton);
+    connect(startButton_, &QPushButton::clicked, this, &MainWindow::start);
+    connect(turnBackButton_, &QPushButton::clicked, &game_, &Game::turnMissBack);
+    connect(endButton_, &QPushButton::clicked, this, &MainWindow::endProgram);
+    setTabOrder(startButton_, endButton_);
+    setTabOrder(endButton_, turnBackButton_);
 }
 
 void MainWindow::buildMenu()
@@ -364,10 +355,10 @@ void MainWindow::showStartupMosaic()
     game_.dealStartupMosaic();
     cues_.setOn(true);
     showIcons(); // the board got its faces from the deal above
-    welcome->setText(style::labelLines(welcomeText()));
+    welcome_->setText(welcomeText());
     // The long fourth line wraps; let the label grow to its text so that no line is cut off.
-    welcome->resize(welcome->width(),
-                    std::max(welcome->height(), welcome->heightForWidth(welcome->width())));
+    welcome_->resize(welcome_->width(),
+                     std::max(welcome_->height(), welcome_->heightForWidth(welcome_->width())));
 }
 
 // A screen reader hears the players' names with their labels and smileys.
@@ -378,23 +369,23 @@ void MainWindow::namePlayers()
         if (widget->accessibleName() != text)
             widget->setAccessibleName(text);
     };
-    name(player1Name, u"Spieler 1: "_s + setup.player1Name);
-    name(player2Name, u"Spieler 2: "_s + setup.player2Name);
-    name(smiley1, setup.player1Name + u" ist am Zug"_s);
-    name(smiley2, setup.player2Name + u" ist am Zug"_s);
+    name(player1Name_, u"Spieler 1: "_s + setup.player1Name);
+    name(player2Name_, u"Spieler 2: "_s + setup.player2Name);
+    name(smiley1_, setup.player1Name + u" ist am Zug"_s);
+    name(smiley2_, setup.player2Name + u" ist am Zug"_s);
 }
 
 void MainWindow::showPictures()
 {
     setWindowIcon(pictures_.appIcon);
     showIcons();
-    showBoard();
+    board_->showCards();
 }
 
 void MainWindow::showIcons()
 {
-    smiley1->setPixmap(pictures_.smiley);
-    smiley2->setPixmap(pictures_.smiley);
+    smiley1_->setPixmap(pictures_.smiley);
+    smiley2_->setPixmap(pictures_.smiley);
     showSoundSwitch();
 }
 
@@ -418,37 +409,22 @@ void MainWindow::startGame(const GameSetup& setup, bool newSeries)
     setup_ = setup;
     setupWanted_ = false;
     game_.start(setup, newSeries);
-    welcome->hide();
+    welcome_->hide();
     setWindowTitle(gameCaption(setup));
-    singleTime->setText(clockStartText);
+    singleTime_->setText(clockStartText);
     if (setup.single) {
-        turnBackButton->setText(u"Umdrehen"_s);
-        twoPlayerPanel->hide();
-        singlePanel->show();
+        turnBackButton_->setText(u"Umdrehen"_s);
+        twoPlayerPanel_->hide();
+        singlePanel_->show();
     } else {
-        turnBackButton->setText(u"Umdrehen/Spielerwechsel"_s);
-        singlePanel->hide();
-        twoPlayerPanel->show();
-        style::setFittedText(player1Name, setup.player1Name, style::msSansSerif(13.5));
-        style::setFittedText(player2Name, setup.player2Name, style::msSansSerif(13.5));
+        turnBackButton_->setText(u"Umdrehen/Spielerwechsel"_s);
+        singlePanel_->hide();
+        twoPlayerPanel_->show();
+        style::setFittedText(player1Name_, setup.player1Name, style::msSansSerif(13.5));
+        style::setFittedText(player2Name_, setup.player2Name, style::msSansSerif(13.5));
     }
     showCounters();
-    keyboardBoard->takeFocusAfterStart();
-}
-
-void MainWindow::turnCard(int index)
-{
-    game_.turnCard(index);
-}
-
-void MainWindow::turnMissBack()
-{
-    game_.turnMissBack();
-}
-
-void MainWindow::tick()
-{
-    game_.tick();
+    board_->takeFocusAfterStart();
 }
 
 void MainWindow::toggleSound()
@@ -460,7 +436,7 @@ void MainWindow::toggleSound()
 void MainWindow::openSetup()
 {
     setupWanted_ = true;
-    startButton->click();
+    startButton_->click();
 }
 
 void MainWindow::showTopTen(const Level& level)
@@ -482,8 +458,7 @@ void MainWindow::showAbout()
 void MainWindow::showResult()
 {
     ResultWindow window(game_.setup(), game_.tally(), pictures_, this);
-    // The applause belongs to the award itself, so it sounds even with the cues switched off.
-    platform_.sound.play(u"applause"_s);
+    playCue(Cue::award, cues_, platform_.sound);
     window.exec();
 }
 
@@ -506,7 +481,7 @@ void MainWindow::endProgram()
     if (ending_)
         return;
     ending_ = true;
-    clockTimer->stop();
+    clockTimer_->stop();
     // The farewell window goes on the screen while this window is still there, and this window
     // hides before the farewell window takes any input: hidden first, it would leave the farewell
     // window without its owner on Wayland.
@@ -518,23 +493,6 @@ void MainWindow::endProgram()
     endAction_();
 }
 
-void MainWindow::showCard(int index)
-{
-    CardImage* card = cards[static_cast<std::size_t>(index)];
-    const int face = game_.shownFace(index);
-    card->setVisible(face != Game::hidden);
-    if (face == Game::back)
-        card->setPicture(pictures_.cardBack);
-    else if (face >= 0 && face < PictureStore::faceCount)
-        card->setPicture(pictures_.faces[static_cast<std::size_t>(face)]);
-}
-
-void MainWindow::showBoard()
-{
-    for (int i = 0; i < boardSize; ++i)
-        showCard(i);
-}
-
 void MainWindow::showCounters()
 {
     auto show = [](QLabel* label, int value) {
@@ -542,32 +500,31 @@ void MainWindow::showCounters()
         label->adjustSize();
     };
     if (game_.setup().single) {
-        show(singleMoves, game_.singleScore().moves);
-        show(singleFound, game_.singleScore().found);
+        show(singleMoves_, game_.singleScore().moves);
+        show(singleFound_, game_.singleScore().found);
         showClock();
     } else {
-        player1Moves->setText(QString::number(game_.player1Score().moves));
-        player2Moves->setText(QString::number(game_.player2Score().moves));
-        player1Found->setText(QString::number(game_.player1Score().found));
-        player2Found->setText(QString::number(game_.player2Score().found));
+        player1Moves_->setText(QString::number(game_.player1Score().moves));
+        player2Moves_->setText(QString::number(game_.player2Score().moves));
+        player1Found_->setText(QString::number(game_.player1Score().found));
+        player2Found_->setText(QString::number(game_.player2Score().found));
     }
 }
 
 void MainWindow::showClock()
 {
-    if (clockTimer->isActive() || game_.gameOver())
-        singleTime->setText(game_.clockText());
+    singleTime_->setText(game_.clockText());
 }
 
 void MainWindow::showSmileys()
 {
-    smiley1->setVisible(game_.smiley1Visible());
-    smiley2->setVisible(game_.smiley2Visible());
+    smiley1_->setVisible(game_.player1Marked());
+    smiley2_->setVisible(game_.player2Marked());
 }
 
 void MainWindow::showSoundSwitch()
 {
     const bool on = cues_.isOn();
-    soundSwitch->showState(on, on ? pictures_.soundOnPicture : pictures_.soundOffPicture,
-                           on ? u"Ton ausschalten"_s : u"Ton einschalten"_s);
+    soundSwitch_->showState(on, on ? pictures_.soundOnPicture : pictures_.soundOffPicture,
+                            on ? u"Ton ausschalten"_s : u"Ton einschalten"_s);
 }

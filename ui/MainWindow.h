@@ -11,22 +11,21 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
 #include <functional>
 
 struct Level;
 struct Platform;
 class PictureStore;
-class CardImage;
-class KeyboardBoard;
+class Board;
 class QAction;
 class QLabel;
 class QPushButton;
 class QTimer;
 class WindowPlacement;
 
-// mainWindow, the game board: 84 card places, the counters of one or two players, the sound switch
-// and the buttons. It shows what the game model says and opens the other windows.
+// mainWindow: the board, the counters of one or two players, the sound switch and the buttons. It
+// shows what the game model says and opens the other windows. Tests find its controls by their
+// object names.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -49,15 +48,13 @@ public:
     const GameSetup& latestSetup() const { return setup_; }
     bool setupWanted() const { return setupWanted_; }
 
-    // What the buttons, cards and menu entries do; tests may call them directly.
+    // What the buttons and menu entries do; tests may call them directly. The cards, the turn-back
+    // button and the clock's timer go to the game itself.
     void start();
     // Deals a game of the setup; a new series clears a two-player tally.
     void startGame(const GameSetup& setup, bool newSeries);
     void endProgram();
-    void turnCard(int index);
-    void turnMissBack();
     void toggleSound();
-    void tick();
     void openSetup();
     void showTopTen(const Level& level);
     void showHelp();
@@ -66,28 +63,6 @@ public:
 
     // Shows the pictures of the store again, once a store built empty has received them.
     void showPictures();
-
-    std::array<CardImage*, boardSize> cards{};
-    KeyboardBoard* keyboardBoard = nullptr; // holds the cards; keyboard play
-    SoundSwitch* soundSwitch = nullptr;
-    QLabel* welcome = nullptr;
-    QWidget* singlePanel = nullptr;
-    QWidget* twoPlayerPanel = nullptr;
-    QPushButton* startButton = nullptr;
-    QPushButton* turnBackButton = nullptr;
-    QPushButton* endButton = nullptr;
-    QLabel* singleMoves = nullptr;
-    QLabel* singleFound = nullptr;
-    QLabel* singleTime = nullptr;
-    QLabel* smiley1 = nullptr;
-    QLabel* smiley2 = nullptr;
-    QLabel* player1Name = nullptr;
-    QLabel* player2Name = nullptr;
-    QLabel* player1Moves = nullptr;
-    QLabel* player2Moves = nullptr;
-    QLabel* player1Found = nullptr;
-    QLabel* player2Found = nullptr;
-    QTimer* clockTimer = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,8 +77,6 @@ private:
     void buildMenu();
     void showStartupMosaic();
 
-    void showCard(int index);
-    void showBoard();
     void showCounters();
     void showClock();
     void showSmileys();
@@ -122,4 +95,25 @@ private:
     std::function<void()> endAction_;
     WindowPlacement* placement_;
     bool ending_ = false;
+
+    Board* board_ = nullptr;
+    SoundSwitch* soundSwitch_ = nullptr;
+    QLabel* welcome_ = nullptr;
+    QWidget* singlePanel_ = nullptr;
+    QWidget* twoPlayerPanel_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* turnBackButton_ = nullptr;
+    QPushButton* endButton_ = nullptr;
+    QLabel* singleMoves_ = nullptr;
+    QLabel* singleFound_ = nullptr;
+    QLabel* singleTime_ = nullptr;
+    QLabel* smiley1_ = nullptr;
+    QLabel* smiley2_ = nullptr;
+    QLabel* player1Name_ = nullptr;
+    QLabel* player2Name_ = nullptr;
+    QLabel* player1Moves_ = nullptr;
+    QLabel* player2Moves_ = nullptr;
+    QLabel* player1Found_ = nullptr;
+    QLabel* player2Found_ = nullptr;
+    QTimer* clockTimer_ = nullptr;
 };

@@ -246,18 +246,18 @@ void SetupDialog::buildControls()
 
     twoPlayerPanel = makeFrame(this, "twoPlayerPanel", u"Zwei Spieler "_s,
                                twipsRect(600, 2640, 5415, 2175), style::msSansSerif(12));
-    QLabel* label2 =
+    QLabel* name1Label =
         style::makeLabel(twoPlayerPanel, "name1Label", u"Name Spieler 1:"_s,
                          twipsRect(240, 360, 2055, 375), style::msSansSerif(12), systemText());
-    QLabel* label3 =
+    QLabel* name2Label =
         style::makeLabel(twoPlayerPanel, "name2Label", u"Name Spieler 2:"_s,
                          twipsRect(240, 840, 2055, 375), style::msSansSerif(12), systemText());
     name1Box = makeNameBox(twoPlayerPanel, "name1Box", twipsRect(2520, 360, 1935, 375),
                            style::player1Colour);
     name2Box = makeNameBox(twoPlayerPanel, "name2Box", twipsRect(2520, 840, 1935, 375),
                            style::player2Colour);
-    label2->setBuddy(name1Box);
-    label3->setBuddy(name2Box);
+    name1Label->setBuddy(name1Box);
+    name2Label->setBuddy(name2Box);
     auto* maxLabel = style::makeLabel(twoPlayerPanel, "namesHint", u"Max. 10 Zeichen"_s,
                                       twipsRect(4560, 600, 735, 495), plain, systemText());
     maxLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -256,13 +256,6 @@ void setBackground(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-QString labelLines(QString text)
-{
-    text.replace(u"\r\n"_s, u"\n"_s);
-    text.replace(u'\r', u'\n');
-    return text;
-}
-
 namespace {
 // The font, or the largest smaller size of it down to 6 points, in which text fits a width.
 QFont fittedFont(const QFont& font, const QString& text, int width)

@@ -54,9 +54,6 @@ void setButtonFace(QAbstractButton* button, const QColor& face);
 void setTextColour(QWidget* widget, const QColor& colour);
 // A panel filled with a colour of its own.
 void setBackground(QWidget* widget, const QColor& colour);
-// Text for a label from text whose lines end in a carriage return, alone or before a line feed:
-// a label ends a line at a line feed only.
-QString labelLines(QString text);
 // Shows a player's name in a box of fixed width, in the given font or, where the name is too wide
 // for the box (ten wide letters), in a smaller size of it: in a label, or as the caption of an
 // option button beside its indicator (an "&" in the name stays an "&").

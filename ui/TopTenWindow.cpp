@@ -3,6 +3,7 @@
 
 #include "ui/TopTenWindow.h"
 
+#include "game/Cue.h"
 #include "game/Level.h"
 #include "highscore/Ranking.h"
 #include "pictures/PictureStore.h"
@@ -223,8 +224,7 @@ void TopTenLists::enterResult(const Level& level, int moves, const QString& time
         return;
     case TopTenList::Entry::Entered: break;
     }
-    // A full path: "checker" is heard even with the cues switched off.
-    platform_.sound.play(platform_.paths.soundFolder + u"/checker.WAV"_s);
+    playCue(Cue::resultSaved, cues_, platform_.sound, platform_.paths.soundFolder);
 
     const int place = topTen_.newPlace();
     showWindow(listPath, {}, place - 1,
@@ -243,7 +243,7 @@ void TopTenLists::showWindow(const QString& listPath, const QString& caption, in
         window->setWindowTitle(caption);
     } else {
         window->showBanner(banner);
-        cues_.play(u"applause"_s);
+        playCue(Cue::topTenBanner, cues_, platform_.sound);
     }
     window->exec();
     delete window_;

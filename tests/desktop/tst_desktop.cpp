@@ -425,7 +425,7 @@ void TestDesktop::dialogsCentredWithTheirButtons()
     });
     if (window == u"setup") {
         closeButton = u"cancelButton"_s;
-        f.window.startButton->click();
+        f.startButton()->click();
     } else if (window == u"topten") {
         closeButton = u"okButton"_s;
         writeBytes(f.dir.filePath(u"HSCLeicht.HSC"_s), "045/02:13:7/05.03.07/Anna/\r\n");

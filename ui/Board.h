@@ -12,15 +12,17 @@
 class CardImage;
 class FocusRing;
 class Game;
+class PictureStore;
 
-// The board for the keyboard and for screen readers: the card images live on it, and a cursor
-// moves over the cards in play.
+// The board: the 84 card places, shown as the game says, played with the mouse, the keys and a
+// screen reader alike. Whatever the input, a chosen card goes to the game through cardChosen(); the
+// board decides no rule, and asks the game which places are in play.
 //
 // The board is one stop of the window's tab chain; while it has the focus, a screen reader is told
 // that the card under the cursor has it, and follows the cursor from card to card. The arrow keys
 // move the cursor and wrap at the ends of a row or column, Home and End go to the ends of the row,
-// with Ctrl to the first and the last card. Space or Return turns the card under the cursor exactly
-// as a click on it does: the board only asks for it through cardActivated.
+// with Ctrl to the first and the last card. Space or Return chooses the card under the cursor
+// exactly as a click on it does, and a click moves the cursor to the clicked card.
 //
 // It tells a screen reader what happens where the player is: the card under the cursor is handed
 // to it afresh, as a new object that takes the focus, whenever the card turns, joins a found pair
@@ -30,35 +32,37 @@ class Game;
 // Other cards that change only tell of their new names. Whose turn it is also stays the board's
 // description. The end of a game opens a window at once, which the screen reader presents in
 // place of the card; that window's name begins with "Spiel beendet".
-class KeyboardBoard : public QWidget {
+class Board : public QWidget {
     Q_OBJECT
 public:
-    // Covers the whole of parent, so that cards keep their places in parent's coordinates.
-    KeyboardBoard(const Game& game, QWidget* parent);
+    // Covers the whole of parent, so that cards keep their places in parent's coordinates. The
+    // cards show the pictures of the store.
+    Board(const Game& game, const PictureStore& pictures, QWidget* parent);
 
-    // Takes a card image that was made with this board as its parent.
-    void addCard(CardImage* card);
-    CardImage* card(int index) const { return cards_[static_cast<std::size_t>(index)]; }
+    CardImage* card(int place) const { return cards_[static_cast<std::size_t>(place)]; }
 
     int cursor() const { return cursor_; }
     // The cards in play, row by row from the top, each row from the left.
     QList<CardImage*> cardsInPlay() const;
     // What a screen reader says of a card: "Karte Reihe 2, Spalte 5: Apfel, gefunden". Rows and
     // columns count the cards in play from 1, from the top left.
-    QString cardName(int index) const;
+    QString cardName(int place) const;
     // The bounds of the cards in play, in the board's coordinates.
     QRect playArea() const;
 
+    // Every card again as the game shows it, with the store's pictures.
+    void showCards();
     // After a start: the cursor on the first card in play, the keyboard focus on the board.
     void takeFocusAfterStart();
-    // Moves the cursor to a card and turns it, as Space there would.
-    void activate(int index);
+    // Moves the cursor to a card in play and chooses it, as Space there would.
+    void choose(int place);
     // What happened at the last change that was announced at the cursor ("Blau ist am Zug",
     // "Umgedreht", "Spiel beendet"); empty once the cursor moves on.
     const QString& news() const { return news_; }
 
 Q_SIGNALS:
-    void cardActivated(int index);
+    // A card clicked, or chosen with the keys or by a screen reader.
+    void cardChosen(int place);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -66,10 +70,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void moveCursorTo(int index);
+    void showCard(int place);
+    void moveCursorTo(int place);
     void resetCursor();
-    void cardChanged(int index);
-    void tellNewName(int index);
+    void announceCard(int place); // tells a screen reader of a card that changed
+    void tellNewName(int place);
+    // What the board has to say at the cursor: news of this moment, heard with the card under
+    // the cursor once the move is done.
     void tell(const QString& news);
     void announceSoon();
     void announce();
@@ -77,14 +84,13 @@ private:
     void setStatus(const QString& status);
     void showWhoseTurn();
     QString whoseTurn() const;
-    bool inPlay(int index) const;
-    int firstColumn() const;
-    int lastColumn() const;
 
     const Game& game_;
+    const PictureStore& pictures_;
     std::array<CardImage*, boardSize> cards_{};
     FocusRing* ring_;
     int cursor_ = 0;
+    int lastPressed_ = -1; // the card that took the last press of the left button
     QString news_;
     QStringList pendingNews_;
     bool announcing_ = false; // an announcement at the cursor is due

@@ -1,19 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Tamrik's Parilo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/KeyboardBoard.h"
+#include "ui/Board.h"
 
 #include "game/Dealing.h"
 #include "game/Game.h"
 #include "pictures/FaceNames.h"
+#include "pictures/PictureStore.h"
 #include "ui/CardImage.h"
 #include "ui/FocusRing.h"
+#include "ui/Style.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -23,11 +26,11 @@ namespace {
 // The board: its children are the cards in play, row by row.
 class BoardInterface final : public QAccessibleWidget {
 public:
-    explicit BoardInterface(KeyboardBoard* board)
+    explicit BoardInterface(Board* board)
         : QAccessibleWidget(board, QAccessible::Grouping)
     {}
 
-    KeyboardBoard* board() const { return static_cast<KeyboardBoard*>(widget()); }
+    Board* board() const { return static_cast<Board*>(widget()); }
 
     int childCount() const override { return static_cast<int>(board()->cardsInPlay().size()); }
     QAccessibleInterface* child(int index) const override
@@ -63,7 +66,7 @@ public:
         : QAccessibleWidget(card, QAccessible::Button)
     {}
 
-    KeyboardBoard* board() const { return qobject_cast<KeyboardBoard*>(widget()->parentWidget()); }
+    Board* board() const { return qobject_cast<Board*>(widget()->parentWidget()); }
     int index() const { return static_cast<CardImage*>(widget())->index(); }
 
     bool underCursor() const
@@ -91,7 +94,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction() && board())
-            board()->activate(index());
+            board()->choose(index());
     }
     // No key names: a screen reader would read them after every card the cursor reaches.
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -99,8 +102,8 @@ public:
 
 QAccessibleInterface* boardFactory(const QString& className, QObject* object)
 {
-    if (className == u"KeyboardBoard")
-        return new BoardInterface(static_cast<KeyboardBoard*>(object));
+    if (className == u"Board")
+        return new BoardInterface(static_cast<Board*>(object));
     if (className == u"CardImage")
         return new CardInterface(static_cast<CardImage*>(object));
     return nullptr;
@@ -140,9 +143,10 @@ private:
 
 } // namespace
 
-KeyboardBoard::KeyboardBoard(const Game& game, QWidget* parent)
+Board::Board(const Game& game, const PictureStore& pictures, QWidget* parent)
     : QWidget(parent)
     , game_(game)
+    , pictures_(pictures)
 {
     // A screen reader sees the board as a group of the cards in play (cards outside the level are
     // left out), each card a button named by its place and what it shows.
@@ -151,23 +155,31 @@ KeyboardBoard::KeyboardBoard(const Game& game, QWidget* parent)
         return true;
     }();
     Q_UNUSED(described);
-    setObjectName(u"keyboardBoard"_s);
+    setObjectName(u"board"_s);
     setAccessibleName(u"Spielfeld"_s);
     setGeometry(parent->rect());
     setFocusPolicy(Qt::TabFocus);
     ring_ = new FocusRing(this, this); // made first, so that every card lies above it
+    for (int place = 0; place < boardSize; ++place) {
+        auto* card = new CardImage(place, this);
+        card->setGeometry(
+            twipsRect(960 + 720 * cardColumn(place), 240 + 960 * cardRow(place), 675, 900));
+        card->installEventFilter(this);
+        cards_[static_cast<std::size_t>(place)] = card;
+    }
 
-    connect(&game, &Game::cardChanged, this, &KeyboardBoard::cardChanged);
+    connect(&game, &Game::cardChanged, this, &Board::announceCard);
+    connect(&game, &Game::cardChanged, this, &Board::showCard);
     connect(&game, &Game::pairFound, this, [this](int first, int second) {
-        cardChanged(first);
-        cardChanged(second);
+        announceCard(first);
+        announceCard(second);
     });
     connect(&game, &Game::boardChanged, this, [this] {
         pendingNews_.clear();
         resetCursor();
         // A new deal renames every card; a screen reader keeps names until it is told.
-        for (int i = 0; i < boardSize; ++i)
-            cardChanged(i);
+        for (int place = 0; place < boardSize; ++place)
+            announceCard(place);
         if (game_.gameOver()) {
             setStatus({}); // the start-up mosaic: no game in play
             return;
@@ -176,7 +188,8 @@ KeyboardBoard::KeyboardBoard(const Game& game, QWidget* parent)
         if (!game_.setup().single)
             tell(whoseTurn());
     });
-    connect(&game, &Game::smileysChanged, this, &KeyboardBoard::showWhoseTurn);
+    connect(&game, &Game::boardChanged, this, &Board::showCards);
+    connect(&game, &Game::turnMarkerChanged, this, &Board::showWhoseTurn);
     // The miss is face down again; in a two-player game the turn has passed with it.
     connect(&game, &Game::turnBackChanged, this, [this](bool visible) {
         if (visible || game_.gameOver())
@@ -196,44 +209,33 @@ KeyboardBoard::KeyboardBoard(const Game& game, QWidget* parent)
     connect(&game, &Game::twoPlayerGameOver, this, end);
 }
 
-void KeyboardBoard::addCard(CardImage* card)
+void Board::showCard(int place)
 {
-    cards_[static_cast<std::size_t>(card->index())] = card;
-    card->installEventFilter(this);
+    CardImage* shown = card(place);
+    const int face = game_.shownFace(place);
+    shown->setVisible(face != Game::hidden);
+    if (face == Game::back)
+        shown->setPicture(pictures_.cardBack);
+    else if (face >= 0 && face < PictureStore::faceCount)
+        shown->setPicture(pictures_.faces[static_cast<std::size_t>(face)]);
 }
 
-bool KeyboardBoard::inPlay(int index) const
+void Board::showCards()
 {
-    return index >= 0 && index < boardSize && game_.shownFace(index) != Game::hidden;
+    for (int place = 0; place < boardSize; ++place)
+        showCard(place);
 }
 
-int KeyboardBoard::firstColumn() const
-{
-    int column = 0;
-    while (column < boardColumns - 1 && !inPlay(column * boardRows))
-        ++column;
-    return column;
-}
-
-int KeyboardBoard::lastColumn() const
-{
-    int column = boardColumns - 1;
-    while (column > 0 && !inPlay(column * boardRows))
-        --column;
-    return column;
-}
-
-QList<CardImage*> KeyboardBoard::cardsInPlay() const
+QList<CardImage*> Board::cardsInPlay() const
 {
     QList<CardImage*> cards;
     for (int row = 0; row < boardRows; ++row)
-        for (int column = firstColumn(); column <= lastColumn(); ++column)
-            if (inPlay(column * boardRows + row))
-                cards.append(card(column * boardRows + row));
+        for (int column = game_.firstColumnInPlay(); column <= game_.lastColumnInPlay(); ++column)
+            cards.append(card(column * boardRows + row));
     return cards;
 }
 
-QRect KeyboardBoard::playArea() const
+QRect Board::playArea() const
 {
     QRect area;
     for (const CardImage* each : cardsInPlay())
@@ -241,47 +243,47 @@ QRect KeyboardBoard::playArea() const
     return area;
 }
 
-QString KeyboardBoard::cardName(int index) const
+QString Board::cardName(int place) const
 {
-    const int face = game_.shownFace(index);
+    const int face = game_.shownFace(place);
     QString shows = u"verdeckt"_s;
     if (face >= 0)
-        shows = game_.cardFound(index) ? faceName(face) + u", gefunden"_s : faceName(face);
-    return u"Karte Reihe %1, Spalte %2: %3"_s.arg(cardRow(index) + 1)
-        .arg(cardColumn(index) - firstColumn() + 1)
+        shows = game_.cardFound(place) ? faceName(face) + u", gefunden"_s : faceName(face);
+    return u"Karte Reihe %1, Spalte %2: %3"_s.arg(cardRow(place) + 1)
+        .arg(cardColumn(place) - game_.firstColumnInPlay() + 1)
         .arg(shows);
 }
 
-void KeyboardBoard::takeFocusAfterStart()
+void Board::takeFocusAfterStart()
 {
     setFocus(Qt::OtherFocusReason); // the deal has put the cursor on the first card
 }
 
-void KeyboardBoard::activate(int index)
+void Board::choose(int place)
 {
-    if (!inPlay(index))
+    if (!game_.inPlay(place))
         return;
-    moveCursorTo(index);
-    Q_EMIT cardActivated(index);
+    moveCursorTo(place);
+    Q_EMIT cardChosen(place);
 }
 
-void KeyboardBoard::resetCursor()
+void Board::resetCursor()
 {
     // No announcement of the move: the renamed cards follow, and the card is heard once they are.
-    cursor_ = firstColumn() * boardRows;
+    cursor_ = game_.firstColumnInPlay() * boardRows;
     news_.clear();
     if (CardImage* target = card(cursor_))
         ring_->frame(target->geometry());
     announceSoon();
 }
 
-void KeyboardBoard::moveCursorTo(int index)
+void Board::moveCursorTo(int place)
 {
-    CardImage* target = card(index);
+    CardImage* target = card(place);
     if (!target)
         return;
-    const bool moved = index != cursor_;
-    cursor_ = index;
+    const bool moved = place != cursor_;
+    cursor_ = place;
     ring_->frame(target->geometry());
     if (moved) {
         news_.clear();
@@ -289,7 +291,7 @@ void KeyboardBoard::moveCursorTo(int index)
     }
 }
 
-void KeyboardBoard::announceFocus()
+void Board::announceFocus()
 {
     if (!hasFocus())
         return;
@@ -297,24 +299,24 @@ void KeyboardBoard::announceFocus()
     QAccessible::updateAccessibility(&event);
 }
 
-void KeyboardBoard::cardChanged(int index)
+void Board::announceCard(int place)
 {
-    if (!inPlay(index))
+    if (!game_.inPlay(place))
         return;
-    if (index == cursor_) {
+    if (place == cursor_) {
         announceSoon(); // told there, once the move is done
         return;
     }
-    tellNewName(index);
+    tellNewName(place);
 }
 
-void KeyboardBoard::tellNewName(int index)
+void Board::tellNewName(int place)
 {
-    QAccessibleEvent event(card(index), QAccessible::NameChanged);
+    QAccessibleEvent event(card(place), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
-void KeyboardBoard::tell(const QString& news)
+void Board::tell(const QString& news)
 {
     pendingNews_.append(news);
     announceSoon();
@@ -322,15 +324,15 @@ void KeyboardBoard::tell(const QString& news)
 
 // A move changes cards, the turn and the turn-back button one after another; they are heard
 // together, once the move is done.
-void KeyboardBoard::announceSoon()
+void Board::announceSoon()
 {
     if (announcing_)
         return;
     announcing_ = true;
-    QMetaObject::invokeMethod(this, &KeyboardBoard::announce, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &Board::announce, Qt::QueuedConnection);
 }
 
-void KeyboardBoard::announce()
+void Board::announce()
 {
     if (!announcing_)
         return;
@@ -343,7 +345,7 @@ void KeyboardBoard::announce()
             return;
         pendingNews_.clear();
         news_.clear();
-        if (inPlay(cursor_))
+        if (game_.inPlay(cursor_))
             tellNewName(cursor_);
         return;
     }
@@ -358,19 +360,19 @@ void KeyboardBoard::announce()
     announceFocus();
 }
 
-void KeyboardBoard::focusInEvent(QFocusEvent* event)
+void Board::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     // Qt tells a screen reader of the board's focus once this returns; the card follows it.
     announceSoon();
 }
 
-void KeyboardBoard::keyPressEvent(QKeyEvent* event)
+void Board::keyPressEvent(QKeyEvent* event)
 {
     const int column = cardColumn(cursor_);
     const int row = cardRow(cursor_);
-    const int first = firstColumn();
-    const int last = lastColumn();
+    const int first = game_.firstColumnInPlay();
+    const int last = game_.lastColumnInPlay();
     const int columns = last - first + 1;
     const bool control = event->modifiers() & Qt::ControlModifier;
     int toColumn = column;
@@ -393,37 +395,53 @@ void KeyboardBoard::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         // A held key must not turn a miss back before the player has seen it.
         if (!event->isAutoRepeat())
-            activate(cursor_);
+            choose(cursor_);
         return;
     default: QWidget::keyPressEvent(event); return;
     }
     moveCursorTo(toColumn * boardRows + toRow);
 }
 
-bool KeyboardBoard::eventFilter(QObject* watched, QEvent* event)
+// A press of the left button on a card chooses it, as Space there would, also when the game
+// ignores it; a card pressed with any button takes the cursor, for a player who mixes mouse and
+// keys.
+//
+// Qt turns a quick second press into a double click wherever it lands, and the cards lie only a
+// few pixels apart. On the card that took the first press it is swallowed, so that it cannot turn
+// a miss back before the player has seen it; on any other card it is a press of its own.
+bool Board::eventFilter(QObject* watched, QEvent* event)
 {
-    // A card clicked with the mouse takes the cursor, for a player who mixes mouse and keys.
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (auto* clicked = qobject_cast<CardImage*>(watched))
-            moveCursorTo(clicked->index());
+    auto* pressed = qobject_cast<CardImage*>(watched);
+    const QEvent::Type type = event->type();
+    if (!pressed || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
+        return QWidget::eventFilter(watched, event);
+    event->accept(); // the card's own: it goes no further up to the board
+    const int place = pressed->index();
+    if (type == QEvent::MouseButtonPress)
+        moveCursorTo(place);
+    else if (place == lastPressed_)
+        return true;
+    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        lastPressed_ = place;
+        Q_EMIT cardChosen(place);
     }
-    return QWidget::eventFilter(watched, event);
+    return true;
 }
 
-void KeyboardBoard::setStatus(const QString& status)
+void Board::setStatus(const QString& status)
 {
     if (accessibleDescription() != status)
         setAccessibleDescription(status);
 }
 
-void KeyboardBoard::showWhoseTurn()
+void Board::showWhoseTurn()
 {
     setStatus(game_.setup().single ? QString() : whoseTurn());
 }
 
-QString KeyboardBoard::whoseTurn() const
+QString Board::whoseTurn() const
 {
     const QString& name =
-        game_.smiley1Visible() ? game_.setup().player1Name : game_.setup().player2Name;
+        game_.player1Marked() ? game_.setup().player1Name : game_.setup().player2Name;
     return name + u" ist am Zug"_s;
 }
