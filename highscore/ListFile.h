@@ -22,14 +22,16 @@ namespace listfile {
 QString readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes);
 
 // Creates the file with bytes unless something stands at path already (a dangling link included);
-// created tells whether it did. Whatever is there is left alone and is no failure.
+// created tells whether it did. Whatever is there is left alone and is no failure. The file is
+// written and flushed under a temporary name and linked into place whole, so that a game killed
+// meanwhile leaves no list at all rather than a cut one.
 QString createRegular(const QString& path, const QByteArray& bytes, bool& created);
 
 // Replaces the regular file at path by bytes, or creates it: a temporary file beside it is written,
 // flushed to the disk and renamed over it, so the list is always either the old one or the new
 // one. The old file's permissions are kept. A link or any other thing at path is refused, and so
-// is a list the player may not write (made read-only, or another user's): renaming over it would
-// replace it all the same, since a rename asks only the folder.
+// is a list the player may not write (made read-only, or another user's, each with its own
+// message): renaming over it would replace it all the same, since a rename asks only the folder.
 QString replaceRegular(const QString& path, const QByteArray& bytes);
 
 // The game's own files beside a list carry a mark that no person would choose: they are hidden
@@ -43,9 +45,10 @@ QString companionPath(const QString& listPath, const QString& purpose);
 // True when name is the mark of a temporary file of the list listName.
 bool isTemporaryOf(const QString& listName, const QString& name);
 
-// Removes temporary files of the list at path that a killed save left behind: regular files of
-// this user in the list's own folder whose name passes isTemporaryOf. Only to be called while
-// holding the list's lock, when no save of this list can be under way.
+// Removes temporary files of the list at path that a killed save left behind: regular files in
+// the list's own folder whose name passes isTemporaryOf, whoever made them (a game once run as
+// another user too) as far as the folder allows. Only to be called while holding the list's lock,
+// when no save of this list, by any user, can be under way.
 void removeStaleTemporaries(const QString& path);
 
 // What was attempted when a system call failed: a missing permission is named by it.
@@ -62,5 +65,17 @@ enum class Found { Nothing, RegularFile, SomethingElse, Unknown };
 // is; for Unknown (the path cannot be looked at), why not. A relative path is Unknown: it would
 // name a file wherever the game was started, and only arises when no home folder is known.
 Found lookAt(const QString& path, QString& reason);
+
+// Makes the folder of the list at path again, as the game makes it at start-up, when it is
+// missing (a player or a cleaning tool removed it while the game ran). Returns 0 or the errno.
+int restoreFolder(const QString& path);
+
+// Fault injection for tests: when set, called before every system call that changes the disk
+// (creating, writing, flushing, closing, linking, renaming, removing, locking), so that a test can
+// end the process at each of them in turn.
+using FaultPoint = void (*)();
+void setFaultPoint(FaultPoint point);
+// Where the code calls the fault point.
+void faultPoint();
 
 } // namespace listfile

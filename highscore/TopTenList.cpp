@@ -61,6 +61,11 @@ bool TopTenList::ensureFile(const QString& listPath)
         return false;
     case listfile::Found::Nothing: break;
     }
+    if (const int error = listfile::restoreFolder(listPath)) {
+        errorText_ = failureText(listPath, u"angelegt"_s,
+                                 listfile::systemReason(error, listfile::Access::Folder, listPath));
+        return false;
+    }
     bool created = false;
     const QByteArray bytes = (emptyMarker + lineEnd).toLatin1();
     if (const QString whyNot = listfile::createRegular(listPath, bytes, created);
@@ -86,7 +91,8 @@ bool TopTenList::readFile(const QString& listPath)
     // Every byte has a character in Qt's Windows-1252 (the five unassigned ones map to the C1
     // controls), so whatever the file holds comes back unchanged when it is written again.
     entriesText_ = QStringDecoder(codePage).decode(bytes);
-    if (entriesText_.startsWith(emptyMarker)) {
+    // A list of no bytes at all was cut off by an older version killed while creating it.
+    if (bytes.isEmpty() || entriesText_.startsWith(emptyMarker)) {
         markedEmpty_ = true;
         entriesText_.clear();
     }
@@ -110,15 +116,22 @@ bool TopTenList::writeFile(const QString& listPath)
     return true;
 }
 
-bool TopTenList::lockList(ListLock& lock, const QString& listPath)
+ListLock::Attempt TopTenList::lockList(ListLock& lock, const QString& listPath)
 {
-    if (!lock.acquire(lockTimeout_)) {
-        errorText_ = failureText(listPath, u"gespeichert"_s, lock.reason());
-        return false;
+    // The lock file needs the folder: one removed while the game runs is made again.
+    if (const int error = listfile::restoreFolder(listPath)) {
+        errorText_ = failureText(listPath, u"gespeichert"_s,
+                                 listfile::systemReason(error, listfile::Access::Folder, listPath));
+        return ListLock::Attempt::Failed;
+    }
+    const ListLock::Outcome outcome = lock.acquire(lockTimeout_);
+    if (!outcome) {
+        errorText_ = failureText(listPath, u"gespeichert"_s, outcome.reason);
+        return outcome.attempt;
     }
     // No save of this list is under way now: a temporary file of it is a leftover.
     listfile::removeStaleTemporaries(listPath);
-    return true;
+    return ListLock::Attempt::Taken;
 }
 
 bool TopTenList::load(const QString& listPath)
@@ -133,8 +146,11 @@ TopTenList::Entry TopTenList::enterResult(const QString& listPath, const TopTenE
 {
     // Locked from reading to writing, so that a result another game saves meanwhile is not lost.
     ListLock lock(listPath);
-    if (!lockList(lock, listPath))
-        return Entry::Failed;
+    switch (lockList(lock, listPath)) {
+    case ListLock::Attempt::Taken: break;
+    case ListLock::Attempt::Busy: return Entry::Busy;
+    case ListLock::Attempt::Failed: return Entry::Failed;
+    }
     // A list that cannot be read is never written: that would replace it by the new entry alone.
     if (!load(listPath))
         return Entry::Failed;
@@ -157,7 +173,7 @@ TopTenList::Entry TopTenList::enterResult(const QString& listPath, const TopTenE
 bool TopTenList::clear(const QString& listPath)
 {
     ListLock lock(listPath);
-    if (!lockList(lock, listPath))
+    if (lockList(lock, listPath) != ListLock::Attempt::Taken)
         return false;
     const QString previous = entriesText_;
     entriesText_ = emptyMarker;

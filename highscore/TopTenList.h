@@ -3,12 +3,11 @@
 
 #pragma once
 
+#include "highscore/ListLock.h"
 #include "highscore/Ranking.h"
 
 #include <QString>
 #include <chrono>
-
-class ListLock;
 
 // True when a single player's name can be stored in a TOP TEN file: it holds no "/" (the field
 // separator), no control character (a line end would break the one-line file), no surrogate (half
@@ -39,10 +38,12 @@ public:
     // the empty marker.
     bool isEmpty() const { return justCreated_ || markedEmpty_; }
 
-    enum class Entry { Entered, TooWeak, Failed };
+    enum class Entry { Entered, TooWeak, Failed, Busy };
     // Result entry of a finished single-player game: loads the list, measures the result against
     // place 10, drops the worst entry of a full list, appends the result and saves the file. On
-    // Entered, newPlace() tells where it stands. TooWeak and Failed leave the list as it was.
+    // Entered, newPlace() tells where it stands. TooWeak, Failed and Busy (another copy of the
+    // game held the list for longer than the lock timeout: worth another try) leave the list as
+    // it was.
     Entry enterResult(const QString& listPath, const TopTenEntry& fresh);
     // The place, 1 to 10, of the result that the latest enterResult entered.
     int newPlace() const { return newPlace_; }
@@ -51,7 +52,7 @@ public:
 
     // enterResult and clear hold the list's lock (see ListLock) from start to end, so that
     // copies of the game that save to one list at once take turns. They wait this long for
-    // another copy to finish and then fail with a message.
+    // another copy to finish: enterResult then reports Busy, clear fails with a message.
     void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
     // Leaves out the entry with the greatest ranking key (the first of several).
@@ -69,9 +70,9 @@ public:
     static constexpr qint64 maxReadBytes = 64 * 1024;
 
 private:
-    // Takes the list's lock and clears away what a killed save left; false with errorText when
-    // the lock cannot be had.
-    bool lockList(ListLock& lock, const QString& listPath);
+    // Makes a missing folder again, takes the list's lock and clears away what a killed save left;
+    // errorText says why when the lock cannot be had.
+    ListLock::Attempt lockList(ListLock& lock, const QString& listPath);
 
     QString entriesText_;
     bool justCreated_ = false;

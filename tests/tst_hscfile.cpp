@@ -210,6 +210,12 @@ private Q_SLOTS:
     void lockFileInPlaceOfSomethingElse_data();
     void lockFileInPlaceOfSomethingElse();
     void concurrentGamesLoseNoResult();
+    void removedFolderIsMadeAgain_data();
+    void removedFolderIsMadeAgain();
+    void leftoversOfAnotherUser_data();
+    void leftoversOfAnotherUser();
+    void firstSaveKilledAtEachStep_data();
+    void firstSaveKilledAtEachStep();
 
 private:
     // Lists in the folder "spiel" of the temporary folder, so that a link can point beside it.
@@ -262,7 +268,8 @@ void TestHscFile::read_data()
                                << u"045/02:13:7/05.03.07/Spieler/\r\n"_s << false;
     QTest::newRow("umlaut, one byte") << QByteArray("045/02:13:7/05.03.07/J\xfcrgen/\r\n")
                                       << u"045/02:13:7/05.03.07/Jürgen/\r\n"_s << false;
-    QTest::newRow("empty file") << QByteArray() << QString() << false;
+    // What an older version left when it was killed while creating a list.
+    QTest::newRow("empty file") << QByteArray() << QString() << true;
 }
 
 void TestHscFile::read()
@@ -602,7 +609,12 @@ void TestHscFile::permissionsOfAnOrdinaryUser_data()
     QTest::newRow("read-only list, result") << 0777 << 0444 << u"result"_s << writeProtected;
     QTest::newRow("read-only list, delete-all")
         << 0777 << 0444 << u"delete-all"_s << writeProtected;
-    QTest::newRow("another user's list, result") << 0777 << 0644 << u"result"_s << writeProtected;
+    QTest::newRow("another user's list, result")
+        << 0777 << 0644 << u"result"_s
+        << u"gespeichert werden.\nSie gehört dem Benutzer „%OWNER“, nicht dem Benutzer „%PLAYER“, "
+           u"der gerade spielt; wohl lief das Spiel einmal mit den Rechten von „%OWNER“ (etwa mit "
+           u"sudo).\nNichts daran wird verändert. Abhilfe: die Datei dem eigenen Benutzer "
+           u"übergeben, etwa mit\nsudo chown %PLAYER \"%PATH\""_s;
 }
 
 // Each message names the permission that is missing, and nothing changes.
@@ -633,8 +645,14 @@ void TestHscFile::permissionsOfAnOrdinaryUser()
     ::chmod(native(folder).constData(), 0755);
     if (text == u"(temporary folder closed to this user)")
         QSKIP("the temporary folder cannot be reached by an ordinary user");
+    const passwd* owner = ::getpwuid(::geteuid());
+    const passwd* player = ::getpwnam("nobody");
+    QString expected = message.arg(QDir::toNativeSeparators(folder));
+    expected.replace(u"%OWNER"_s, QString::fromLocal8Bit(owner ? owner->pw_name : "?"))
+        .replace(u"%PLAYER"_s, QString::fromLocal8Bit(player ? player->pw_name : "?"))
+        .replace(u"%PATH"_s, QDir::toNativeSeparators(path));
     QCOMPARE(text, u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path) + u"\nkonnte nicht "_s
-                       + message.arg(QDir::toNativeSeparators(folder)));
+                       + expected);
     if (listMode >= 0)
         QCOMPARE(modeOf(path), listMode);
     ::chmod(native(path).constData(), 0644);
@@ -840,6 +858,8 @@ void TestHscFile::ownFilesCarryTheMark()
     QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
 }
 
+// A busy list is no failure of the file: result entry reports it apart, so that it can be tried
+// again (see the TOP TEN window's tests for the waiting).
 void TestHscFile::busyListFailsWithAMessage()
 {
     const QByteArray old = fixture(u"ten.in"_s);
@@ -849,7 +869,7 @@ void TestHscFile::busyListFailsWithAMessage()
     {
         ListLock otherGame(path);
         QVERIFY(otherGame.acquire(std::chrono::milliseconds(0)));
-        QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
+        QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Busy);
         QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
                                            + u"\nkonnte nicht gespeichert werden.\n"_s));
         QVERIFY(
@@ -962,6 +982,160 @@ void TestHscFile::concurrentGamesLoseNoResult()
         all.sort();
         QCOMPARE(stored, all);
     }
+}
+
+void TestHscFile::removedFolderIsMadeAgain_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("result") << u"result"_s << fixture(u"worked-one.out"_s);
+    QTest::newRow("delete-all") << u"delete-all"_s << QByteArray("LEER\r\n");
+    QTest::newRow("menu") << u"menu"_s << QByteArray("LEER\r\n");
+}
+
+// A player or a cleaning tool removes the records folder while the game runs: the next operation
+// makes it again, private to the player as at start-up, whatever the umask.
+void TestHscFile::removedFolderIsMadeAgain()
+{
+    QFETCH(QString, operation);
+    QFETCH(QByteArray, expected);
+    const QString folder = useGameFolder();
+    QCOMPARE(hsc.enterResult(path, freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s)),
+             TopTenList::Entry::Entered);
+    QVERIFY(QDir(folder).removeRecursively());
+
+    const mode_t umask = ::umask(0);
+    bool done = false;
+    if (operation == u"result")
+        done = hsc.enterResult(path, freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s))
+               == TopTenList::Entry::Entered;
+    else if (operation == u"delete-all")
+        done = hsc.clear(path);
+    else
+        done = hsc.load(path) && hsc.isEmpty();
+    ::umask(umask);
+    QVERIFY2(done, qPrintable(hsc.errorText()));
+    QCOMPARE(modeOf(folder), 0700);
+    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
+    QCOMPARE(readBytes(path), expected);
+}
+
+void TestHscFile::leftoversOfAnotherUser_data()
+{
+    QTest::addColumn<int>("lockMode");
+    QTest::addColumn<bool>("held"); // by a running game of the other user
+    QTest::newRow("lock file that may be read") << 0644 << false;
+    QTest::newRow("lock file closed to the player") << 0600 << false;
+    QTest::newRow("lock held, may be read") << 0644 << true;
+    QTest::newRow("lock held, closed to the player") << 0600 << true;
+}
+
+// The game once run as root with the player's HOME (sudo) left a lock file and a temporary file of
+// root's in the player's folder. A lock that no game holds keeps nobody out; one that a running
+// game holds is respected, whoever runs it. The player here is the user nobody.
+void TestHscFile::leftoversOfAnotherUser()
+{
+    QFETCH(int, lockMode);
+    QFETCH(bool, held);
+    if (::geteuid() != 0)
+        QSKIP("needs root: the leftovers are made as another user than the player");
+    const passwd* player = ::getpwnam("nobody");
+    if (!player)
+        QSKIP("no user nobody to play");
+    const QString folder = useGameFolder();
+    const QByteArray old = fixture(u"nine.in"_s);
+    writeBytes(path, old);
+    const QString temporary = folder + u"/.HSCLeicht.HSC.parilo-temp-aB3xYz"_s;
+    writeBytes(temporary, "045/02:13:7/05.03.07/Halb");
+    writeBytes(lockOf(path), {});
+    QCOMPARE(::chmod(native(lockOf(path)).constData(), mode_t(lockMode)), 0);
+    for (const QString& players : {folder, path})
+        QCOMPARE(::chown(native(players).constData(), player->pw_uid, player->pw_gid), 0);
+    QCOMPARE(::chmod(native(folder).constData(), 0700), 0);
+    ::chmod(native(dir->path()).constData(), 0755);
+    std::unique_ptr<ListLock> rootsGame;
+    if (held) {
+        rootsGame = std::make_unique<ListLock>(path);
+        QVERIFY(rootsGame->acquire(std::chrono::milliseconds(0)));
+    }
+    const QStringList tree = treeOf(folder);
+
+    const QString outcome = asOrdinaryUser([&] {
+        const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
+        hsc.setLockTimeout(std::chrono::milliseconds(0));
+        switch (hsc.enterResult(path, fresh)) {
+        case TopTenList::Entry::Entered: return u"entered"_s;
+        case TopTenList::Entry::Busy: return u"busy"_s;
+        case TopTenList::Entry::TooWeak: return u"too weak"_s;
+        case TopTenList::Entry::Failed: break;
+        }
+        return hsc.errorText();
+    });
+    if (held) {
+        QCOMPARE(outcome, u"busy"_s);
+        QCOMPARE(treeOf(folder), tree);
+        QCOMPARE(readBytes(path), old);
+        return;
+    }
+    QCOMPARE(outcome, u"entered"_s);
+    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
+    QVERIFY(readBytes(path).contains("/Gast/"));
+}
+
+void TestHscFile::firstSaveKilledAtEachStep_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("result") << u"result"_s;
+    QTest::newRow("menu") << u"menu"_s;
+}
+
+namespace {
+int stepsLeft = 0;
+}
+
+// The first save of a list, and the menu's first look at it, killed before each step that changes
+// the disk in turn: the player finds no list or a whole one, read as empty or with the result, and
+// the next save leaves nothing else behind.
+void TestHscFile::firstSaveKilledAtEachStep()
+{
+    QFETCH(QString, operation);
+    const QString folder = useGameFolder();
+    const QByteArray entered = fixture(u"worked-one.out"_s);
+    int kills = 0;
+    for (bool killed = true; killed; ++kills) {
+        QVERIFY(QDir(folder).removeRecursively() && QDir().mkdir(folder));
+        const pid_t game = ::fork();
+        if (game == 0) {
+            stepsLeft = kills + 1;
+            listfile::setFaultPoint([] {
+                if (--stepsLeft == 0)
+                    ::raise(SIGKILL);
+            });
+            TopTenList list;
+            if (operation == u"result")
+                list.enterResult(path,
+                                 freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s));
+            else
+                list.load(path);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(game, &status, 0), game);
+        killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        QVERIFY(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+
+        const QByteArray found = QFileInfo::exists(path) ? readBytes(path) : QByteArray("(none)");
+        QVERIFY2(found == "(none)" || found == "LEER\r\n" || found == entered, found.constData());
+        TopTenList after;
+        QVERIFY(after.load(path));
+        QVERIFY(after.isEmpty() || after.entriesText() == QString::fromLatin1(entered));
+        QVERIFY(after.clear(path));
+        QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
+        if (!killed && operation == u"result")
+            QCOMPARE(found, entered);
+    }
+    // Every step was reached: the lock, the temporary file of the empty list and of the result.
+    QVERIFY2(kills > (operation == u"result" ? 10 : 4), qPrintable(QString::number(kills)));
 }
 
 QTEST_GUILESS_MAIN(TestHscFile)

@@ -8,6 +8,7 @@
 #include "ModalHelper.h"
 
 #include "game/Level.h"
+#include "highscore/ListLock.h"
 #include "highscore/Ranking.h"
 #include "pictures/PictureStore.h"
 #include "platform/SwitchableSound.h"
@@ -16,6 +17,7 @@
 #include "ui/TopTenWindow.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -127,6 +129,23 @@ struct Fixture {
     QString playerName = u"Spieler"_s;
 };
 
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& paints)
+        : paints_(paints)
+    {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints_;
+        return false;
+    }
+
+private:
+    int& paints_;
+};
+
 QString checker(const Fixture& f)
 {
     return f.dir.path() + u"/sounds/checker.WAV"_s;
@@ -152,6 +171,9 @@ private Q_SLOTS:
     void fileSystemFailures_data();
     void fileSystemFailures();
     void hugeFileFromTheMenu();
+    void busyListIsWaitedFor();
+    void busyListLetsThePlayerChoose_data();
+    void busyListLetsThePlayerChoose();
     void layout_data();
     void layout();
     void keyboard();
@@ -184,7 +206,7 @@ void TestTopTenWindow::menuShowsTheListStill()
 
 void TestTopTenWindow::sorryInsteadOfTheWindow_data()
 {
-    QTest::addColumn<QByteArray>("bytes"); // empty: no file
+    QTest::addColumn<QByteArray>("bytes"); // null: no file
     QTest::addColumn<bool>("fromMenu");
     QTest::addColumn<QString>("text");
     const QString noGame = u"Hier wurde noch kein Spiel eingetragen !"_s;
@@ -192,6 +214,8 @@ void TestTopTenWindow::sorryInsteadOfTheWindow_data()
     QTest::newRow("menu, LEER") << QByteArray("LEER\r\n") << true << noGame;
     QTest::newRow("menu, LEER plus entries")
         << QByteArray("LEER045/02:13:7/05.03.07/Spieler/\r\n") << true << noGame;
+    // What an older version left when it was killed while creating the list.
+    QTest::newRow("menu, empty file") << QByteArray("") << true << noGame;
     QTest::newRow("result, tie with place 10")
         << fixture(u"ten.in"_s) << false << u"Reicht leider nicht für die TOP TEN !"_s;
 }
@@ -202,7 +226,7 @@ void TestTopTenWindow::sorryInsteadOfTheWindow()
     QFETCH(bool, fromMenu);
     QFETCH(QString, text);
     Fixture f(pictures);
-    if (!bytes.isEmpty())
+    if (!bytes.isNull())
         writeBytes(f.path, bytes);
     f.moves = 60;
     f.time = u"03:00:0"_s; // the tenth line's result
@@ -216,7 +240,7 @@ void TestTopTenWindow::sorryInsteadOfTheWindow()
     QCOMPARE(call.buttons, MsgButtons::Ok);
     QVERIFY(!windowOpen);
     QVERIFY(f.test.sound.played.isEmpty());
-    QCOMPARE(readBytes(f.path), bytes.isEmpty() ? QByteArray("LEER\r\n") : bytes);
+    QCOMPARE(readBytes(f.path), bytes.isNull() ? QByteArray("LEER\r\n") : bytes);
 }
 
 void TestTopTenWindow::freshResult_data()
@@ -438,6 +462,87 @@ void TestTopTenWindow::hugeFileFromTheMenu()
     QVERIFY(call.text.contains(u"zu groß"_s));
     QVERIFY(!windowOpen);
     QCOMPARE(readBytes(f.path), entries);
+}
+
+// Another game holds the list for longer than a save takes (a slow disk): the result waits for it
+// while the window goes on painting, and goes in once the list is free, without asking.
+void TestTopTenWindow::busyListIsWaitedFor()
+{
+    Fixture f(pictures);
+    writeBytes(f.path, fixture(u"nine.in"_s));
+    f.lists.setBusyPatience(std::chrono::minutes(1));
+    auto otherGame = std::make_unique<ListLock>(f.path);
+    QVERIFY(otherGame->acquire(std::chrono::milliseconds(0)));
+    f.owner.show();
+    int paints = 0;
+    PaintCounter counter(paints);
+    f.owner.installEventFilter(&counter);
+
+    // The other game lets go after longer than the one and a half seconds a save once waited at
+    // most; only a window whose events go on being processed meanwhile ever gets there.
+    QElapsedTimer held;
+    held.start();
+    QTimer otherGamesDisk;
+    connect(&otherGamesDisk, &QTimer::timeout, &otherGamesDisk, [&] {
+        f.owner.update();
+        if (held.elapsed() > 2000)
+            otherGame.reset();
+    });
+    otherGamesDisk.start(20);
+    f.freshResult();
+    const Seen seen = f.process();
+
+    QVERIFY(!otherGame);
+    QVERIFY(paints > 1);
+    QVERIFY(seen.opened);
+    QCOMPARE(seen.lines.size(), 10);
+    QCOMPARE(seen.selectedRows, QList<int>{9});
+    QVERIFY(f.test.messages.calls.isEmpty());
+    QCOMPARE(f.test.sound.played.first(), checker(f));
+    QVERIFY(readBytes(f.path).contains("/Spieler/"));
+}
+
+void TestTopTenWindow::busyListLetsThePlayerChoose_data()
+{
+    QTest::addColumn<MsgResult>("answer");
+    QTest::newRow("wait on") << MsgResult::Retry;
+    QTest::newRow("give the result up") << MsgResult::Cancel;
+}
+
+// The list stays busy beyond the patience: the player is asked, and the result is entered, or given
+// up only by that choice.
+void TestTopTenWindow::busyListLetsThePlayerChoose()
+{
+    QFETCH(MsgResult, answer);
+    Fixture f(pictures);
+    const QByteArray old = fixture(u"nine.in"_s);
+    writeBytes(f.path, old);
+    f.lists.setBusyPatience(std::chrono::milliseconds(0));
+    auto otherGame = std::make_unique<ListLock>(f.path);
+    QVERIFY(otherGame->acquire(std::chrono::milliseconds(0)));
+    f.test.messages.answers = {answer};
+    f.test.messages.onShow = [&](const ScriptedMessageBox::Call&) { otherGame.reset(); };
+    f.freshResult();
+    const Seen seen = answer == MsgResult::Retry ? f.process() : (f.run(), Seen());
+
+    QCOMPARE(f.test.messages.calls.size(), 1);
+    const ScriptedMessageBox::Call& call = f.test.messages.calls.first();
+    QCOMPARE(call.text, u"Ein anderes laufendes Spiel ändert gerade die TOP TEN-Liste „Leicht (18 "
+                        u"Bildpaare)“ und ist damit noch nicht fertig.\nMit „Wiederholen“ wartet "
+                        u"dieses Spiel weiter, um das Ergebnis einzutragen; mit „Abbrechen“ wird "
+                        u"das Ergebnis nicht eingetragen."_s);
+    QCOMPARE(call.title, u"TOP TEN"_s);
+    QCOMPARE(call.icon, MsgIcon::Question);
+    QCOMPARE(call.buttons, MsgButtons::RetryCancel);
+    if (answer == MsgResult::Retry) {
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.lines.size(), 10);
+        QVERIFY(readBytes(f.path).contains("/Spieler/"));
+    } else {
+        QVERIFY(!f.lists.window());
+        QVERIFY(f.test.sound.played.isEmpty());
+        QCOMPARE(readBytes(f.path), old);
+    }
 }
 
 void TestTopTenWindow::layout_data()

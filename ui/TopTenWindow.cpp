@@ -13,6 +13,9 @@
 #include "ui/Style.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +32,8 @@ const QColor listBackground{224, 224, 224};
 const QColor listText{0, 0, 255};
 // Rows as tall as the spacing of the rank labels beside them.
 constexpr int listRowHeight = 24;
+// How often a busy list is tried again while waiting for it.
+constexpr std::chrono::milliseconds busyRetry{50};
 
 // Tops of the place labels "2" to "9" ("1" and "10" stand apart).
 constexpr std::array<int, 8> placeTops{900, 1250, 1600, 1980, 2350, 2710, 3070, 3430};
@@ -192,7 +197,10 @@ TopTenLists::TopTenLists(Platform& platform, SoundPlayer& cues, const PictureSto
     , cues_(cues)
     , pictures_(pictures)
     , owner_(owner)
-{}
+{
+    // Never waits on the lock itself: waiting is done here, with the window kept alive.
+    topTen_.setLockTimeout(std::chrono::milliseconds(0));
+}
 
 QString TopTenLists::pathOf(const Level& level) const
 {
@@ -215,7 +223,8 @@ void TopTenLists::enterResult(const Level& level, int moves, const QString& time
 {
     const QString listPath = pathOf(level);
     const TopTenEntry fresh = freshEntry(moves, time, platform_.date.today(), playerName);
-    switch (topTen_.enterResult(listPath, fresh)) {
+    switch (enterWhenFree(level, listPath, fresh)) {
+    case TopTenList::Entry::Busy: return; // the player chose to give the result up
     case TopTenList::Entry::TooWeak: showSorry(u"Reicht leider nicht für die TOP TEN !"_s); return;
     case TopTenList::Entry::Failed:
         // No congratulation and no "checker" for a result that did not reach the disk.
@@ -229,6 +238,47 @@ void TopTenLists::enterResult(const Level& level, int moves, const QString& time
     const int place = topTen_.newPlace();
     showWindow(listPath, {}, place - 1,
                bannerText(playerName, QString::number(place), level.title));
+}
+
+TopTenList::Entry TopTenLists::enterWhenFree(const Level& level, const QString& listPath,
+                                             const TopTenEntry& fresh)
+{
+    for (;;) {
+        const TopTenList::Entry outcome = waitForList(listPath, fresh);
+        if (outcome != TopTenList::Entry::Busy)
+            return outcome;
+        const QString question =
+            u"Ein anderes laufendes Spiel ändert gerade die TOP TEN-Liste „%1“ und ist damit noch "
+            u"nicht fertig.\nMit „Wiederholen“ wartet dieses Spiel weiter, um das Ergebnis "
+            u"einzutragen; mit „Abbrechen“ wird das Ergebnis nicht eingetragen."_s.arg(level.title);
+        if (platform_.messages.show(owner_, question, u"TOP TEN"_s, MsgIcon::Question,
+                                    MsgButtons::RetryCancel)
+            != MsgResult::Retry)
+            return outcome;
+    }
+}
+
+TopTenList::Entry TopTenLists::waitForList(const QString& listPath, const TopTenEntry& fresh)
+{
+    TopTenList::Entry outcome = topTen_.enterResult(listPath, fresh);
+    if (outcome != TopTenList::Entry::Busy)
+        return outcome;
+    // Tried from a timer in an event loop of its own, so that the window keeps painting and the
+    // desktop never finds it hanging. The player's input waits until the result is settled: a
+    // new game or a closed window meanwhile would pull the ground from under it.
+    QEventLoop loop;
+    QTimer retry;
+    const QDeadlineTimer patience(busyPatience_);
+    QObject::connect(&retry, &QTimer::timeout, &loop, [&] {
+        outcome = topTen_.enterResult(listPath, fresh);
+        if (outcome != TopTenList::Entry::Busy || patience.hasExpired())
+            loop.quit();
+    });
+    retry.start(busyRetry);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QApplication::restoreOverrideCursor();
+    return outcome;
 }
 
 void TopTenLists::showWindow(const QString& listPath, const QString& caption, int freshLine,

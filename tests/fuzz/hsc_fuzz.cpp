@@ -133,6 +133,9 @@ void checkEnterResult(TopTenList& hsc, const QString& path, const Input& input,
         CHECK(!reachesTopTen(oldLines, fresh.key()));
         CHECK(after == old);
         return;
+    case TopTenList::Entry::Busy: // nothing else holds the list
+        CHECK(false);
+        return;
     case TopTenList::Entry::Entered: break;
     }
 
