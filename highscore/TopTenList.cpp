@@ -3,6 +3,8 @@
 
 #include "highscore/TopTenList.h"
 
+#include "game/PlayerName.h"
+
 #include "highscore/Ranking.h"
 
 #include "highscore/ListFile.h"
@@ -36,18 +38,6 @@ QByteArray encode(const QString& text, bool& failed)
     return bytes;
 }
 } // namespace
-
-bool isStorableName(const QString& name)
-{
-    // No surrogate, paired or lone, has a place in Windows-1252; a lone one is refused here
-    // explicitly, whatever the encoder makes of it.
-    for (const QChar c : name)
-        if (c == u'/' || c.category() == QChar::Other_Control || c.isSurrogate())
-            return false;
-    bool failed = false;
-    encode(name, failed);
-    return !failed;
-}
 
 bool TopTenList::ensureFile(const QString& listPath)
 {

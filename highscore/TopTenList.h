@@ -9,12 +9,6 @@
 #include <QString>
 #include <chrono>
 
-// True when a single player's name can be stored in a TOP TEN file: it holds no "/" (the field
-// separator), no control character (a line end would break the one-line file), no surrogate (half
-// of a character cut off, or a character beyond the basic plane) and only characters that
-// Windows-1252 can store.
-bool isStorableName(const QString& name);
-
 // The TOP TEN file of one level: a single line, CR LF, one byte per character in Windows-1252,
 // holding either the empty marker "LEER" or entries of four "/"-ended fields (moves, time, date,
 // name). This object keeps the text of the list being worked on and the outcome of the latest

@@ -5,8 +5,11 @@
 // fixture folder of input files and the bytes expected afterwards, and file-system failures.
 #include "TestFiles.h"
 
+#include "game/Level.h"
+#include "game/PlayerName.h"
 #include "highscore/ListFile.h"
 #include "highscore/ListLock.h"
+#include "highscore/ListNames.h"
 #include "highscore/Ranking.h"
 #include "highscore/TopTenList.h"
 #include "platform/FileNames.h"
@@ -192,6 +195,7 @@ private Q_SLOTS:
     void writeFailingHalfWayKeepsTheOldFile();
     void enterResultFailingToWriteKeepsTheOldFile();
     void hugeFileIsRefusedAndKept();
+    void fileNamesOfTheLevels();
     void storableNames_data();
     void storableNames();
     void specialFilesAreRefusedAndKept_data();
@@ -489,6 +493,14 @@ void TestHscFile::hugeFileIsRefusedAndKept()
     const TopTenEntry fresh = freshEntry(3, u"00:10:0"_s, QDate(2007, 3, 5), u"Spieler"_s);
     QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
     QCOMPARE(readBytes(path), entries);
+}
+
+void TestHscFile::fileNamesOfTheLevels()
+{
+    QCOMPARE(topTenPath(Level::easy(), u"/daten"_s), u"/daten/HSCLeicht.HSC"_s);
+    QCOMPARE(topTenPath(Level::medium(), u"/daten"_s), u"/daten/HSCBeides.HSC"_s);
+    QCOMPARE(topTenPath(Level::hard(), u"/daten"_s), u"/daten/HSCSchwer.HSC"_s);
+    QCOMPARE(topTenPath(Level::hard(), QString()), u"HSCSchwer.HSC"_s); // never in "/"
 }
 
 void TestHscFile::storableNames_data()

@@ -9,6 +9,7 @@
 
 #include "game/Level.h"
 #include "highscore/ListLock.h"
+#include "highscore/ListNames.h"
 #include "highscore/Ranking.h"
 #include "pictures/PictureStore.h"
 #include "platform/SwitchableSound.h"
@@ -122,7 +123,7 @@ struct Fixture {
     SwitchableSound cues{test.sound};
     QWidget owner;
     TopTenLists lists;
-    QString path = Level::easy().listPath(dir.path());
+    QString path = topTenPath(Level::easy(), dir.path());
     bool freshResultWanted = false;
     int moves = 120;
     QString time = u"05:00:0"_s;
@@ -389,7 +390,7 @@ void TestTopTenWindow::deleteAllFailingKeepsTheList()
     f.process([&](TopTenWindow* window) {
         // The file's place is taken by a folder while the window is open: the write must fail.
         QFile::remove(f.path);
-        QDir(f.dir.path()).mkdir(Level::easy().fileName);
+        QDir(f.dir.path()).mkdir(topTenFileName(Level::easy()));
         window->deleteAllButton->click();
         linesAfter = window->list->count();
     });
@@ -423,7 +424,7 @@ void TestTopTenWindow::fileSystemFailures()
         writeBytes(f.dir.filePath(u"programm"_s), "not a folder");
         f.path = f.dir.filePath(u"programm/HSCLeicht.HSC"_s);
     } else if (obstacle == u"folder") {
-        QVERIFY(QDir(f.dir.path()).mkdir(Level::easy().fileName));
+        QVERIFY(QDir(f.dir.path()).mkdir(topTenFileName(Level::easy())));
     } else {
         writeBytes(f.path, "LEER\r\n");
         QVERIFY(

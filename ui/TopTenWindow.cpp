@@ -4,6 +4,7 @@
 #include "ui/TopTenWindow.h"
 
 #include "game/Level.h"
+#include "highscore/ListNames.h"
 #include "highscore/Ranking.h"
 #include "pictures/PictureStore.h"
 #include "platform/DateSource.h"
@@ -204,7 +205,7 @@ TopTenLists::TopTenLists(Platform& platform, SoundPlayer& cues, const PictureSto
 
 QString TopTenLists::pathOf(const Level& level) const
 {
-    return level.listPath(platform_.paths.recordsFolder);
+    return topTenPath(level, platform_.paths.recordsFolder);
 }
 
 void TopTenLists::showList(const Level& level)

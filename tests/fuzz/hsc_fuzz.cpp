@@ -9,6 +9,7 @@
 // seconds and tenths of the time, byte 6 the length of the name in UTF-16 units (at most 11),
 // then the name (two bytes a unit, so halves of characters and the separator come up too), and
 // the rest is the file. A short input counts as padded with zeros.
+#include "game/PlayerName.h"
 #include "highscore/Ranking.h"
 #include "highscore/TopTenList.h"
 
