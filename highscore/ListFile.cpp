@@ -85,24 +85,21 @@ QString kindReason(unsigned mode)
 
 namespace {
 
-Found lookAt(const QString& path, QString& reason, struct stat& status)
+// lookAt, with the status of what stands there.
+Look lookAt(const QString& path, struct stat& status)
 {
-    reason.clear();
-    if (!QDir::isAbsolutePath(path)) {
-        reason = u"Für sie ist kein Ordner bekannt: Die Umgebungsvariable HOME ist nicht gesetzt, "
-                 u"und die Benutzerdatenbank nennt keinen persönlichen Ordner."_s;
-        return Found::Unknown;
-    }
+    if (!QDir::isAbsolutePath(path))
+        return {Found::Unknown,
+                u"Für sie ist kein Ordner bekannt: Die Umgebungsvariable HOME ist nicht gesetzt, "
+                u"und die Benutzerdatenbank nennt keinen persönlichen Ordner."_s};
     if (::lstat(nativePath(path).constData(), &status) != 0) {
         if (errno == ENOENT)
-            return Found::Nothing;
-        reason = systemReason(errno, Access::Folder, path);
-        return Found::Unknown;
+            return {Found::Nothing, {}};
+        return {Found::Unknown, systemReason(errno, Access::Folder, path)};
     }
     if (S_ISREG(status.st_mode))
-        return Found::RegularFile;
-    reason = kindReason(status.st_mode);
-    return Found::SomethingElse;
+        return {Found::RegularFile, {}};
+    return {Found::SomethingElse, kindReason(status.st_mode)};
 }
 
 // An open with O_NOFOLLOW fails with ELOOP on a link: that is named as what stands there.
@@ -178,21 +175,23 @@ QString writeProtection(const QString& path, const struct stat& status)
                                          QDir::toNativeSeparators(filenames::forDisplay(path)));
 }
 
+struct Temporary {
+    int fd = -1; // -1: not made, for the reason in error
+    QString path{};
+    int error = 0;
+};
 // Opens a new temporary file beside the list at path, with the mark of the game's own files.
-// Returns the descriptor, or -1 with the errno in error.
-int openTemporary(const QString& path, QString& temporary, int& error)
+Temporary openTemporary(const QString& path)
 {
     for (int attempt = 0;; ++attempt) {
-        temporary = companionPath(path, temporaryPurpose + randomSuffix());
+        const QString temporary = companionPath(path, temporaryPurpose + randomSuffix());
         faultPoint();
         const int fd = ::open(nativePath(temporary).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0)
-            return fd;
-        if (errno != EEXIST || attempt == 100) {
-            error = errno;
-            return -1;
-        }
+            return {fd, temporary, 0};
+        if (errno != EEXIST || attempt == 100)
+            return {-1, {}, errno};
     }
 }
 
@@ -260,35 +259,33 @@ QString systemReason(int error, Access attempted, const QString& path)
     return u"Das Dateisystem meldet einen Fehler (Nummer %1)."_s.arg(error);
 }
 
-Found lookAt(const QString& path, QString& reason)
+Look lookAt(const QString& path)
 {
     struct stat status {};
-    return lookAt(path, reason, status);
+    return lookAt(path, status);
 }
 
-QString readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes)
+Read readRegular(const QString& path, qint64 maxBytes)
 {
-    bytes.clear();
     // Looked at first, so that a device is never even opened (an open can have effects of its
     // own); opened without following a link and without waiting, and checked again once open, in
     // case the path was changed in between.
-    QString why;
-    switch (lookAt(path, why)) {
+    switch (const Look look = lookAt(path); look.found) {
     case Found::RegularFile: break;
-    case Found::Nothing: return systemReason(ENOENT, Access::ReadFile, path);
+    case Found::Nothing: return {systemReason(ENOENT, Access::ReadFile, path), {}};
     case Found::SomethingElse:
-    case Found::Unknown: return why;
+    case Found::Unknown: return {look.reason, {}};
     }
     const int fd =
         ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return openFailure(path, errno, Access::ReadFile);
+        return {openFailure(path, errno, Access::ReadFile), {}};
     Descriptor file(fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0)
-        return systemReason(errno, Access::ReadFile, path);
+        return {systemReason(errno, Access::ReadFile, path), {}};
     if (!S_ISREG(status.st_mode))
-        return kindReason(status.st_mode);
+        return {kindReason(status.st_mode), {}};
 
     // The size the file claims is not trusted (files of the kernel claim none): one byte more than
     // allowed is read to tell a file that is too large.
@@ -299,28 +296,26 @@ QString readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return systemReason(errno, Access::ReadFile, path);
+            return {systemReason(errno, Access::ReadFile, path), {}};
         if (n == 0)
             break;
         total += n;
     }
     if (total > maxBytes)
-        return u"Sie ist zu groß für eine TOP TEN-Liste."_s;
+        return {u"Sie ist zu groß für eine TOP TEN-Liste."_s, {}};
     buffer.truncate(total);
-    bytes = buffer;
-    return {};
+    return {{}, buffer};
 }
 
-QString createRegular(const QString& path, const QByteArray& bytes, bool& created)
+Created createRegular(const QString& path, const QByteArray& bytes)
 {
-    created = false;
-    QString temporary;
-    int error = 0;
-    const int fd = openTemporary(path, temporary, error);
-    if (fd < 0)
-        return systemReason(error, Access::WriteFolder, path);
-    Descriptor file(fd);
-    error = finishTemporary(file, fd, bytes);
+    bool created = false;
+    const Temporary made = openTemporary(path);
+    if (made.fd < 0)
+        return {systemReason(made.error, Access::WriteFolder, path)};
+    const QString& temporary = made.path;
+    Descriptor file(made.fd);
+    int error = finishTemporary(file, made.fd, bytes);
     // Moved into place only where nothing stands, a dangling link included, so that no race with
     // another copy of the game creating the same list is lost and no link is followed. A file
     // system without that kind of rename gets a hard link, which fails the same way.
@@ -343,34 +338,34 @@ QString createRegular(const QString& path, const QByteArray& bytes, bool& create
     }
     created = created || moved;
     if (error)
-        return systemReason(error, Access::WriteFolder, path);
+        return {systemReason(error, Access::WriteFolder, path)};
     if (created)
         syncFolderOf(path);
-    return {};
+    return {{}, created};
 }
 
 QString replaceRegular(const QString& path, const QByteArray& bytes)
 {
-    QString why;
     struct stat old {};
-    const Found found = lookAt(path, why, old);
+    const Look look = lookAt(path, old);
+    const Found found = look.found;
     if (found == Found::SomethingElse || found == Found::Unknown)
-        return why;
+        return look.reason;
     if (found == Found::RegularFile)
         if (QString protection = writeProtection(path, old); !protection.isEmpty())
             return protection;
 
-    QString temporary;
-    int error = 0;
-    const int fd = openTemporary(path, temporary, error);
-    if (fd < 0)
-        return systemReason(error, Access::WriteFolder, path);
+    const Temporary made = openTemporary(path);
+    if (made.fd < 0)
+        return systemReason(made.error, Access::WriteFolder, path);
+    const QString& temporary = made.path;
+    const int fd = made.fd;
     Descriptor file(fd);
     // The old file's permissions stay; a new list gets 0644 under the umask. Best effort: some
     // file systems have no permissions to set.
     if (found == Found::RegularFile)
         ::fchmod(fd, old.st_mode & 0777);
-    error = finishTemporary(file, fd, bytes);
+    int error = finishTemporary(file, fd, bytes);
     // rename replaces whatever stands at path by the temporary file, a link that was put there
     // meanwhile included, and never writes through it.
     if (!error) {

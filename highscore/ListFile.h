@@ -13,19 +13,28 @@
 // anything but a regular file is reported and left exactly as it is. Reads are bounded whatever
 // size a file claims; a list is replaced whole by renaming a finished temporary file over it.
 //
-// Each operation returns an empty string on success, otherwise the reason in German, one sentence
-// for a message box. Paths hold names that are not UTF-8 as platform/FileNames.h keeps them.
+// Each operation returns its failure as the reason in German, one sentence for a message box, or
+// an empty string on success. Paths hold names that are not UTF-8 as platform/FileNames.h keeps
+// them.
 namespace listfile {
 
-// Reads the whole file at path into bytes. A file of more than maxBytes is refused unread (only
-// maxBytes + 1 bytes are ever read to tell).
-QString readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes);
+struct Read {
+    QString failure;
+    QByteArray bytes;
+};
+// Reads the whole file at path. A file of more than maxBytes is refused unread (only maxBytes + 1
+// bytes are ever read to tell).
+Read readRegular(const QString& path, qint64 maxBytes);
 
-// Creates the file with bytes unless something stands at path already (a dangling link included);
-// created tells whether it did. Whatever is there is left alone and is no failure. The file is
+struct Created {
+    QString failure;
+    bool created = false; // false: something stood there already
+};
+// Creates the file with bytes unless something stands at path already (a dangling link included).
+// Whatever is there is left alone and is no failure. The file is
 // written and flushed under a temporary name and linked into place whole, so that a game killed
 // meanwhile leaves no list at all rather than a cut one.
-QString createRegular(const QString& path, const QByteArray& bytes, bool& created);
+Created createRegular(const QString& path, const QByteArray& bytes);
 
 // Replaces the regular file at path by bytes, or creates it: a temporary file beside it is written,
 // flushed to the disk and renamed over it, so the list is always either the old one or the new
@@ -61,10 +70,14 @@ QString systemReason(int error, Access attempted, const QString& path);
 QString kindReason(unsigned mode);
 
 enum class Found { Nothing, RegularFile, SomethingElse, Unknown };
-// Looks at what stands at path without following a link. For SomethingElse, reason says what it
-// is; for Unknown (the path cannot be looked at), why not. A relative path is Unknown: it would
+struct Look {
+    Found found;
+    // For SomethingElse, what it is; for Unknown (the path cannot be looked at), why not.
+    QString reason;
+};
+// Looks at what stands at path without following a link. A relative path is Unknown: it would
 // name a file wherever the game was started, and only arises when no home folder is known.
-Found lookAt(const QString& path, QString& reason);
+Look lookAt(const QString& path);
 
 // Makes the folder of the list at path again, as the game makes it at start-up, when it is
 // missing (a player or a cleaning tool removed it while the game ran). Returns 0 or the errno.

@@ -73,11 +73,9 @@ ListLock::Outcome ListLock::acquire(std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        switch (tryOnce()) {
-        case Attempt::Taken: return {Attempt::Taken, {}};
-        case Attempt::Failed: return {Attempt::Failed, reason_};
-        case Attempt::Busy: break;
-        }
+        const Outcome attempt = tryOnce();
+        if (attempt.attempt != Attempt::Busy)
+            return attempt;
         if (std::chrono::steady_clock::now() >= deadline)
             return {Attempt::Busy, u"Ein anderes laufendes Spiel ändert gerade diese Liste. Bitte "
                                    u"später noch einmal versuchen."_s};
@@ -85,25 +83,22 @@ ListLock::Outcome ListLock::acquire(std::chrono::milliseconds timeout)
     }
 }
 
-ListLock::Attempt ListLock::tryOnce()
+ListLock::Outcome ListLock::tryOnce()
 {
     const QByteArray native = filenames::toNative(lockPath_);
     // A failure that concerns the lock file names it; one of the folder (it cannot be looked
     // into or written) or of the disk is said as for the list itself.
-    const auto fail = [this](const QString& cause) {
-        reason_ = cause;
-        return Attempt::Failed;
-    };
+    const auto fail = [](const QString& cause) { return Outcome{Attempt::Failed, cause}; };
     const auto failWithLockFile = [this](const QString& cause) {
-        reason_ = u"Sperrdatei „%1“: %2"_s.arg(QFileInfo(lockPath_).fileName(), cause);
-        return Attempt::Failed;
+        return Outcome{Attempt::Failed,
+                       u"Sperrdatei „%1“: %2"_s.arg(QFileInfo(lockPath_).fileName(), cause)};
     };
-    QString why;
-    const listfile::Found found = listfile::lookAt(lockPath_, why);
+    const listfile::Look look = listfile::lookAt(lockPath_);
+    const listfile::Found found = look.found;
     if (found == listfile::Found::Unknown)
-        return fail(why);
+        return fail(look.reason);
     if (found == listfile::Found::SomethingElse)
-        return failWithLockFile(why);
+        return failWithLockFile(look.reason);
     // Opened for writing: on NFS, flock is a byte-range lock, which needs it.
     listfile::faultPoint();
     int fd =
@@ -132,7 +127,7 @@ ListLock::Attempt ListLock::tryOnce()
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK || error == EINTR)
-            return Attempt::Busy;
+            return {Attempt::Busy, {}};
         return failWithLockFile(
             listfile::systemReason(error, listfile::Access::WriteFile, lockPath_));
     }
@@ -141,13 +136,13 @@ ListLock::Attempt ListLock::tryOnce()
     if (::lstat(native.constData(), &there) != 0 || there.st_dev != opened.st_dev
         || there.st_ino != opened.st_ino) {
         ::close(fd);
-        return Attempt::Busy;
+        return {Attempt::Busy, {}};
     }
     fd_ = fd;
-    return Attempt::Taken;
+    return {Attempt::Taken, {}};
 }
 
-ListLock::Attempt ListLock::takeOverUnreadable()
+ListLock::Outcome ListLock::takeOverUnreadable()
 {
     // Neither written nor read, the file cannot be locked, and so it cannot be told from its lock
     // whether a game uses it; the kernel's table tells. One that nobody holds or waits for is
@@ -158,13 +153,12 @@ ListLock::Attempt ListLock::takeOverUnreadable()
     const std::optional<bool> locked =
         ::lstat(native.constData(), &there) == 0 ? isLockedByAnyone(there) : std::nullopt;
     if (locked == true)
-        return Attempt::Busy;
+        return {Attempt::Busy, {}};
     listfile::faultPoint();
-    if (!locked.has_value() || ::unlink(native.constData()) != 0) {
-        reason_ = u"Sperrdatei „%1“: %2"_s.arg(
-            QFileInfo(lockPath_).fileName(),
-            listfile::systemReason(EACCES, listfile::Access::WriteFile, lockPath_));
-        return Attempt::Failed;
-    }
+    if (!locked.has_value() || ::unlink(native.constData()) != 0)
+        return {Attempt::Failed,
+                u"Sperrdatei „%1“: %2"_s.arg(
+                    QFileInfo(lockPath_).fileName(),
+                    listfile::systemReason(EACCES, listfile::Access::WriteFile, lockPath_))};
     return tryOnce();
 }

@@ -36,12 +36,11 @@ public:
     Outcome acquire(std::chrono::milliseconds timeout);
 
 private:
-    // One try without waiting; on Failed reason_ says why.
-    Attempt tryOnce();
+    // One try without waiting.
+    Outcome tryOnce();
     // For a lock file this user can neither write nor read (another user's).
-    Attempt takeOverUnreadable();
+    Outcome takeOverUnreadable();
 
     QString lockPath_;
-    QString reason_;
     int fd_ = -1;
 };

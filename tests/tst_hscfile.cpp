@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -249,13 +250,15 @@ void TestHscFile::init()
 
 void TestHscFile::ensureCreatesTheEmptyMarkerOnce()
 {
-    QVERIFY(hsc.ensureFile(path));
-    QVERIFY(hsc.justCreated());
+    const TopTenList::Done made = hsc.ensureFile(path);
+    QVERIFY(made.ok());
+    QVERIFY(made.created);
     QCOMPARE(readBytes(path), QByteArray::fromHex("4C4545520D0A"));
 
     writeBytes(path, "045/02:13:7/05.03.07/Spieler/\r\n");
-    QVERIFY(hsc.ensureFile(path));
-    QVERIFY(!hsc.justCreated());
+    const TopTenList::Done again = hsc.ensureFile(path);
+    QVERIFY(again.ok());
+    QVERIFY(!again.created);
     QCOMPARE(readBytes(path), QByteArray("045/02:13:7/05.03.07/Spieler/\r\n"));
 }
 
@@ -281,14 +284,16 @@ void TestHscFile::read()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QFETCH(bool, listEmpty);
-    // The mark is set anew by every read, whatever the read before it found.
+    // Each read tells what it found, whatever the read before it found.
     writeBytes(path, listEmpty ? QByteArray("045/02:13:7/05.03.07/Spieler/\r\n") : "LEER\r\n");
-    QVERIFY(hsc.readFile(path));
-    QCOMPARE(hsc.markedEmpty(), !listEmpty);
+    const TopTenList::Contents before = hsc.readFile(path);
+    QVERIFY(before.ok());
+    QCOMPARE(before.empty, !listEmpty);
     writeBytes(path, bytes);
-    QVERIFY(hsc.readFile(path));
-    QCOMPARE(hsc.entriesText(), text);
-    QCOMPARE(hsc.markedEmpty(), listEmpty);
+    const TopTenList::Contents list = hsc.readFile(path);
+    QVERIFY(list.ok());
+    QCOMPARE(list.entriesText, text);
+    QCOMPARE(list.empty, listEmpty);
 }
 
 void TestHscFile::everyByteSurvivesReadAndWrite()
@@ -297,9 +302,10 @@ void TestHscFile::everyByteSurvivesReadAndWrite()
     for (int b = 0; b < 256; ++b)
         all.append(static_cast<char>(b));
     writeBytes(path, all);
-    QVERIFY(hsc.readFile(path));
-    QCOMPARE(hsc.entriesText().size(), 256);
-    QVERIFY(hsc.writeFile(path));
+    const TopTenList::Contents list = hsc.readFile(path);
+    QVERIFY(list.ok());
+    QCOMPARE(list.entriesText.size(), 256);
+    QVERIFY(hsc.writeFile(path, list.entriesText).ok());
     QCOMPARE(readBytes(path), all + "\r\n");
 }
 
@@ -396,22 +402,25 @@ void TestHscFile::enterResult()
     }
 
     const TopTenEntry fresh = freshEntry(moves, time, date, name);
-    QCOMPARE(hsc.enterResult(path, fresh), outcome);
+    const TopTenList::EntryOutcome entry = hsc.enterResult(path, fresh);
+    QCOMPARE(entry.kind, outcome);
     const QByteArray after = expected.isEmpty() ? before : readBytes(fixtures + u'/' + expected);
     QCOMPARE(readBytes(path), after);
     if (outcome == TopTenList::Entry::Entered) {
-        QCOMPARE(QString::number(hsc.newPlace()), rank);
+        QCOMPARE(QString::number(entry.place), rank);
+        // The list as the window shows it.
+        QCOMPARE(entry.entriesText, QStringDecoder("windows-1252").decode(after.chopped(2)));
     } else if (outcome == TopTenList::Entry::Failed) {
-        QVERIFY(hsc.errorText().contains(fresh.name));
+        QVERIFY(entry.failure.contains(fresh.name));
     }
 }
 
 void TestHscFile::unstorableTextIsNotWritten()
 {
     writeBytes(path, "LEER\r\n");
-    hsc.setEntriesText(u"045/02:13:7/05.03.07/✓/"_s);
-    QVERIFY(!hsc.writeFile(path));
-    QVERIFY(!hsc.errorText().isEmpty());
+    const TopTenList::Done written = hsc.writeFile(path, u"045/02:13:7/05.03.07/✓/"_s);
+    QVERIFY(!written.ok());
+    QVERIFY(!written.failure.isEmpty());
     QCOMPARE(readBytes(path), QByteArray("LEER\r\n"));
 }
 
@@ -426,23 +435,28 @@ void TestHscFile::fileSystemFailures_data()
 void TestHscFile::fileSystemFailures()
 {
     QFETCH(QString, obstacle);
+    QString failure;
     if (obstacle == u"file") {
         writeBytes(dir->filePath(u"programm"_s), "not a folder");
         path = dir->filePath(u"programm/HSCLeicht.HSC"_s);
-        QVERIFY(!hsc.ensureFile(path));
-        QVERIFY(!hsc.justCreated());
+        const TopTenList::Done made = hsc.ensureFile(path);
+        QVERIFY(!made.ok());
+        QVERIFY(!made.created);
+        failure = made.failure;
     } else {
         QVERIFY(QDir(dir->path()).mkdir(u"HSCLeicht.HSC"_s));
-        QVERIFY(hsc.ensureFile(path)); // something is there: it is not touched
-        QVERIFY(!hsc.readFile(path));
+        QVERIFY(hsc.ensureFile(path).ok()); // something is there: it is not touched
+        const TopTenList::Contents list = hsc.readFile(path);
+        QVERIFY(!list.ok());
+        failure = list.failure;
     }
-    QVERIFY(hsc.errorText().contains(QDir::toNativeSeparators(path)));
-    QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei"_s));
+    QVERIFY(failure.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(failure.startsWith(u"Die TOP TEN-Datei"_s));
 
-    hsc.setEntriesText(u"045/02:13:7/05.03.07/Spieler/"_s);
-    QVERIFY(!hsc.writeFile(path));
-    QVERIFY(hsc.errorText().contains(u"gespeichert"_s));
-    QCOMPARE(hsc.enterResult(path, freshEntry(45, u"02:13:7"_s, {}, u"A"_s)),
+    const TopTenList::Done written = hsc.writeFile(path, u"045/02:13:7/05.03.07/Spieler/"_s);
+    QVERIFY(!written.ok());
+    QVERIFY(written.failure.contains(u"gespeichert"_s));
+    QCOMPARE(hsc.enterResult(path, freshEntry(45, u"02:13:7"_s, {}, u"A"_s)).kind,
              TopTenList::Entry::Failed);
     QCOMPARE(QFileInfo(path).isDir(), obstacle == u"folder");
 }
@@ -451,14 +465,13 @@ void TestHscFile::writeFailingHalfWayKeepsTheOldFile()
 {
     const QByteArray old = "045/02:13:7/05.03.07/Spieler/\r\n";
     writeBytes(path, old);
-    hsc.setEntriesText(QString::fromLatin1(old.trimmed()).repeated(5));
-    bool written = true;
+    TopTenList::Done written;
     {
         const FileSizeLimit limit(40);
-        written = hsc.writeFile(path);
+        written = hsc.writeFile(path, QString::fromLatin1(old.trimmed()).repeated(5));
     }
-    QVERIFY(!written);
-    QVERIFY(hsc.errorText().contains(u"gespeichert"_s));
+    QVERIFY(!written.ok());
+    QVERIFY(written.failure.contains(u"gespeichert"_s));
     QCOMPARE(readBytes(path), old);
     // Nothing half-written is left beside it either.
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
@@ -474,7 +487,8 @@ void TestHscFile::enterResultFailingToWriteKeepsTheOldFile()
     {
         const FileSizeLimit limit(static_cast<rlim_t>(old.size() / 2));
         outcome =
-            hsc.enterResult(path, freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Spieler"_s));
+            hsc.enterResult(path, freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Spieler"_s))
+                .kind;
     }
     QCOMPARE(outcome, TopTenList::Entry::Failed);
     QCOMPARE(readBytes(path), old);
@@ -486,12 +500,13 @@ void TestHscFile::hugeFileIsRefusedAndKept()
     while (entries.size() < 1024 * 1024)
         entries += "045/02:13:7/05.03.07/Spieler/";
     writeBytes(path, entries);
-    QVERIFY(!hsc.readFile(path));
-    QVERIFY(hsc.errorText().contains(u"zu groß"_s));
+    const TopTenList::Contents list = hsc.readFile(path);
+    QVERIFY(!list.ok());
+    QVERIFY(list.failure.contains(u"zu groß"_s));
 
     // A better result must not replace the file by a part of it.
     const TopTenEntry fresh = freshEntry(3, u"00:10:0"_s, QDate(2007, 3, 5), u"Spieler"_s);
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
+    QCOMPARE(hsc.enterResult(path, fresh).kind, TopTenList::Entry::Failed);
     QCOMPARE(readBytes(path), entries);
 }
 
@@ -560,24 +575,27 @@ void TestHscFile::specialFilesAreRefusedAndKept()
     const QString before = identityOf(path);
     const QStringList tree = treeOf(dir->path());
 
-    const auto refused = [&](const QString& action) {
+    const auto refused = [&](const QString& failure, const QString& action) {
         const bool right =
-            hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path))
-            && hsc.errorText().contains(action) && hsc.errorText().contains(named);
+            failure.startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path))
+            && failure.contains(action) && failure.contains(named);
         if (!right)
-            qWarning("%s", qPrintable(hsc.errorText()));
+            qWarning("%s", qPrintable(failure));
         return right;
     };
-    QVERIFY(!hsc.load(path));
-    QVERIFY(refused(u"gelesen"_s));
+    const TopTenList::Contents list = hsc.load(path);
+    QVERIFY(!list.ok());
+    QVERIFY(refused(list.failure, u"gelesen"_s));
     const TopTenEntry fresh = freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s);
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
-    QVERIFY(refused(u"gelesen"_s));
-    QVERIFY(!hsc.clear(path));
-    QVERIFY(refused(u"gespeichert"_s));
-    hsc.setEntriesText(fresh.text());
-    QVERIFY(!hsc.writeFile(path));
-    QVERIFY(refused(u"gespeichert"_s));
+    const TopTenList::EntryOutcome entry = hsc.enterResult(path, fresh);
+    QCOMPARE(entry.kind, TopTenList::Entry::Failed);
+    QVERIFY(refused(entry.failure, u"gelesen"_s));
+    const TopTenList::Done cleared = hsc.clear(path);
+    QVERIFY(!cleared.ok());
+    QVERIFY(refused(cleared.failure, u"gespeichert"_s));
+    const TopTenList::Done written = hsc.writeFile(path, fresh.text());
+    QVERIFY(!written.ok());
+    QVERIFY(refused(written.failure, u"gespeichert"_s));
 
     QCOMPARE(identityOf(path), before);
     QCOMPARE(treeOf(dir->path()), tree);
@@ -590,9 +608,10 @@ void TestHscFile::claimedSizeIsNotTrusted()
     const QString kernelFile = u"/proc/kallsyms"_s;
     if (QFileInfo(kernelFile).size() != 0 || readBytes(kernelFile).size() <= hsc.maxReadBytes)
         QSKIP("no kernel file of size 0 that holds more than a list here");
-    QVERIFY(!hsc.readFile(kernelFile));
-    QVERIFY(hsc.errorText().contains(u"zu groß"_s));
-    QVERIFY(hsc.entriesText().isEmpty());
+    const TopTenList::Contents list = hsc.readFile(kernelFile);
+    QVERIFY(!list.ok());
+    QVERIFY(list.failure.contains(u"zu groß"_s));
+    QVERIFY(list.entriesText.isEmpty());
 }
 
 void TestHscFile::permissionsOfAnOrdinaryUser_data()
@@ -648,11 +667,10 @@ void TestHscFile::permissionsOfAnOrdinaryUser()
         if (::access(native(dir->path()).constData(), X_OK) != 0)
             return u"(temporary folder closed to this user)"_s;
         const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
-        const bool done = operation == u"menu" ? hsc.load(path)
-                          : operation == u"result"
-                              ? hsc.enterResult(path, fresh) != TopTenList::Entry::Failed
-                              : hsc.clear(path);
-        return done ? u"(no failure)"_s : hsc.errorText();
+        const QString failure = operation == u"menu"     ? hsc.load(path).failure
+                                : operation == u"result" ? hsc.enterResult(path, fresh).failure
+                                                         : hsc.clear(path).failure;
+        return failure.isEmpty() ? u"(no failure)"_s : failure;
     });
     ::chmod(native(folder).constData(), 0755);
     if (text == u"(temporary folder closed to this user)")
@@ -696,27 +714,23 @@ void TestHscFile::readOnlyListIsRefusedAndKept()
     QCOMPARE(::chmod(native(path).constData(), mode_t(mode)), 0);
     const QString before = identityOf(path);
     const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
+    // The reason it failed; empty when it went through.
     const auto operate = [&] {
         if (operation == u"result")
-            return hsc.enterResult(path, fresh) == TopTenList::Entry::Entered;
-        hsc.setEntriesText(u"shown"_s);
-        return hsc.clear(path);
+            return hsc.enterResult(path, fresh).failure;
+        return hsc.clear(path).failure;
     };
 
-    QVERIFY(!operate());
-    if (operation == u"delete-all")
-        QCOMPARE(hsc.entriesText(), u"shown"_s); // the window keeps showing the entries
-    QCOMPARE(hsc.errorText(),
-             u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
-                 + u"\nkonnte nicht gespeichert werden.\nSie ist schreibgeschützt.\n"
-                   u"Nichts daran wird verändert."_s);
+    QCOMPARE(operate(), u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
+                            + u"\nkonnte nicht gespeichert werden.\nSie ist schreibgeschützt.\n"
+                              u"Nichts daran wird verändert."_s);
     QCOMPARE(readBytes(path), old);
     QCOMPARE(identityOf(path), before);
     QCOMPARE(modeOf(path), mode);
     QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
 
     QCOMPARE(::chmod(native(path).constData(), 0644), 0);
-    QVERIFY(operate());
+    QCOMPARE(operate(), QString());
     QVERIFY(readBytes(path) != old);
 }
 
@@ -729,7 +743,7 @@ void TestHscFile::folderNameThatIsNotUtf8IsUsedAsItIs()
     QCOMPARE(::mkdir(folder.constData(), 0700), 0);
     path = filenames::fromNative(folder) + u"/HSCLeicht.HSC"_s;
     const TopTenEntry fresh = freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s);
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
+    QCOMPARE(hsc.enterResult(path, fresh).kind, TopTenList::Entry::Entered);
 
     QFile list;
     const int fd = ::open((folder + "/HSCLeicht.HSC").constData(), O_RDONLY | O_CLOEXEC);
@@ -746,8 +760,9 @@ void TestHscFile::folderNameThatIsNotUtf8IsUsedAsItIs()
     QCOMPARE(names, (QStringList{u"Spielstände"_s, u"HSCLeicht.HSC"_s}));
 
     QCOMPARE(::chmod((folder + "/HSCLeicht.HSC").constData(), 0444), 0);
-    QVERIFY(!hsc.clear(path));
-    QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_s + dir->path()
+    const TopTenList::Done cleared = hsc.clear(path);
+    QVERIFY(!cleared.ok());
+    QVERIFY(cleared.failure.startsWith(u"Die TOP TEN-Datei\n"_s + dir->path()
                                        + u"/Spielst\uFFFDnde/HSCLeicht.HSC\n"_s));
 }
 
@@ -762,16 +777,13 @@ void TestHscFile::listWithoutAFolderIsRefused()
         u"Die TOP TEN-Datei\nHSCLeicht.HSC\nkonnte nicht %1 werden.\nFür sie ist kein Ordner "
         u"bekannt: Die Umgebungsvariable HOME ist nicht gesetzt, und die Benutzerdatenbank nennt "
         u"keinen persönlichen Ordner."_s;
-    QVERIFY(!hsc.load(bare));
-    QCOMPARE(hsc.errorText(), message.arg(u"gelesen"_s));
+    QCOMPARE(hsc.load(bare).failure, message.arg(u"gelesen"_s));
     const TopTenEntry fresh = freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s);
-    QCOMPARE(hsc.enterResult(bare, fresh), TopTenList::Entry::Failed);
-    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_s));
-    QVERIFY(!hsc.clear(bare));
-    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_s));
-    hsc.setEntriesText(fresh.text());
-    QVERIFY(!hsc.writeFile(bare));
-    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_s));
+    const TopTenList::EntryOutcome entry = hsc.enterResult(bare, fresh);
+    QCOMPARE(entry.kind, TopTenList::Entry::Failed);
+    QCOMPARE(entry.failure, message.arg(u"gespeichert"_s));
+    QCOMPARE(hsc.clear(bare).failure, message.arg(u"gespeichert"_s));
+    QCOMPARE(hsc.writeFile(bare, fresh.text()).failure, message.arg(u"gespeichert"_s));
     QVERIFY(QDir::setCurrent(started));
     QCOMPARE(treeOf(dir->path()), QStringList());
 }
@@ -815,9 +827,9 @@ void TestHscFile::staleTemporariesAreRemoved()
 
         if (operation == u"result") {
             const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
-            QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
+            QCOMPARE(hsc.enterResult(path, fresh).kind, TopTenList::Entry::Entered);
         } else {
-            QVERIFY(hsc.clear(path));
+            QVERIFY(hsc.clear(path).ok());
         }
         QCOMPARE(treeOf(folder), kept);
         for (qsizetype i = 0; i < kept.size(); ++i)
@@ -841,8 +853,8 @@ void TestHscFile::ownFilesCarryTheMark()
     QVERIFY(watch >= 0);
     QVERIFY(::inotify_add_watch(watch, native(folder).constData(), IN_CREATE | IN_MOVED_TO) >= 0);
     const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
-    QVERIFY(hsc.clear(path));
+    QCOMPARE(hsc.enterResult(path, fresh).kind, TopTenList::Entry::Entered);
+    QVERIFY(hsc.clear(path).ok());
 
     QStringList made;
     alignas(inotify_event) char buffer[8192];
@@ -866,7 +878,7 @@ void TestHscFile::ownFilesCarryTheMark()
     QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
 
     writeBytes(folder + u'/' + temporaries.first(), "045/02:13:7/05.03.07/Halb");
-    QVERIFY(hsc.clear(path));
+    QVERIFY(hsc.clear(path).ok());
     QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
 }
 
@@ -881,18 +893,17 @@ void TestHscFile::busyListFailsWithAMessage()
     {
         ListLock otherGame(path);
         QVERIFY(otherGame.acquire(std::chrono::milliseconds(0)));
-        QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Busy);
-        QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
-                                           + u"\nkonnte nicht gespeichert werden.\n"_s));
+        const TopTenList::EntryOutcome entry = hsc.enterResult(path, fresh);
+        QCOMPARE(entry.kind, TopTenList::Entry::Busy);
+        QVERIFY(entry.failure.startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
+                                         + u"\nkonnte nicht gespeichert werden.\n"_s));
         QVERIFY(
-            hsc.errorText().contains(u"Ein anderes laufendes Spiel ändert gerade diese Liste."_s));
-        hsc.setEntriesText(u"unchanged"_s);
-        QVERIFY(!hsc.clear(path));
-        QCOMPARE(hsc.entriesText(), u"unchanged"_s);
+            entry.failure.contains(u"Ein anderes laufendes Spiel ändert gerade diese Liste."_s));
+        QVERIFY(!hsc.clear(path).ok());
         QCOMPARE(readBytes(path), old);
     }
     // Once the other game is done, the result goes in, and the lock file goes with the lock.
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
+    QCOMPARE(hsc.enterResult(path, fresh).kind, TopTenList::Entry::Entered);
     QVERIFY(!QFileInfo::exists(lockOf(path)));
 }
 
@@ -921,7 +932,7 @@ void TestHscFile::lockOfAKilledGameIsTakenOver()
 
     hsc.setLockTimeout(std::chrono::milliseconds(50));
     const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
+    QCOMPARE(hsc.enterResult(path, fresh).kind, TopTenList::Entry::Entered);
     QVERIFY(!QFileInfo::exists(lockOf(path)));
 }
 
@@ -944,8 +955,9 @@ void TestHscFile::lockFileInPlaceOfSomethingElse()
     const QStringList tree = treeOf(dir->path());
 
     const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
-    QVERIFY(hsc.errorText().contains(
+    const TopTenList::EntryOutcome entry = hsc.enterResult(path, fresh);
+    QCOMPARE(entry.kind, TopTenList::Entry::Failed);
+    QVERIFY(entry.failure.contains(
         u"konnte nicht gespeichert werden.\nSperrdatei „.HSCLeicht.HSC.parilo-lock“: "
         u"An ihrer Stelle steht "_s
         + named));
@@ -975,7 +987,7 @@ void TestHscFile::concurrentGamesLoseNoResult()
                 names[game].append(name);
                 const TopTenEntry fresh =
                     freshEntry(20 + 2 * i + game, u"01:00:0"_s, QDate(2007, 3, 5), name);
-                outcomes[game].append(module.enterResult(path, fresh));
+                outcomes[game].append(module.enterResult(path, fresh).kind);
             }
         };
         std::thread first(play, 0);
@@ -1012,21 +1024,24 @@ void TestHscFile::removedFolderIsMadeAgain()
     QFETCH(QString, operation);
     QFETCH(QByteArray, expected);
     const QString folder = useGameFolder();
-    QCOMPARE(hsc.enterResult(path, freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s)),
+    QCOMPARE(hsc.enterResult(path, freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s)).kind,
              TopTenList::Entry::Entered);
     QVERIFY(QDir(folder).removeRecursively());
 
     const mode_t umask = ::umask(0);
-    bool done = false;
-    if (operation == u"result")
-        done = hsc.enterResult(path, freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s))
-               == TopTenList::Entry::Entered;
-    else if (operation == u"delete-all")
-        done = hsc.clear(path);
-    else
-        done = hsc.load(path) && hsc.isEmpty();
+    QString failure;
+    if (operation == u"result") {
+        const TopTenList::EntryOutcome entry =
+            hsc.enterResult(path, freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s));
+        failure = entry.kind == TopTenList::Entry::Entered ? QString() : u"not entered"_s;
+    } else if (operation == u"delete-all") {
+        failure = hsc.clear(path).failure;
+    } else {
+        const TopTenList::Contents list = hsc.load(path);
+        failure = !list.ok() || list.empty ? list.failure : u"not empty"_s;
+    }
     ::umask(umask);
-    QVERIFY2(done, qPrintable(hsc.errorText()));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(modeOf(folder), 0700);
     QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
     QCOMPARE(readBytes(path), expected);
@@ -1075,13 +1090,14 @@ void TestHscFile::leftoversOfAnotherUser()
     const QString outcome = asOrdinaryUser([&] {
         const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
         hsc.setLockTimeout(std::chrono::milliseconds(0));
-        switch (hsc.enterResult(path, fresh)) {
+        const TopTenList::EntryOutcome entry = hsc.enterResult(path, fresh);
+        switch (entry.kind) {
         case TopTenList::Entry::Entered: return u"entered"_s;
         case TopTenList::Entry::Busy: return u"busy"_s;
         case TopTenList::Entry::TooWeak: return u"too weak"_s;
         case TopTenList::Entry::Failed: break;
         }
-        return hsc.errorText();
+        return entry.failure;
     });
     if (held) {
         QCOMPARE(outcome, u"busy"_s);
@@ -1138,10 +1154,10 @@ void TestHscFile::firstSaveKilledAtEachStep()
 
         const QByteArray found = QFileInfo::exists(path) ? readBytes(path) : QByteArray("(none)");
         QVERIFY2(found == "(none)" || found == "LEER\r\n" || found == entered, found.constData());
-        TopTenList after;
-        QVERIFY(after.load(path));
-        QVERIFY(after.isEmpty() || after.entriesText() == QString::fromLatin1(entered));
-        QVERIFY(after.clear(path));
+        const TopTenList::Contents after = hsc.load(path);
+        QVERIFY(after.ok());
+        QVERIFY(after.empty || after.entriesText == QString::fromLatin1(entered));
+        QVERIFY(hsc.clear(path).ok());
         QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
         if (!killed && operation == u"result")
             QCOMPARE(found, entered);

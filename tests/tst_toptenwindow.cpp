@@ -15,6 +15,7 @@
 #include "platform/SwitchableSound.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/Style.h"
+#include "ui/TopTenRecords.h"
 #include "ui/TopTenWindow.h"
 
 #include <QDir>
@@ -45,6 +46,20 @@ struct Seen {
     bool scrolling = false;
     QStringList soundsWhenOpen;
 };
+
+// The window's parts, found as a test finds any widget: by objectName.
+QListWidget* listOf(QWidget* window)
+{
+    return child<QListWidget>(window, u"list"_s);
+}
+
+QTimer* bannerTimerOf(QWidget* window)
+{
+    auto* timer = window->findChild<QTimer*>(u"bannerTimer"_s);
+    if (!timer)
+        qFatal("no bannerTimer");
+    return timer;
+}
 
 // One level's list in a temporary program folder, and a finished game's result.
 struct Fixture {
@@ -79,16 +94,16 @@ struct Fixture {
                 return;
             }
             seen.caption = window->windowTitle();
-            for (int row = 0; row < window->list->count(); ++row)
-                seen.lines.append(window->list->item(row)->text());
-            for (const QModelIndex& index : window->list->selectionModel()->selectedRows())
+            for (int row = 0; row < listOf(window)->count(); ++row)
+                seen.lines.append(listOf(window)->item(row)->text());
+            for (const QModelIndex& index : listOf(window)->selectionModel()->selectedRows())
                 seen.selectedRows.append(index.row());
-            seen.scrolling = window->bannerTimer->isActive();
+            seen.scrolling = bannerTimerOf(window)->isActive();
             seen.soundsWhenOpen = test.sound.played;
             if (act)
                 act(window);
             if (lists.window())
-                window->okButton->click();
+                child<QPushButton>(window, u"okButton"_s)->click();
         });
         run();
         cancelModalWatches();
@@ -122,7 +137,7 @@ struct Fixture {
     Platform platform = withCuesIn(test.platform(), dir.filePath(u"sounds"_s));
     SwitchableSound cues{test.sound};
     QWidget owner;
-    TopTenLists lists;
+    TopTenRecords lists;
     QString path = topTenPath(Level::easy(), dir.path());
     bool freshResultWanted = false;
     int moves = 120;
@@ -264,7 +279,7 @@ void TestTopTenWindow::freshResult()
                            u"Leicht (18 Bildpaare)   >>>>>  "_s;
     QStringList ticked;
     const Seen seen = f.process([&](TopTenWindow* window) {
-        QCOMPARE(window->bannerTimer->interval(), 250);
+        QCOMPARE(bannerTimerOf(window)->interval(), 250);
         for (int tick = 0; tick < 3; ++tick) {
             window->scrollBanner();
             ticked.append(window->windowTitle());
@@ -285,7 +300,7 @@ void TestTopTenWindow::freshResult()
     QCOMPARE(f.test.sound.played, sounds);
     QVERIFY(f.test.messages.calls.isEmpty());
     QCOMPARE(readBytes(f.path), fixture(u"nine.out"_s));
-    QCOMPARE(f.lists.list().newPlace(), 10);
+    QVERIFY(ticked.first().contains(u"zum 10. Platz"_s)); // the place the result took
 }
 
 void TestTopTenWindow::highlightOnlyOnAFreshLine_data()
@@ -310,12 +325,12 @@ void TestTopTenWindow::highlightOnlyOnAFreshLine()
     QImage plain;
     QList<QRect> rows;
     f.process([&](TopTenWindow* window) {
-        QListWidget* list = window->list;
+        QListWidget* list = listOf(window);
         QApplication::setActiveWindow(window);
         list->setFocus();
         focused = QTest::qWaitFor([&] { return list->hasFocus(); });
         shown = list->viewport()->grab().toImage();
-        window->okButton->setFocus();
+        child<QPushButton>(window, u"okButton"_s)->setFocus();
         list->clearSelection();
         plain = list->viewport()->grab().toImage();
         const qreal ratio = shown.devicePixelRatio();
@@ -353,10 +368,10 @@ void TestTopTenWindow::deleteAll()
     QByteArray fileAfter;
     bool stillScrolling = false;
     f.process([&](TopTenWindow* window) {
-        window->deleteAllButton->click();
-        linesAfter = window->list->count();
+        child<QPushButton>(window, u"deleteAllButton"_s)->click();
+        linesAfter = listOf(window)->count();
         fileAfter = readBytes(f.path);
-        stillScrolling = window->bannerTimer->isActive();
+        stillScrolling = bannerTimerOf(window)->isActive();
     });
 
     QCOMPARE(f.test.messages.calls.size(), 1);
@@ -391,8 +406,8 @@ void TestTopTenWindow::deleteAllFailingKeepsTheList()
         // The file's place is taken by a folder while the window is open: the write must fail.
         QFile::remove(f.path);
         QDir(f.dir.path()).mkdir(topTenFileName(Level::easy()));
-        window->deleteAllButton->click();
-        linesAfter = window->list->count();
+        child<QPushButton>(window, u"deleteAllButton"_s)->click();
+        linesAfter = listOf(window)->count();
     });
 
     QCOMPARE(f.test.messages.calls.size(), 2);
@@ -583,12 +598,12 @@ void TestTopTenWindow::layout()
     TestPlatform test;
     Platform platform = test.platform();
     TopTenList hsc;
-    TopTenWindow window(platform, pictures, hsc, QString());
+    TopTenWindow window(platform, pictures, hsc, QString(), QString());
     QCOMPARE(window.objectName(), u"topTenWindow"_s);
     QCOMPARE(window.windowTitle(), u"TOP TEN"_s);
     QCOMPARE(window.size(), QSize(503, 332));
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!window.bannerTimer->isActive());
+    QVERIFY(!bannerTimerOf(&window)->isActive());
 
     auto* widget = child<QWidget>(&window, name);
     QCOMPARE(widget->geometry(),
@@ -628,9 +643,10 @@ void TestTopTenWindow::keyboard()
         }
         // An access key presses its button (an animated click, released by a timer later).
         QTest::keyClick(window, Qt::Key_L, Qt::AltModifier);
-        altL = window->deleteAllButton->isDown() && !window->okButton->isDown();
+        altL = child<QPushButton>(window, u"deleteAllButton"_s)->isDown()
+               && !child<QPushButton>(window, u"okButton"_s)->isDown();
         QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
-        altO = window->okButton->isDown();
+        altO = child<QPushButton>(window, u"okButton"_s)->isDown();
     });
     QCOMPARE(focusOrder, (QStringList{u"list"_s, u"okButton"_s, u"deleteAllButton"_s}));
     QVERIFY(altL);
@@ -663,11 +679,11 @@ void TestTopTenWindow::textsFitAndScreenshot()
             if (metrics.horizontalAdvance(button->text().remove(u'&')) + 8 > button->width())
                 tooSmall.append(button->objectName());
         }
-        const QFontMetrics listMetrics(window->list->font());
-        for (int row = 0; row < window->list->count(); ++row)
-            if (listMetrics.horizontalAdvance(window->list->item(row)->text())
-                > window->list->viewport()->width())
-                tooSmall.append(window->list->item(row)->text());
+        const QFontMetrics listMetrics(listOf(window)->font());
+        for (int row = 0; row < listOf(window)->count(); ++row)
+            if (listMetrics.horizontalAdvance(listOf(window)->item(row)->text())
+                > listOf(window)->viewport()->width())
+                tooSmall.append(listOf(window)->item(row)->text());
 
         const QPixmap client = window->grab();
         shot = QImage(client.width(), client.height() + 24, QImage::Format_RGB32);

@@ -117,16 +117,16 @@ void checkEnterResult(TopTenList& hsc, const QString& path, const Input& input,
                       const QByteArray& old)
 {
     const TopTenEntry fresh = freshEntry(input.moves, input.time, QDate(2007, 3, 5), input.name);
-    const TopTenList::Entry outcome = hsc.enterResult(path, fresh);
+    const TopTenList::EntryOutcome outcome = hsc.enterResult(path, fresh);
     const QByteArray after = fileBytes(path);
     const QList<TopTenEntry> oldEntries = entriesOf(old);
     const QList<TopTenLine> oldLines = topTenLines(decoded(old));
 
-    switch (outcome) {
+    switch (outcome.kind) {
     case TopTenList::Entry::Failed:
         // Refused: only for a file too large or a name that cannot be stored, and untouched.
         CHECK(old.size() > TopTenList::maxReadBytes || !isStorableName(fresh.name));
-        CHECK(!hsc.errorText().isEmpty());
+        CHECK(!outcome.failure.isEmpty());
         CHECK(after == old);
         return;
     case TopTenList::Entry::TooWeak:
@@ -160,7 +160,8 @@ void checkEnterResult(TopTenList& hsc, const QString& path, const Input& input,
 
     // The place announced is a line of the fresh result.
     const QList<TopTenLine> lines = topTenLines(text);
-    const int rank = hsc.newPlace();
+    CHECK(outcome.entriesText == text); // the list as the window shows it
+    const int rank = outcome.place;
     CHECK(rank >= 1 && rank <= lines.size());
     const TopTenEntry& announced = lines.at(rank - 1).entry;
     CHECK(announced.moves.toInt() == fresh.moves.toInt() && announced.time == fresh.time
@@ -169,16 +170,16 @@ void checkEnterResult(TopTenList& hsc, const QString& path, const Input& input,
 
 void checkShowFromMenu(TopTenList& hsc, const QString& path, const QByteArray& old)
 {
-    const bool loaded = hsc.load(path);
+    const TopTenList::Contents list = hsc.load(path);
     CHECK(fileBytes(path) == old);
-    CHECK(loaded == (old.size() <= TopTenList::maxReadBytes));
-    if (!loaded || hsc.isEmpty()) {
-        CHECK(hsc.entriesText().isEmpty());
+    CHECK(list.ok() == (old.size() <= TopTenList::maxReadBytes));
+    if (!list.ok() || list.empty) {
+        CHECK(list.entriesText.isEmpty());
         return;
     }
     // Every byte comes back as it was.
-    CHECK(hsc.entriesText() == decoded(old));
-    CHECK(hsc.writeFile(path));
+    CHECK(list.entriesText == decoded(old));
+    CHECK(hsc.writeFile(path, list.entriesText).ok());
     CHECK(fileBytes(path) == old + "\r\n");
 }
 
@@ -205,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case Operation::EnterResultWithoutFile: checkEnterResult(hsc, path, input, old); break;
     case Operation::ShowFromMenu: checkShowFromMenu(hsc, path, old); break;
     case Operation::DeleteAll:
-        CHECK(hsc.clear(path));
+        CHECK(hsc.clear(path).ok());
         CHECK(fileBytes(path) == emptyList);
         break;
     }
