@@ -7,7 +7,6 @@
 #include "ui/TiledDialog.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <array>
 
 struct Platform;
