@@ -34,13 +34,13 @@ struct CueInfo {
 
 // clang-format off
 inline constexpr std::array<CueInfo, 6> cueTable{{
-    // cue                 file         heard in        switchable  byPath
-    {Cue::cardTurned,      u"pop",      "Game",         true,       false},
-    {Cue::pairFound,       u"yeah",     "Game",         true,       false},
-    {Cue::twoPlayerEnd,    u"applause", "Game",         true,       false},
-    {Cue::award,           u"applause", "MainWindow",   false,      false},
-    {Cue::resultSaved,     u"checker",  "TopTenLists",  false,      true},
-    {Cue::topTenBanner,    u"applause", "TopTenLists",  true,       false},
+    // cue                 file         heard in         switchable  byPath
+    {Cue::cardTurned,      u"pop",      "Game",          true,       false},
+    {Cue::pairFound,       u"yeah",     "Game",          true,       false},
+    {Cue::twoPlayerEnd,    u"applause", "Game",          true,       false},
+    {Cue::award,           u"applause", "MainWindow",    false,      false},
+    {Cue::resultSaved,     u"checker",  "TopTenRecords", false,      true},
+    {Cue::topTenBanner,    u"applause", "TopTenRecords", true,       false},
 }};
 // clang-format on
 

@@ -7,29 +7,20 @@ using namespace Qt::StringLiterals;
 
 const Level& Level::easy()
 {
-    static const Level level{36, u"Leicht (18 Bildpaare)"_s, u"HSCLeicht.HSC"_s, u"L"_s};
+    static const Level level{36, u"Leicht (18 Bildpaare)"_s};
     return level;
 }
 
 const Level& Level::medium()
 {
-    static const Level level{60, u"Mittel (30 Bildpaare)"_s, u"HSCBeides.HSC"_s, u"G"_s};
+    static const Level level{60, u"Mittel (30 Bildpaare)"_s};
     return level;
 }
 
 const Level& Level::hard()
 {
-    static const Level level{84, u"Schwer (42 Bildpaare)"_s, u"HSCSchwer.HSC"_s, u"S"_s};
+    static const Level level{84, u"Schwer (42 Bildpaare)"_s};
     return level;
-}
-
-const Level& Level::forLetter(const QString& letter)
-{
-    if (letter == u"L")
-        return easy();
-    if (letter == u"S")
-        return hard();
-    return medium();
 }
 
 const Level* Level::forCardCount(int cardCount)

@@ -3,7 +3,20 @@
 
 #include "game/PlayerName.h"
 
-#include "highscore/TopTenList.h"
+#include <QStringEncoder>
+
+bool isStorableName(const QString& name)
+{
+    // No surrogate, paired or lone, has a place in Windows-1252; a lone one is refused here
+    // explicitly, whatever the encoder makes of it.
+    for (const QChar c : name)
+        if (c == u'/' || c.category() == QChar::Other_Control || c.isSurrogate())
+            return false;
+    // A stateless encoder reports a high surrogate at the end of the text at once.
+    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
+    [[maybe_unused]] const QByteArray bytes = encoder.encode(name); // encodes when converted
+    return !encoder.hasError();
+}
 
 NameFault nameFault(const QString& name, bool storedInTopTen)
 {

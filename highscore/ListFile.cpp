@@ -4,6 +4,7 @@
 #include "highscore/ListFile.h"
 
 #include "platform/FileNames.h"
+#include "platform/PrivateFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int temporarySuffixLength = 6;
 const QString temporaryPurpose = u"temp-"_s;
+FaultPoint installedFaultPoint = nullptr;
 
 QByteArray nativePath(const QString& path)
 {
@@ -82,24 +85,21 @@ QString kindReason(unsigned mode)
 
 namespace {
 
-Found lookAt(const QString& path, QString& reason, struct stat& status)
+// lookAt, with the status of what stands there.
+Look lookAt(const QString& path, struct stat& status)
 {
-    reason.clear();
-    if (!QDir::isAbsolutePath(path)) {
-        reason = u"Für sie ist kein Ordner bekannt: Die Umgebungsvariable HOME ist nicht gesetzt, "
-                 u"und die Benutzerdatenbank nennt keinen persönlichen Ordner."_s;
-        return Found::Unknown;
-    }
+    if (!QDir::isAbsolutePath(path))
+        return {Found::Unknown,
+                u"Für sie ist kein Ordner bekannt: Die Umgebungsvariable HOME ist nicht gesetzt, "
+                u"und die Benutzerdatenbank nennt keinen persönlichen Ordner."_s};
     if (::lstat(nativePath(path).constData(), &status) != 0) {
         if (errno == ENOENT)
-            return Found::Nothing;
-        reason = systemReason(errno, Access::Folder, path);
-        return Found::Unknown;
+            return {Found::Nothing, {}};
+        return {Found::Unknown, systemReason(errno, Access::Folder, path)};
     }
     if (S_ISREG(status.st_mode))
-        return Found::RegularFile;
-    reason = kindReason(status.st_mode);
-    return Found::SomethingElse;
+        return {Found::RegularFile, {}};
+    return {Found::SomethingElse, kindReason(status.st_mode)};
 }
 
 // An open with O_NOFOLLOW fails with ELOOP on a link: that is named as what stands there.
@@ -118,6 +118,7 @@ int writeAll(int fd, const QByteArray& bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
+        faultPoint();
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
@@ -125,23 +126,8 @@ int writeAll(int fd, const QByteArray& bytes)
             return n < 0 ? errno : EIO;
         done += n;
     }
+    faultPoint();
     return ::fsync(fd) == 0 ? 0 : errno;
-}
-
-bool isSameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Removes the file at path if it is still the one open as fd (not something put there since).
-void removeIfStillOurs(const QString& path, int fd)
-{
-    struct stat opened {};
-    struct stat there {};
-    const QByteArray native = nativePath(path);
-    if (::fstat(fd, &opened) == 0 && ::lstat(native.constData(), &there) == 0
-        && isSameFile(opened, there))
-        ::unlink(native.constData());
 }
 
 QString randomSuffix()
@@ -160,14 +146,64 @@ bool isAsciiLetterOrDigit(QChar c)
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
 }
 
-// A list the player may not write. Root may write any file, so for root only a file that nobody
-// may write counts: that is how a player marks a file read-only.
-bool isWriteProtected(const QString& path, const struct stat& status)
+QString userName(uid_t uid)
 {
+    const passwd* account = ::getpwuid(uid);
+    return account && account->pw_name ? filenames::fromNative(account->pw_name)
+                                       : u"Nummer %1"_s.arg(uid);
+}
+
+// Why the player may not write the list, or empty when they may. Root may write any file, so for
+// root only a file that nobody may write counts: that is how a player marks a file read-only. A
+// list of another user that the player may not write is most often a leftover of the game run
+// with that user's rights (sudo keeps HOME): the player is told whose it is and how to take it
+// back, since a file manager shows it as the other user's rather than as read-only.
+QString writeProtection(const QString& path, const struct stat& status)
+{
+    const QString readOnly = u"Sie ist schreibgeschützt.\nNichts daran wird verändert."_s;
     if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return true;
-    return ::faccessat(AT_FDCWD, nativePath(path).constData(), W_OK, AT_EACCESS) != 0
-           && (errno == EACCES || errno == EPERM);
+        return readOnly;
+    if (::faccessat(AT_FDCWD, nativePath(path).constData(), W_OK, AT_EACCESS) == 0
+        || (errno != EACCES && errno != EPERM))
+        return {};
+    if (status.st_uid == ::geteuid())
+        return readOnly;
+    return u"Sie gehört dem Benutzer „%1“, nicht dem Benutzer „%2“, der gerade spielt; wohl lief "
+           u"das Spiel einmal mit den Rechten von „%1“ (etwa mit sudo).\nNichts daran wird "
+           u"verändert. Abhilfe: die Datei dem eigenen Benutzer übergeben, etwa mit\n"
+           u"sudo chown %2 \"%3\""_s.arg(userName(status.st_uid), userName(::geteuid()),
+                                         QDir::toNativeSeparators(filenames::forDisplay(path)));
+}
+
+struct Temporary {
+    int fd = -1; // -1: not made, for the reason in error
+    QString path{};
+    int error = 0;
+};
+// Opens a new temporary file beside the list at path, with the mark of the game's own files.
+Temporary openTemporary(const QString& path)
+{
+    for (int attempt = 0;; ++attempt) {
+        const QString temporary = companionPath(path, temporaryPurpose + randomSuffix());
+        faultPoint();
+        const int fd = ::open(nativePath(temporary).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            return {fd, temporary, 0};
+        if (errno != EEXIST || attempt == 100)
+            return {-1, {}, errno};
+    }
+}
+
+// Writes bytes to the open temporary file, flushes and closes it; errno of a failure, else 0.
+int finishTemporary(Descriptor& file, int fd, const QByteArray& bytes)
+{
+    int error = writeAll(fd, bytes);
+    if (!error) {
+        faultPoint();
+        error = file.close();
+    }
+    return error;
 }
 
 // The rename is on the disk only once the folder is: best effort, as a failure here cannot be
@@ -178,6 +214,7 @@ void syncFolderOf(const QString& path)
         ::open(nativePath(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
+    faultPoint();
     ::fsync(fd);
     ::close(fd);
 }
@@ -222,35 +259,33 @@ QString systemReason(int error, Access attempted, const QString& path)
     return u"Das Dateisystem meldet einen Fehler (Nummer %1)."_s.arg(error);
 }
 
-Found lookAt(const QString& path, QString& reason)
+Look lookAt(const QString& path)
 {
     struct stat status {};
-    return lookAt(path, reason, status);
+    return lookAt(path, status);
 }
 
-QString readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes)
+Read readRegular(const QString& path, qint64 maxBytes)
 {
-    bytes.clear();
     // Looked at first, so that a device is never even opened (an open can have effects of its
     // own); opened without following a link and without waiting, and checked again once open, in
     // case the path was changed in between.
-    QString why;
-    switch (lookAt(path, why)) {
+    switch (const Look look = lookAt(path); look.found) {
     case Found::RegularFile: break;
-    case Found::Nothing: return systemReason(ENOENT, Access::ReadFile, path);
+    case Found::Nothing: return {systemReason(ENOENT, Access::ReadFile, path), {}};
     case Found::SomethingElse:
-    case Found::Unknown: return why;
+    case Found::Unknown: return {look.reason, {}};
     }
     const int fd =
         ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return openFailure(path, errno, Access::ReadFile);
+        return {openFailure(path, errno, Access::ReadFile), {}};
     Descriptor file(fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0)
-        return systemReason(errno, Access::ReadFile, path);
+        return {systemReason(errno, Access::ReadFile, path), {}};
     if (!S_ISREG(status.st_mode))
-        return kindReason(status.st_mode);
+        return {kindReason(status.st_mode), {}};
 
     // The size the file claims is not trusted (files of the kernel claim none): one byte more than
     // allowed is read to tell a file that is too large.
@@ -261,71 +296,85 @@ QString readRegular(const QString& path, qint64 maxBytes, QByteArray& bytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return systemReason(errno, Access::ReadFile, path);
+            return {systemReason(errno, Access::ReadFile, path), {}};
         if (n == 0)
             break;
         total += n;
     }
     if (total > maxBytes)
-        return u"Sie ist zu groß für eine TOP TEN-Liste."_s;
+        return {u"Sie ist zu groß für eine TOP TEN-Liste."_s, {}};
     buffer.truncate(total);
-    bytes = buffer;
-    return {};
+    return {{}, buffer};
 }
 
-QString createRegular(const QString& path, const QByteArray& bytes, bool& created)
+Created createRegular(const QString& path, const QByteArray& bytes)
 {
-    created = false;
-    // O_EXCL creates nothing through a link, not even a dangling one, and loses no race with
-    // another copy of the game creating the same list.
-    const int fd = ::open(nativePath(path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno == EEXIST ? QString() : systemReason(errno, Access::WriteFolder, path);
-    Descriptor file(fd);
-    if (const int error = writeAll(fd, bytes)) {
-        // A cut file would be read as a list of its own.
-        removeIfStillOurs(path, fd);
-        return systemReason(error, Access::WriteFolder, path);
+    bool created = false;
+    const Temporary made = openTemporary(path);
+    if (made.fd < 0)
+        return {systemReason(made.error, Access::WriteFolder, path)};
+    const QString& temporary = made.path;
+    Descriptor file(made.fd);
+    int error = finishTemporary(file, made.fd, bytes);
+    // Moved into place only where nothing stands, a dangling link included, so that no race with
+    // another copy of the game creating the same list is lost and no link is followed. A file
+    // system without that kind of rename gets a hard link, which fails the same way.
+    bool moved = false;
+    if (!error) {
+        faultPoint();
+        const QByteArray from = nativePath(temporary);
+        const QByteArray to = nativePath(path);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE)
+            == 0)
+            moved = true;
+        else if (errno == EINVAL || errno == ENOSYS)
+            created = ::link(from.constData(), to.constData()) == 0;
+        if (!moved && !created && errno != EEXIST)
+            error = errno;
     }
-    if (const int error = file.close())
-        return systemReason(error, Access::WriteFolder, path);
-    created = true;
-    return {};
+    if (!moved) {
+        faultPoint();
+        ::unlink(nativePath(temporary).constData());
+    }
+    created = created || moved;
+    if (error)
+        return {systemReason(error, Access::WriteFolder, path)};
+    if (created)
+        syncFolderOf(path);
+    return {{}, created};
 }
 
 QString replaceRegular(const QString& path, const QByteArray& bytes)
 {
-    QString why;
     struct stat old {};
-    const Found found = lookAt(path, why, old);
+    const Look look = lookAt(path, old);
+    const Found found = look.found;
     if (found == Found::SomethingElse || found == Found::Unknown)
-        return why;
-    if (found == Found::RegularFile && isWriteProtected(path, old))
-        return u"Sie ist schreibgeschützt.\nNichts daran wird verändert."_s;
+        return look.reason;
+    if (found == Found::RegularFile)
+        if (QString protection = writeProtection(path, old); !protection.isEmpty())
+            return protection;
 
-    QString temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = companionPath(path, temporaryPurpose + randomSuffix());
-        fd = ::open(nativePath(temporary).constData(),
-                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && (errno != EEXIST || attempt == 100))
-            return systemReason(errno, Access::WriteFolder, path);
-    }
+    const Temporary made = openTemporary(path);
+    if (made.fd < 0)
+        return systemReason(made.error, Access::WriteFolder, path);
+    const QString& temporary = made.path;
+    const int fd = made.fd;
     Descriptor file(fd);
     // The old file's permissions stay; a new list gets 0644 under the umask. Best effort: some
     // file systems have no permissions to set.
     if (found == Found::RegularFile)
         ::fchmod(fd, old.st_mode & 0777);
-    int error = writeAll(fd, bytes);
-    if (!error)
-        error = file.close();
+    int error = finishTemporary(file, fd, bytes);
     // rename replaces whatever stands at path by the temporary file, a link that was put there
     // meanwhile included, and never writes through it.
-    if (!error && ::rename(nativePath(temporary).constData(), nativePath(path).constData()) != 0)
-        error = errno;
+    if (!error) {
+        faultPoint();
+        if (::rename(nativePath(temporary).constData(), nativePath(path).constData()) != 0)
+            error = errno;
+    }
     if (error) {
+        faultPoint();
         ::unlink(nativePath(temporary).constData());
         return systemReason(error, Access::WriteFolder, path);
     }
@@ -354,18 +403,44 @@ void removeStaleTemporaries(const QString& path)
     if (!folder)
         return;
     // Looked at and removed relative to the open folder, so that nothing outside it is touched
-    // even if its path changes meanwhile. A save makes its temporary file as a regular file of
-    // its user; a link or anything else with the mark was put there otherwise and stays.
+    // even if its path changes meanwhile. A save makes its temporary file as a regular file; a
+    // link or anything else with the mark was put there otherwise and stays. One of another user
+    // goes too where the folder lets it: it is in the player's own folder and no save is under way.
     const int folderFd = ::dirfd(folder);
     while (const dirent* entry = ::readdir(folder)) {
         if (!isTemporaryOf(list.fileName(), filenames::fromNative(entry->d_name)))
             continue;
         struct stat status {};
         if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
+            && S_ISREG(status.st_mode)) {
+            faultPoint();
             ::unlinkat(folderFd, entry->d_name, 0);
+        }
     }
     ::closedir(folder);
+}
+
+int restoreFolder(const QString& path)
+{
+    if (!QDir::isAbsolutePath(path))
+        return 0; // refused with its own message when the list is looked at
+    const QString folder = QFileInfo(path).path();
+    struct stat status {};
+    if (::lstat(nativePath(folder).constData(), &status) == 0 || errno != ENOENT)
+        return 0;
+    faultPoint();
+    return filenames::makePrivateFolder(folder);
+}
+
+void setFaultPoint(FaultPoint point)
+{
+    installedFaultPoint = point;
+}
+
+void faultPoint()
+{
+    if (installedFaultPoint)
+        installedFaultPoint();
 }
 
 } // namespace listfile

@@ -3,6 +3,8 @@
 
 #include "highscore/TopTenList.h"
 
+#include "game/PlayerName.h"
+
 #include "highscore/Ranking.h"
 
 #include "highscore/ListFile.h"
@@ -12,6 +14,8 @@
 #include <QDir>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -28,147 +32,128 @@ QString failureText(const QString& listPath, const QString& failedAction, const 
 
 // A stateless encoder reports a high surrogate at the end of the text at once; a stateful one
 // would keep it back for the next call and report nothing.
-QByteArray encode(const QString& text, bool& failed)
+// Nothing when the code page cannot hold the text.
+std::optional<QByteArray> encode(const QString& text)
 {
     QStringEncoder encoder(codePage, QStringConverter::Flag::Stateless);
     const QByteArray bytes = encoder.encode(text);
-    failed = encoder.hasError();
+    if (encoder.hasError())
+        return std::nullopt;
     return bytes;
 }
 } // namespace
 
-bool isStorableName(const QString& name)
+TopTenList::Done TopTenList::ensureFile(const QString& listPath) const
 {
-    // No surrogate, paired or lone, has a place in Windows-1252; a lone one is refused here
-    // explicitly, whatever the encoder makes of it.
-    for (const QChar c : name)
-        if (c == u'/' || c.category() == QChar::Other_Control || c.isSurrogate())
-            return false;
-    bool failed = false;
-    encode(name, failed);
-    return !failed;
-}
-
-bool TopTenList::ensureFile(const QString& listPath)
-{
-    justCreated_ = false;
-    QString why;
-    switch (listfile::lookAt(listPath, why)) {
+    const listfile::Look look = listfile::lookAt(listPath);
+    switch (look.found) {
     case listfile::Found::RegularFile:
-    case listfile::Found::SomethingElse: return true; // reading it tells what it is
-    case listfile::Found::Unknown:
-        errorText_ = failureText(listPath, u"gelesen"_s, why);
-        return false;
+    case listfile::Found::SomethingElse: return {}; // reading it tells what it is
+    case listfile::Found::Unknown: return {failureText(listPath, u"gelesen"_s, look.reason)};
     case listfile::Found::Nothing: break;
     }
-    bool created = false;
-    const QByteArray bytes = (emptyMarker + lineEnd).toLatin1();
-    if (const QString whyNot = listfile::createRegular(listPath, bytes, created);
-        !whyNot.isEmpty()) {
-        errorText_ = failureText(listPath, u"angelegt"_s, whyNot);
-        return false;
-    }
-    justCreated_ = created;
-    return true;
+    if (const int error = listfile::restoreFolder(listPath))
+        return {failureText(listPath, u"angelegt"_s,
+                            listfile::systemReason(error, listfile::Access::Folder, listPath))};
+    const listfile::Created made =
+        listfile::createRegular(listPath, (emptyMarker + lineEnd).toLatin1());
+    if (!made.failure.isEmpty())
+        return {failureText(listPath, u"angelegt"_s, made.failure)};
+    return {{}, made.created};
 }
 
-bool TopTenList::readFile(const QString& listPath)
+TopTenList::Contents TopTenList::readFile(const QString& listPath) const
 {
-    markedEmpty_ = false;
-    entriesText_.clear();
     // No list the program writes comes near maxReadBytes. A larger file was put there by other
     // means: it is refused whole, so that it is never cut short by writing back a part of it.
-    QByteArray bytes;
-    if (const QString why = listfile::readRegular(listPath, maxReadBytes, bytes); !why.isEmpty()) {
-        errorText_ = failureText(listPath, u"gelesen"_s, why);
-        return false;
-    }
+    const listfile::Read read = listfile::readRegular(listPath, maxReadBytes);
+    if (!read.failure.isEmpty())
+        return {failureText(listPath, u"gelesen"_s, read.failure)};
     // Every byte has a character in Qt's Windows-1252 (the five unassigned ones map to the C1
     // controls), so whatever the file holds comes back unchanged when it is written again.
-    entriesText_ = QStringDecoder(codePage).decode(bytes);
-    if (entriesText_.startsWith(emptyMarker)) {
-        markedEmpty_ = true;
-        entriesText_.clear();
-    }
-    return true;
+    const QString text = QStringDecoder(codePage).decode(read.bytes);
+    // A list of no bytes at all was cut off by an older version killed while creating it.
+    if (read.bytes.isEmpty() || text.startsWith(emptyMarker))
+        return {{}, {}, true};
+    return {{}, text, false};
 }
 
-bool TopTenList::writeFile(const QString& listPath)
+TopTenList::Done TopTenList::writeFile(const QString& listPath, const QString& entriesText) const
 {
-    bool failed = false;
-    const QByteArray bytes = encode(entriesText_ + lineEnd, failed);
-    if (failed) {
-        errorText_ = failureText(
+    const std::optional<QByteArray> bytes = encode(entriesText + lineEnd);
+    if (!bytes)
+        return {failureText(
             listPath, u"gespeichert"_s,
-            u"Der Text enthält Zeichen, die in der Datei nicht gespeichert werden können."_s);
-        return false;
-    }
-    if (const QString why = listfile::replaceRegular(listPath, bytes); !why.isEmpty()) {
-        errorText_ = failureText(listPath, u"gespeichert"_s, why);
-        return false;
-    }
-    return true;
+            u"Der Text enthält Zeichen, die in der Datei nicht gespeichert werden können."_s)};
+    if (const QString why = listfile::replaceRegular(listPath, *bytes); !why.isEmpty())
+        return {failureText(listPath, u"gespeichert"_s, why)};
+    return {};
 }
 
-bool TopTenList::lockList(ListLock& lock, const QString& listPath)
+ListLock::Outcome TopTenList::lockList(ListLock& lock, const QString& listPath) const
 {
-    if (!lock.acquire(lockTimeout_)) {
-        errorText_ = failureText(listPath, u"gespeichert"_s, lock.reason());
-        return false;
+    // The lock file needs the folder: one removed while the game runs is made again.
+    if (const int error = listfile::restoreFolder(listPath))
+        return {ListLock::Attempt::Failed,
+                failureText(listPath, u"gespeichert"_s,
+                            listfile::systemReason(error, listfile::Access::Folder, listPath))};
+    ListLock::Outcome outcome = lock.acquire(lockTimeout_);
+    if (!outcome) {
+        outcome.reason = failureText(listPath, u"gespeichert"_s, outcome.reason);
+        return outcome;
     }
     // No save of this list is under way now: a temporary file of it is a leftover.
     listfile::removeStaleTemporaries(listPath);
-    return true;
+    return outcome;
 }
 
-bool TopTenList::load(const QString& listPath)
+TopTenList::Contents TopTenList::load(const QString& listPath) const
 {
-    entriesText_.clear();
-    if (!ensureFile(listPath))
-        return false;
-    return justCreated_ || readFile(listPath);
+    const Done made = ensureFile(listPath);
+    if (!made.ok())
+        return {made.failure};
+    if (made.created)
+        return {{}, {}, true};
+    return readFile(listPath);
 }
 
-TopTenList::Entry TopTenList::enterResult(const QString& listPath, const TopTenEntry& fresh)
+TopTenList::EntryOutcome TopTenList::enterResult(const QString& listPath,
+                                                 const TopTenEntry& fresh) const
 {
     // Locked from reading to writing, so that a result another game saves meanwhile is not lost.
     ListLock lock(listPath);
-    if (!lockList(lock, listPath))
-        return Entry::Failed;
+    if (const ListLock::Outcome locked = lockList(lock, listPath); !locked)
+        return {locked.attempt == ListLock::Attempt::Busy ? Entry::Busy : Entry::Failed,
+                0,
+                {},
+                locked.reason};
     // A list that cannot be read is never written: that would replace it by the new entry alone.
-    if (!load(listPath))
-        return Entry::Failed;
-    if (!isStorableName(fresh.name)) {
-        errorText_ =
-            u"Der Name „%1“ lässt sich nicht in der TOP TEN-Liste speichern."_s.arg(fresh.name);
-        return Entry::Failed;
-    }
-    const QList<TopTenLine> lines = isEmpty() ? QList<TopTenLine>() : topTenLines(entriesText_);
+    const Contents list = load(listPath);
+    if (!list.ok())
+        return {Entry::Failed, 0, {}, list.failure};
+    if (!isStorableName(fresh.name))
+        return {
+            Entry::Failed,
+            0,
+            {},
+            u"Der Name „%1“ lässt sich nicht in der TOP TEN-Liste speichern."_s.arg(fresh.name)};
+    const QList<TopTenLine> lines =
+        list.empty ? QList<TopTenLine>() : topTenLines(list.entriesText);
     if (!reachesTopTen(lines, fresh.key()))
-        return Entry::TooWeak;
-    if (lines.size() >= topTenPlaces)
-        dropWorstEntry();
-    entriesText_ = cutToCompleteEntries(entriesText_) + fresh.text();
-
-    newPlace_ = static_cast<int>(findNewLine(topTenLines(entriesText_), fresh)) + 1;
-    return writeFile(listPath) ? Entry::Entered : Entry::Failed;
+        return {Entry::TooWeak};
+    const QString kept =
+        lines.size() >= topTenPlaces ? dropWorstEntry(list.entriesText) : list.entriesText;
+    const QString entries = cutToCompleteEntries(kept) + fresh.text();
+    if (const Done written = writeFile(listPath, entries); !written.ok())
+        return {Entry::Failed, 0, {}, written.failure};
+    return {Entry::Entered, static_cast<int>(findNewLine(topTenLines(entries), fresh)) + 1,
+            entries};
 }
 
-bool TopTenList::clear(const QString& listPath)
+TopTenList::Done TopTenList::clear(const QString& listPath) const
 {
     ListLock lock(listPath);
-    if (!lockList(lock, listPath))
-        return false;
-    const QString previous = entriesText_;
-    entriesText_ = emptyMarker;
-    if (!writeFile(listPath)) {
-        entriesText_ = previous;
-        return false;
-    }
-    return true;
-}
-
-void TopTenList::dropWorstEntry()
-{
-    entriesText_ = ::dropWorstEntry(entriesText_);
+    if (const ListLock::Outcome locked = lockList(lock, listPath); !locked)
+        return {locked.reason};
+    return writeFile(listPath, emptyMarker);
 }

@@ -3,80 +3,73 @@
 
 #pragma once
 
+#include "highscore/ListLock.h"
 #include "highscore/Ranking.h"
 
 #include <QString>
 #include <chrono>
 
-class ListLock;
-
-// True when a single player's name can be stored in a TOP TEN file: it holds no "/" (the field
-// separator), no control character (a line end would break the one-line file), no surrogate (half
-// of a character cut off, or a character beyond the basic plane) and only characters that
-// Windows-1252 can store.
-bool isStorableName(const QString& name);
-
 // The TOP TEN file of one level: a single line, CR LF, one byte per character in Windows-1252,
 // holding either the empty marker "LEER" or entries of four "/"-ended fields (moves, time, date,
-// name). This object keeps the text of the list being worked on and the outcome of the latest
-// file operation; every operation opens, works and closes the file within the call.
+// name). Every operation opens, works and closes the file within the call and returns what
+// happened; nothing of one operation is kept for the next. A failure's reason is German text for
+// a message box, naming the file and what could not be done with it.
 class TopTenList {
 public:
-    // The list's entries as they stand, or are to stand, in the file.
-    const QString& entriesText() const { return entriesText_; }
-    void setEntriesText(const QString& text) { entriesText_ = text; }
-    // The latest ensureFile created the file.
-    bool justCreated() const { return justCreated_; }
-    // The latest readFile found the empty marker.
-    bool markedEmpty() const { return markedEmpty_; }
-    // Why the latest operation failed, in German, for a message box.
-    const QString& errorText() const { return errorText_; }
+    static constexpr qint64 maxReadBytes = 64 * 1024;
 
-    // Empties the entries, ensures the file and reads it unless it was just created. False when
-    // the file system failed.
-    bool load(const QString& listPath);
-    // True after load when the list has no entries to show: the file was just created or holds
-    // the empty marker.
-    bool isEmpty() const { return justCreated_ || markedEmpty_; }
+    // A list as read.
+    struct Contents {
+        QString failure{};     // why it could not be read; empty when it was
+        QString entriesText{}; // the entries as they stand in the file
+        // No entries to show: the file was just created, holds the empty marker, or holds nothing
+        // at all (an older version killed while creating it).
+        bool empty = false;
+        bool ok() const { return failure.isEmpty(); }
+    };
+    // A write, delete-all or the making of a missing file.
+    struct Done {
+        QString failure{};    // why it failed; empty when it was done
+        bool created = false; // ensureFile made the file
+        bool ok() const { return failure.isEmpty(); }
+    };
 
-    enum class Entry { Entered, TooWeak, Failed };
+    enum class Entry { Entered, TooWeak, Failed, Busy };
+    // What became of a finished game's result. TooWeak, Failed and Busy leave the list as it was.
+    struct EntryOutcome {
+        Entry kind = Entry::Failed;
+        int place = 0;         // Entered: the place of the result, 1 to 10
+        QString entriesText{}; // Entered: the list as saved
+        // Failed: why. Busy: another copy of the game held the list for longer than the lock
+        // timeout, which is worth another try.
+        QString failure{};
+    };
+
+    // The list as the menu shows it: made with the empty marker if missing, else read.
+    Contents load(const QString& listPath) const;
     // Result entry of a finished single-player game: loads the list, measures the result against
-    // place 10, drops the worst entry of a full list, appends the result and saves the file. On
-    // Entered, newPlace() tells where it stands. TooWeak and Failed leave the list as it was.
-    Entry enterResult(const QString& listPath, const TopTenEntry& fresh);
-    // The place, 1 to 10, of the result that the latest enterResult entered.
-    int newPlace() const { return newPlace_; }
-    // Delete-all: writes the empty marker. On failure the entries are kept.
-    bool clear(const QString& listPath);
+    // place 10, drops the worst entry of a full list, appends the result and saves the file.
+    EntryOutcome enterResult(const QString& listPath, const TopTenEntry& fresh) const;
+    // Delete-all: writes the empty marker.
+    Done clear(const QString& listPath) const;
 
     // enterResult and clear hold the list's lock (see ListLock) from start to end, so that
     // copies of the game that save to one list at once take turns. They wait this long for
-    // another copy to finish and then fail with a message.
+    // another copy to finish: enterResult then reports Busy, clear fails with a message. Either
+    // makes the list's folder again first if it was removed while the game ran.
     void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
-    // Leaves out the entry with the greatest ranking key (the first of several).
-    void dropWorstEntry();
-
-    // Each returns false when the file system failed; errorText() then says why. A write replaces
-    // the file atomically: a failed write leaves the previous file whole. A file larger than
-    // maxReadBytes, far more than any list the program writes, is not read: it is reported and
-    // left alone. So is anything but a regular file in a list's place (see ListFile.h). These
-    // take no lock of their own.
-    bool ensureFile(const QString& listPath);
-    bool readFile(const QString& listPath);
-    bool writeFile(const QString& listPath);
-
-    static constexpr qint64 maxReadBytes = 64 * 1024;
+    // The steps, which take no lock of their own. A write replaces the file atomically: a failed
+    // write leaves the previous file whole. A file larger than maxReadBytes, far more than any
+    // list the program writes, is not read: it is reported and left alone. So is anything but a
+    // regular file in a list's place (see ListFile.h).
+    Done ensureFile(const QString& listPath) const;
+    Contents readFile(const QString& listPath) const;
+    Done writeFile(const QString& listPath, const QString& entriesText) const;
 
 private:
-    // Takes the list's lock and clears away what a killed save left; false with errorText when
-    // the lock cannot be had.
-    bool lockList(ListLock& lock, const QString& listPath);
+    // Makes a missing folder again, takes the list's lock and clears away what a killed save left.
+    ListLock::Outcome lockList(ListLock& lock, const QString& listPath) const;
 
-    QString entriesText_;
-    bool justCreated_ = false;
-    bool markedEmpty_ = false;
-    QString errorText_;
-    int newPlace_ = 0;
     std::chrono::milliseconds lockTimeout_{1500};
 };

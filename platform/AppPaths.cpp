@@ -5,16 +5,15 @@
 
 #include "platform/FileNames.h"
 #include "platform/InstallLayout.h"
+#include "platform/PrivateFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-#include <cerrno>
 #include <cstring>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -60,23 +59,7 @@ QString AppPaths::userDataFolder(const QByteArray& xdgDataHome, const QByteArray
 
 int AppPaths::makePrivateFolder(const QString& folder)
 {
-    const QByteArray path = filenames::toNative(clean(folder));
-    struct stat status {};
-    if (::stat(path.constData(), &status) == 0)
-        return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
-    // Every folder on the way, from the top: one that is there is passed, a missing one is made.
-    for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
-        const QByteArray part = end < 0 ? path : path.left(end);
-        if (::mkdir(part.constData(), 0700) == 0)
-            ::chmod(part.constData(), 0700); // the umask may have taken the owner's bits too
-        else if (errno != EEXIST)
-            return errno;
-        if (end < 0)
-            break;
-    }
-    if (::stat(path.constData(), &status) != 0)
-        return errno;
-    return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+    return filenames::makePrivateFolder(folder);
 }
 
 AppPaths AppPaths::forApplication()

@@ -8,11 +8,11 @@
 class QWidget;
 
 // A modal message box: text, title, one icon, one set of buttons; returns the button pressed.
-// Closing an OK/Cancel box counts as Cancel. The German button captions come from Qt's
-// translations, loaded by the application.
+// Closing an OK/Cancel or a Retry/Cancel box counts as Cancel. The German button captions come from
+// Qt's translations, loaded by the application.
 enum class MsgIcon { Exclamation, Question, Information };
-enum class MsgButtons { Ok, OkCancel, YesNo };
-enum class MsgResult { Ok, Cancel, Yes, No };
+enum class MsgButtons { Ok, OkCancel, YesNo, RetryCancel };
+enum class MsgResult { Ok, Cancel, Yes, No, Retry };
 
 class MessageBoxService {
 public:

@@ -65,6 +65,10 @@ public:
             defaultButton = buttons_->addButton(QDialogButtonBox::Yes);
             buttons_->addButton(QDialogButtonBox::No);
             break;
+        case MsgButtons::RetryCancel:
+            defaultButton = buttons_->addButton(QDialogButtonBox::Retry);
+            buttons_->addButton(QDialogButtonBox::Cancel);
+            break;
         }
         defaultButton->setDefault(true);
         defaultButton->setFocus();
@@ -154,6 +158,7 @@ MsgResult QtMessageBoxService::show(QWidget* parent, const QString& text, const 
     case QDialogButtonBox::Cancel: return MsgResult::Cancel;
     case QDialogButtonBox::Yes: return MsgResult::Yes;
     case QDialogButtonBox::No: return MsgResult::No;
+    case QDialogButtonBox::Retry: return MsgResult::Retry;
     default: break;
     }
     // Escape, or the box was closed: the answer that leaves things as they are.

@@ -45,8 +45,8 @@ struct GameWindows {
         if (name == u"setup")
             return std::make_unique<SetupDialog>(platform, pictures, &main);
         if (name == u"topten")
-            return std::make_unique<TopTenWindow>(platform, pictures, hsc,
-                                                  dir.filePath(u"HSCLeicht.HSC"_s), &main);
+            return std::make_unique<TopTenWindow>(
+                platform, pictures, hsc, dir.filePath(u"HSCLeicht.HSC"_s), QString(), &main);
         if (name == u"result")
             return std::make_unique<ResultWindow>(twoPlayers, Tally{}, pictures, &main);
         if (name == u"about")

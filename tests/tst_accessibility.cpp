@@ -471,7 +471,8 @@ void TestAccessibility::wholeGamesByKeysAlone()
             names << a11y(w)->text(QAccessible::Name);
             QTest::qWait(20);
             for (const Told& t : told)
-                if (t.type == QAccessible::Focus && t.object == static_cast<QObject*>(topTen->list))
+                if (t.type == QAccessible::Focus
+                    && t.object == topTen->findChild<QObject*>(u"list"_s))
                     lineTold = t.child;
         }
         // The TOP TEN list closes with Escape, the two-player result with Return.

@@ -5,8 +5,11 @@
 // fixture folder of input files and the bytes expected afterwards, and file-system failures.
 #include "TestFiles.h"
 
+#include "game/Level.h"
+#include "game/PlayerName.h"
 #include "highscore/ListFile.h"
 #include "highscore/ListLock.h"
+#include "highscore/ListNames.h"
 #include "highscore/Ranking.h"
 #include "highscore/TopTenList.h"
 #include "platform/FileNames.h"
@@ -14,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -192,6 +196,7 @@ private Q_SLOTS:
     void writeFailingHalfWayKeepsTheOldFile();
     void enterResultFailingToWriteKeepsTheOldFile();
     void hugeFileIsRefusedAndKept();
+    void fileNamesOfTheLevels();
     void storableNames_data();
     void storableNames();
     void specialFilesAreRefusedAndKept_data();
@@ -210,6 +215,12 @@ private Q_SLOTS:
     void lockFileInPlaceOfSomethingElse_data();
     void lockFileInPlaceOfSomethingElse();
     void concurrentGamesLoseNoResult();
+    void removedFolderIsMadeAgain_data();
+    void removedFolderIsMadeAgain();
+    void leftoversOfAnotherUser_data();
+    void leftoversOfAnotherUser();
+    void firstSaveKilledAtEachStep_data();
+    void firstSaveKilledAtEachStep();
 
 private:
     // Lists in the folder "spiel" of the temporary folder, so that a link can point beside it.
@@ -239,13 +250,15 @@ void TestHscFile::init()
 
 void TestHscFile::ensureCreatesTheEmptyMarkerOnce()
 {
-    QVERIFY(hsc.ensureFile(path));
-    QVERIFY(hsc.justCreated());
+    const TopTenList::Done made = hsc.ensureFile(path);
+    QVERIFY(made.ok());
+    QVERIFY(made.created);
     QCOMPARE(readBytes(path), QByteArray::fromHex("4C4545520D0A"));
 
     writeBytes(path, "045/02:13:7/05.03.07/Spieler/\r\n");
-    QVERIFY(hsc.ensureFile(path));
-    QVERIFY(!hsc.justCreated());
+    const TopTenList::Done again = hsc.ensureFile(path);
+    QVERIFY(again.ok());
+    QVERIFY(!again.created);
     QCOMPARE(readBytes(path), QByteArray("045/02:13:7/05.03.07/Spieler/\r\n"));
 }
 
@@ -262,7 +275,8 @@ void TestHscFile::read_data()
                                << u"045/02:13:7/05.03.07/Spieler/\r\n"_s << false;
     QTest::newRow("umlaut, one byte") << QByteArray("045/02:13:7/05.03.07/J\xfcrgen/\r\n")
                                       << u"045/02:13:7/05.03.07/Jürgen/\r\n"_s << false;
-    QTest::newRow("empty file") << QByteArray() << QString() << false;
+    // What an older version left when it was killed while creating a list.
+    QTest::newRow("empty file") << QByteArray() << QString() << true;
 }
 
 void TestHscFile::read()
@@ -270,14 +284,16 @@ void TestHscFile::read()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QFETCH(bool, listEmpty);
-    // The mark is set anew by every read, whatever the read before it found.
+    // Each read tells what it found, whatever the read before it found.
     writeBytes(path, listEmpty ? QByteArray("045/02:13:7/05.03.07/Spieler/\r\n") : "LEER\r\n");
-    QVERIFY(hsc.readFile(path));
-    QCOMPARE(hsc.markedEmpty(), !listEmpty);
+    const TopTenList::Contents before = hsc.readFile(path);
+    QVERIFY(before.ok());
+    QCOMPARE(before.empty, !listEmpty);
     writeBytes(path, bytes);
-    QVERIFY(hsc.readFile(path));
-    QCOMPARE(hsc.entriesText(), text);
-    QCOMPARE(hsc.markedEmpty(), listEmpty);
+    const TopTenList::Contents list = hsc.readFile(path);
+    QVERIFY(list.ok());
+    QCOMPARE(list.entriesText, text);
+    QCOMPARE(list.empty, listEmpty);
 }
 
 void TestHscFile::everyByteSurvivesReadAndWrite()
@@ -286,9 +302,10 @@ void TestHscFile::everyByteSurvivesReadAndWrite()
     for (int b = 0; b < 256; ++b)
         all.append(static_cast<char>(b));
     writeBytes(path, all);
-    QVERIFY(hsc.readFile(path));
-    QCOMPARE(hsc.entriesText().size(), 256);
-    QVERIFY(hsc.writeFile(path));
+    const TopTenList::Contents list = hsc.readFile(path);
+    QVERIFY(list.ok());
+    QCOMPARE(list.entriesText.size(), 256);
+    QVERIFY(hsc.writeFile(path, list.entriesText).ok());
     QCOMPARE(readBytes(path), all + "\r\n");
 }
 
@@ -384,22 +401,25 @@ void TestHscFile::enterResult()
     }
 
     const TopTenEntry fresh = freshEntry(moves, time, date, name);
-    QCOMPARE(hsc.enterResult(path, fresh), outcome);
+    const TopTenList::EntryOutcome entry = hsc.enterResult(path, fresh);
+    QCOMPARE(entry.kind, outcome);
     const QByteArray after = expected.isEmpty() ? before : readBytes(fixtures + u'/' + expected);
     QCOMPARE(readBytes(path), after);
     if (outcome == TopTenList::Entry::Entered) {
-        QCOMPARE(QString::number(hsc.newPlace()), rank);
+        QCOMPARE(QString::number(entry.place), rank);
+        // The list as the window shows it.
+        QCOMPARE(entry.entriesText, QStringDecoder("windows-1252").decode(after.chopped(2)));
     } else if (outcome == TopTenList::Entry::Failed) {
-        QVERIFY(hsc.errorText().contains(fresh.name));
+        QVERIFY(entry.failure.contains(fresh.name));
     }
 }
 
 void TestHscFile::unstorableTextIsNotWritten()
 {
     writeBytes(path, "LEER\r\n");
-    hsc.setEntriesText(u"045/02:13:7/05.03.07/✓/"_s);
-    QVERIFY(!hsc.writeFile(path));
-    QVERIFY(!hsc.errorText().isEmpty());
+    const TopTenList::Done written = hsc.writeFile(path, u"045/02:13:7/05.03.07/✓/"_s);
+    QVERIFY(!written.ok());
+    QVERIFY(!written.failure.isEmpty());
     QCOMPARE(readBytes(path), QByteArray("LEER\r\n"));
 }
 
@@ -414,23 +434,28 @@ void TestHscFile::fileSystemFailures_data()
 void TestHscFile::fileSystemFailures()
 {
     QFETCH(QString, obstacle);
+    QString failure;
     if (obstacle == u"file") {
         writeBytes(dir->filePath(u"programm"_s), "not a folder");
         path = dir->filePath(u"programm/HSCLeicht.HSC"_s);
-        QVERIFY(!hsc.ensureFile(path));
-        QVERIFY(!hsc.justCreated());
+        const TopTenList::Done made = hsc.ensureFile(path);
+        QVERIFY(!made.ok());
+        QVERIFY(!made.created);
+        failure = made.failure;
     } else {
         QVERIFY(QDir(dir->path()).mkdir(u"HSCLeicht.HSC"_s));
-        QVERIFY(hsc.ensureFile(path)); // something is there: it is not touched
-        QVERIFY(!hsc.readFile(path));
+        QVERIFY(hsc.ensureFile(path).ok()); // something is there: it is not touched
+        const TopTenList::Contents list = hsc.readFile(path);
+        QVERIFY(!list.ok());
+        failure = list.failure;
     }
-    QVERIFY(hsc.errorText().contains(QDir::toNativeSeparators(path)));
-    QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei"_s));
+    QVERIFY(failure.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(failure.startsWith(u"Die TOP TEN-Datei"_s));
 
-    hsc.setEntriesText(u"045/02:13:7/05.03.07/Spieler/"_s);
-    QVERIFY(!hsc.writeFile(path));
-    QVERIFY(hsc.errorText().contains(u"gespeichert"_s));
-    QCOMPARE(hsc.enterResult(path, freshEntry(45, u"02:13:7"_s, {}, u"A"_s)),
+    const TopTenList::Done written = hsc.writeFile(path, u"045/02:13:7/05.03.07/Spieler/"_s);
+    QVERIFY(!written.ok());
+    QVERIFY(written.failure.contains(u"gespeichert"_s));
+    QCOMPARE(hsc.enterResult(path, freshEntry(45, u"02:13:7"_s, {}, u"A"_s)).kind,
              TopTenList::Entry::Failed);
     QCOMPARE(QFileInfo(path).isDir(), obstacle == u"folder");
 }
@@ -439,14 +464,13 @@ void TestHscFile::writeFailingHalfWayKeepsTheOldFile()
 {
     const QByteArray old = "045/02:13:7/05.03.07/Spieler/\r\n";
     writeBytes(path, old);
-    hsc.setEntriesText(QString::fromLatin1(old.trimmed()).repeated(5));
-    bool written = true;
+    TopTenList::Done written;
     {
         const FileSizeLimit limit(40);
-        written = hsc.writeFile(path);
+        written = hsc.writeFile(path, QString::fromLatin1(old.trimmed()).repeated(5));
     }
-    QVERIFY(!written);
-    QVERIFY(hsc.errorText().contains(u"gespeichert"_s));
+    QVERIFY(!written.ok());
+    QVERIFY(written.failure.contains(u"gespeichert"_s));
     QCOMPARE(readBytes(path), old);
     // Nothing half-written is left beside it either.
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
@@ -462,7 +486,8 @@ void TestHscFile::enterResultFailingToWriteKeepsTheOldFile()
     {
         const FileSizeLimit limit(static_cast<rlim_t>(old.size() / 2));
         outcome =
-            hsc.enterResult(path, freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Spieler"_s));
+            hsc.enterResult(path, freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Spieler"_s))
+                .kind;
     }
     QCOMPARE(outcome, TopTenList::Entry::Failed);
     QCOMPARE(readBytes(path), old);
@@ -474,13 +499,22 @@ void TestHscFile::hugeFileIsRefusedAndKept()
     while (entries.size() < 1024 * 1024)
         entries += "045/02:13:7/05.03.07/Spieler/";
     writeBytes(path, entries);
-    QVERIFY(!hsc.readFile(path));
-    QVERIFY(hsc.errorText().contains(u"zu groß"_s));
+    const TopTenList::Contents list = hsc.readFile(path);
+    QVERIFY(!list.ok());
+    QVERIFY(list.failure.contains(u"zu groß"_s));
 
     // A better result must not replace the file by a part of it.
     const TopTenEntry fresh = freshEntry(3, u"00:10:0"_s, QDate(2007, 3, 5), u"Spieler"_s);
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
+    QCOMPARE(hsc.enterResult(path, fresh).kind, TopTenList::Entry::Failed);
     QCOMPARE(readBytes(path), entries);
+}
+
+void TestHscFile::fileNamesOfTheLevels()
+{
+    QCOMPARE(topTenPath(Level::easy(), u"/daten"_s), u"/daten/HSCLeicht.HSC"_s);
+    QCOMPARE(topTenPath(Level::medium(), u"/daten"_s), u"/daten/HSCBeides.HSC"_s);
+    QCOMPARE(topTenPath(Level::hard(), u"/daten"_s), u"/daten/HSCSchwer.HSC"_s);
+    QCOMPARE(topTenPath(Level::hard(), QString()), u"HSCSchwer.HSC"_s); // never in "/"
 }
 
 void TestHscFile::storableNames_data()
@@ -540,24 +574,27 @@ void TestHscFile::specialFilesAreRefusedAndKept()
     const QString before = identityOf(path);
     const QStringList tree = treeOf(dir->path());
 
-    const auto refused = [&](const QString& action) {
+    const auto refused = [&](const QString& failure, const QString& action) {
         const bool right =
-            hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path))
-            && hsc.errorText().contains(action) && hsc.errorText().contains(named);
+            failure.startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path))
+            && failure.contains(action) && failure.contains(named);
         if (!right)
-            qWarning("%s", qPrintable(hsc.errorText()));
+            qWarning("%s", qPrintable(failure));
         return right;
     };
-    QVERIFY(!hsc.load(path));
-    QVERIFY(refused(u"gelesen"_s));
+    const TopTenList::Contents list = hsc.load(path);
+    QVERIFY(!list.ok());
+    QVERIFY(refused(list.failure, u"gelesen"_s));
     const TopTenEntry fresh = freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s);
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
-    QVERIFY(refused(u"gelesen"_s));
-    QVERIFY(!hsc.clear(path));
-    QVERIFY(refused(u"gespeichert"_s));
-    hsc.setEntriesText(fresh.text());
-    QVERIFY(!hsc.writeFile(path));
-    QVERIFY(refused(u"gespeichert"_s));
+    const TopTenList::EntryOutcome entry = hsc.enterResult(path, fresh);
+    QCOMPARE(entry.kind, TopTenList::Entry::Failed);
+    QVERIFY(refused(entry.failure, u"gelesen"_s));
+    const TopTenList::Done cleared = hsc.clear(path);
+    QVERIFY(!cleared.ok());
+    QVERIFY(refused(cleared.failure, u"gespeichert"_s));
+    const TopTenList::Done written = hsc.writeFile(path, fresh.text());
+    QVERIFY(!written.ok());
+    QVERIFY(refused(written.failure, u"gespeichert"_s));
 
     QCOMPARE(identityOf(path), before);
     QCOMPARE(treeOf(dir->path()), tree);
@@ -570,9 +607,10 @@ void TestHscFile::claimedSizeIsNotTrusted()
     const QString kernelFile = u"/proc/kallsyms"_s;
     if (QFileInfo(kernelFile).size() != 0 || readBytes(kernelFile).size() <= hsc.maxReadBytes)
         QSKIP("no kernel file of size 0 that holds more than a list here");
-    QVERIFY(!hsc.readFile(kernelFile));
-    QVERIFY(hsc.errorText().contains(u"zu groß"_s));
-    QVERIFY(hsc.entriesText().isEmpty());
+    const TopTenList::Contents list = hsc.readFile(kernelFile);
+    QVERIFY(!list.ok());
+    QVERIFY(list.failure.contains(u"zu groß"_s));
+    QVERIFY(list.entriesText.isEmpty());
 }
 
 void TestHscFile::permissionsOfAnOrdinaryUser_data()
@@ -601,7 +639,12 @@ void TestHscFile::permissionsOfAnOrdinaryUser_data()
     QTest::newRow("read-only list, result") << 0777 << 0444 << u"result"_s << writeProtected;
     QTest::newRow("read-only list, delete-all")
         << 0777 << 0444 << u"delete-all"_s << writeProtected;
-    QTest::newRow("another user's list, result") << 0777 << 0644 << u"result"_s << writeProtected;
+    QTest::newRow("another user's list, result")
+        << 0777 << 0644 << u"result"_s
+        << u"gespeichert werden.\nSie gehört dem Benutzer „%OWNER“, nicht dem Benutzer „%PLAYER“, "
+           u"der gerade spielt; wohl lief das Spiel einmal mit den Rechten von „%OWNER“ (etwa mit "
+           u"sudo).\nNichts daran wird verändert. Abhilfe: die Datei dem eigenen Benutzer "
+           u"übergeben, etwa mit\nsudo chown %PLAYER \"%PATH\""_s;
 }
 
 // Each message names the permission that is missing, and nothing changes.
@@ -623,17 +666,22 @@ void TestHscFile::permissionsOfAnOrdinaryUser()
         if (::access(native(dir->path()).constData(), X_OK) != 0)
             return u"(temporary folder closed to this user)"_s;
         const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
-        const bool done = operation == u"menu" ? hsc.load(path)
-                          : operation == u"result"
-                              ? hsc.enterResult(path, fresh) != TopTenList::Entry::Failed
-                              : hsc.clear(path);
-        return done ? u"(no failure)"_s : hsc.errorText();
+        const QString failure = operation == u"menu"     ? hsc.load(path).failure
+                                : operation == u"result" ? hsc.enterResult(path, fresh).failure
+                                                         : hsc.clear(path).failure;
+        return failure.isEmpty() ? u"(no failure)"_s : failure;
     });
     ::chmod(native(folder).constData(), 0755);
     if (text == u"(temporary folder closed to this user)")
         QSKIP("the temporary folder cannot be reached by an ordinary user");
+    const passwd* owner = ::getpwuid(::geteuid());
+    const passwd* player = ::getpwnam("nobody");
+    QString expected = message.arg(QDir::toNativeSeparators(folder));
+    expected.replace(u"%OWNER"_s, QString::fromLocal8Bit(owner ? owner->pw_name : "?"))
+        .replace(u"%PLAYER"_s, QString::fromLocal8Bit(player ? player->pw_name : "?"))
+        .replace(u"%PATH"_s, QDir::toNativeSeparators(path));
     QCOMPARE(text, u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path) + u"\nkonnte nicht "_s
-                       + message.arg(QDir::toNativeSeparators(folder)));
+                       + expected);
     if (listMode >= 0)
         QCOMPARE(modeOf(path), listMode);
     ::chmod(native(path).constData(), 0644);
@@ -665,27 +713,23 @@ void TestHscFile::readOnlyListIsRefusedAndKept()
     QCOMPARE(::chmod(native(path).constData(), mode_t(mode)), 0);
     const QString before = identityOf(path);
     const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
+    // The reason it failed; empty when it went through.
     const auto operate = [&] {
         if (operation == u"result")
-            return hsc.enterResult(path, fresh) == TopTenList::Entry::Entered;
-        hsc.setEntriesText(u"shown"_s);
-        return hsc.clear(path);
+            return hsc.enterResult(path, fresh).failure;
+        return hsc.clear(path).failure;
     };
 
-    QVERIFY(!operate());
-    if (operation == u"delete-all")
-        QCOMPARE(hsc.entriesText(), u"shown"_s); // the window keeps showing the entries
-    QCOMPARE(hsc.errorText(),
-             u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
-                 + u"\nkonnte nicht gespeichert werden.\nSie ist schreibgeschützt.\n"
-                   u"Nichts daran wird verändert."_s);
+    QCOMPARE(operate(), u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
+                            + u"\nkonnte nicht gespeichert werden.\nSie ist schreibgeschützt.\n"
+                              u"Nichts daran wird verändert."_s);
     QCOMPARE(readBytes(path), old);
     QCOMPARE(identityOf(path), before);
     QCOMPARE(modeOf(path), mode);
     QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
 
     QCOMPARE(::chmod(native(path).constData(), 0644), 0);
-    QVERIFY(operate());
+    QCOMPARE(operate(), QString());
     QVERIFY(readBytes(path) != old);
 }
 
@@ -698,7 +742,7 @@ void TestHscFile::folderNameThatIsNotUtf8IsUsedAsItIs()
     QCOMPARE(::mkdir(folder.constData(), 0700), 0);
     path = filenames::fromNative(folder) + u"/HSCLeicht.HSC"_s;
     const TopTenEntry fresh = freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s);
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
+    QCOMPARE(hsc.enterResult(path, fresh).kind, TopTenList::Entry::Entered);
 
     QFile list;
     const int fd = ::open((folder + "/HSCLeicht.HSC").constData(), O_RDONLY | O_CLOEXEC);
@@ -715,8 +759,9 @@ void TestHscFile::folderNameThatIsNotUtf8IsUsedAsItIs()
     QCOMPARE(names, (QStringList{u"Spielstände"_s, u"HSCLeicht.HSC"_s}));
 
     QCOMPARE(::chmod((folder + "/HSCLeicht.HSC").constData(), 0444), 0);
-    QVERIFY(!hsc.clear(path));
-    QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_s + dir->path()
+    const TopTenList::Done cleared = hsc.clear(path);
+    QVERIFY(!cleared.ok());
+    QVERIFY(cleared.failure.startsWith(u"Die TOP TEN-Datei\n"_s + dir->path()
                                        + u"/Spielst\uFFFDnde/HSCLeicht.HSC\n"_s));
 }
 
@@ -731,16 +776,13 @@ void TestHscFile::listWithoutAFolderIsRefused()
         u"Die TOP TEN-Datei\nHSCLeicht.HSC\nkonnte nicht %1 werden.\nFür sie ist kein Ordner "
         u"bekannt: Die Umgebungsvariable HOME ist nicht gesetzt, und die Benutzerdatenbank nennt "
         u"keinen persönlichen Ordner."_s;
-    QVERIFY(!hsc.load(bare));
-    QCOMPARE(hsc.errorText(), message.arg(u"gelesen"_s));
+    QCOMPARE(hsc.load(bare).failure, message.arg(u"gelesen"_s));
     const TopTenEntry fresh = freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s);
-    QCOMPARE(hsc.enterResult(bare, fresh), TopTenList::Entry::Failed);
-    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_s));
-    QVERIFY(!hsc.clear(bare));
-    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_s));
-    hsc.setEntriesText(fresh.text());
-    QVERIFY(!hsc.writeFile(bare));
-    QCOMPARE(hsc.errorText(), message.arg(u"gespeichert"_s));
+    const TopTenList::EntryOutcome entry = hsc.enterResult(bare, fresh);
+    QCOMPARE(entry.kind, TopTenList::Entry::Failed);
+    QCOMPARE(entry.failure, message.arg(u"gespeichert"_s));
+    QCOMPARE(hsc.clear(bare).failure, message.arg(u"gespeichert"_s));
+    QCOMPARE(hsc.writeFile(bare, fresh.text()).failure, message.arg(u"gespeichert"_s));
     QVERIFY(QDir::setCurrent(started));
     QCOMPARE(treeOf(dir->path()), QStringList());
 }
@@ -784,9 +826,9 @@ void TestHscFile::staleTemporariesAreRemoved()
 
         if (operation == u"result") {
             const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
-            QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
+            QCOMPARE(hsc.enterResult(path, fresh).kind, TopTenList::Entry::Entered);
         } else {
-            QVERIFY(hsc.clear(path));
+            QVERIFY(hsc.clear(path).ok());
         }
         QCOMPARE(treeOf(folder), kept);
         for (qsizetype i = 0; i < kept.size(); ++i)
@@ -810,8 +852,8 @@ void TestHscFile::ownFilesCarryTheMark()
     QVERIFY(watch >= 0);
     QVERIFY(::inotify_add_watch(watch, native(folder).constData(), IN_CREATE | IN_MOVED_TO) >= 0);
     const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
-    QVERIFY(hsc.clear(path));
+    QCOMPARE(hsc.enterResult(path, fresh).kind, TopTenList::Entry::Entered);
+    QVERIFY(hsc.clear(path).ok());
 
     QStringList made;
     alignas(inotify_event) char buffer[8192];
@@ -835,10 +877,12 @@ void TestHscFile::ownFilesCarryTheMark()
     QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
 
     writeBytes(folder + u'/' + temporaries.first(), "045/02:13:7/05.03.07/Halb");
-    QVERIFY(hsc.clear(path));
+    QVERIFY(hsc.clear(path).ok());
     QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
 }
 
+// A busy list is no failure of the file: result entry reports it apart, so that it can be tried
+// again (see the TOP TEN window's tests for the waiting).
 void TestHscFile::busyListFailsWithAMessage()
 {
     const QByteArray old = fixture(u"ten.in"_s);
@@ -848,18 +892,17 @@ void TestHscFile::busyListFailsWithAMessage()
     {
         ListLock otherGame(path);
         QVERIFY(otherGame.acquire(std::chrono::milliseconds(0)));
-        QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
-        QVERIFY(hsc.errorText().startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
-                                           + u"\nkonnte nicht gespeichert werden.\n"_s));
+        const TopTenList::EntryOutcome entry = hsc.enterResult(path, fresh);
+        QCOMPARE(entry.kind, TopTenList::Entry::Busy);
+        QVERIFY(entry.failure.startsWith(u"Die TOP TEN-Datei\n"_s + QDir::toNativeSeparators(path)
+                                         + u"\nkonnte nicht gespeichert werden.\n"_s));
         QVERIFY(
-            hsc.errorText().contains(u"Ein anderes laufendes Spiel ändert gerade diese Liste."_s));
-        hsc.setEntriesText(u"unchanged"_s);
-        QVERIFY(!hsc.clear(path));
-        QCOMPARE(hsc.entriesText(), u"unchanged"_s);
+            entry.failure.contains(u"Ein anderes laufendes Spiel ändert gerade diese Liste."_s));
+        QVERIFY(!hsc.clear(path).ok());
         QCOMPARE(readBytes(path), old);
     }
     // Once the other game is done, the result goes in, and the lock file goes with the lock.
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
+    QCOMPARE(hsc.enterResult(path, fresh).kind, TopTenList::Entry::Entered);
     QVERIFY(!QFileInfo::exists(lockOf(path)));
 }
 
@@ -888,7 +931,7 @@ void TestHscFile::lockOfAKilledGameIsTakenOver()
 
     hsc.setLockTimeout(std::chrono::milliseconds(50));
     const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Entered);
+    QCOMPARE(hsc.enterResult(path, fresh).kind, TopTenList::Entry::Entered);
     QVERIFY(!QFileInfo::exists(lockOf(path)));
 }
 
@@ -911,8 +954,9 @@ void TestHscFile::lockFileInPlaceOfSomethingElse()
     const QStringList tree = treeOf(dir->path());
 
     const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
-    QCOMPARE(hsc.enterResult(path, fresh), TopTenList::Entry::Failed);
-    QVERIFY(hsc.errorText().contains(
+    const TopTenList::EntryOutcome entry = hsc.enterResult(path, fresh);
+    QCOMPARE(entry.kind, TopTenList::Entry::Failed);
+    QVERIFY(entry.failure.contains(
         u"konnte nicht gespeichert werden.\nSperrdatei „.HSCLeicht.HSC.parilo-lock“: "
         u"An ihrer Stelle steht "_s
         + named));
@@ -942,7 +986,7 @@ void TestHscFile::concurrentGamesLoseNoResult()
                 names[game].append(name);
                 const TopTenEntry fresh =
                     freshEntry(20 + 2 * i + game, u"01:00:0"_s, QDate(2007, 3, 5), name);
-                outcomes[game].append(module.enterResult(path, fresh));
+                outcomes[game].append(module.enterResult(path, fresh).kind);
             }
         };
         std::thread first(play, 0);
@@ -961,6 +1005,164 @@ void TestHscFile::concurrentGamesLoseNoResult()
         all.sort();
         QCOMPARE(stored, all);
     }
+}
+
+void TestHscFile::removedFolderIsMadeAgain_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("result") << u"result"_s << fixture(u"worked-one.out"_s);
+    QTest::newRow("delete-all") << u"delete-all"_s << QByteArray("LEER\r\n");
+    QTest::newRow("menu") << u"menu"_s << QByteArray("LEER\r\n");
+}
+
+// A player or a cleaning tool removes the records folder while the game runs: the next operation
+// makes it again, private to the player as at start-up, whatever the umask.
+void TestHscFile::removedFolderIsMadeAgain()
+{
+    QFETCH(QString, operation);
+    QFETCH(QByteArray, expected);
+    const QString folder = useGameFolder();
+    QCOMPARE(hsc.enterResult(path, freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s)).kind,
+             TopTenList::Entry::Entered);
+    QVERIFY(QDir(folder).removeRecursively());
+
+    const mode_t umask = ::umask(0);
+    QString failure;
+    if (operation == u"result") {
+        const TopTenList::EntryOutcome entry =
+            hsc.enterResult(path, freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s));
+        failure = entry.kind == TopTenList::Entry::Entered ? QString() : u"not entered"_s;
+    } else if (operation == u"delete-all") {
+        failure = hsc.clear(path).failure;
+    } else {
+        const TopTenList::Contents list = hsc.load(path);
+        failure = !list.ok() || list.empty ? list.failure : u"not empty"_s;
+    }
+    ::umask(umask);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(modeOf(folder), 0700);
+    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
+    QCOMPARE(readBytes(path), expected);
+}
+
+void TestHscFile::leftoversOfAnotherUser_data()
+{
+    QTest::addColumn<int>("lockMode");
+    QTest::addColumn<bool>("held"); // by a running game of the other user
+    QTest::newRow("lock file that may be read") << 0644 << false;
+    QTest::newRow("lock file closed to the player") << 0600 << false;
+    QTest::newRow("lock held, may be read") << 0644 << true;
+    QTest::newRow("lock held, closed to the player") << 0600 << true;
+}
+
+// The game once run as root with the player's HOME (sudo) left a lock file and a temporary file of
+// root's in the player's folder. A lock that no game holds keeps nobody out; one that a running
+// game holds is respected, whoever runs it. The player here is the user nobody.
+void TestHscFile::leftoversOfAnotherUser()
+{
+    QFETCH(int, lockMode);
+    QFETCH(bool, held);
+    if (::geteuid() != 0)
+        QSKIP("needs root: the leftovers are made as another user than the player");
+    const passwd* player = ::getpwnam("nobody");
+    if (!player)
+        QSKIP("no user nobody to play");
+    const QString folder = useGameFolder();
+    const QByteArray old = fixture(u"nine.in"_s);
+    writeBytes(path, old);
+    const QString temporary = folder + u"/.HSCLeicht.HSC.parilo-temp-aB3xYz"_s;
+    writeBytes(temporary, "045/02:13:7/05.03.07/Halb");
+    writeBytes(lockOf(path), {});
+    QCOMPARE(::chmod(native(lockOf(path)).constData(), mode_t(lockMode)), 0);
+    for (const QString& players : {folder, path})
+        QCOMPARE(::chown(native(players).constData(), player->pw_uid, player->pw_gid), 0);
+    QCOMPARE(::chmod(native(folder).constData(), 0700), 0);
+    ::chmod(native(dir->path()).constData(), 0755);
+    std::unique_ptr<ListLock> rootsGame;
+    if (held) {
+        rootsGame = std::make_unique<ListLock>(path);
+        QVERIFY(rootsGame->acquire(std::chrono::milliseconds(0)));
+    }
+    const QStringList tree = treeOf(folder);
+
+    const QString outcome = asOrdinaryUser([&] {
+        const TopTenEntry fresh = freshEntry(30, u"01:00:0"_s, QDate(2007, 3, 5), u"Gast"_s);
+        hsc.setLockTimeout(std::chrono::milliseconds(0));
+        const TopTenList::EntryOutcome entry = hsc.enterResult(path, fresh);
+        switch (entry.kind) {
+        case TopTenList::Entry::Entered: return u"entered"_s;
+        case TopTenList::Entry::Busy: return u"busy"_s;
+        case TopTenList::Entry::TooWeak: return u"too weak"_s;
+        case TopTenList::Entry::Failed: break;
+        }
+        return entry.failure;
+    });
+    if (held) {
+        QCOMPARE(outcome, u"busy"_s);
+        QCOMPARE(treeOf(folder), tree);
+        QCOMPARE(readBytes(path), old);
+        return;
+    }
+    QCOMPARE(outcome, u"entered"_s);
+    QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
+    QVERIFY(readBytes(path).contains("/Gast/"));
+}
+
+void TestHscFile::firstSaveKilledAtEachStep_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("result") << u"result"_s;
+    QTest::newRow("menu") << u"menu"_s;
+}
+
+namespace {
+int stepsLeft = 0;
+}
+
+// The first save of a list, and the menu's first look at it, killed before each step that changes
+// the disk in turn: the player finds no list or a whole one, read as empty or with the result, and
+// the next save leaves nothing else behind.
+void TestHscFile::firstSaveKilledAtEachStep()
+{
+    QFETCH(QString, operation);
+    const QString folder = useGameFolder();
+    const QByteArray entered = fixture(u"worked-one.out"_s);
+    int kills = 0;
+    for (bool killed = true; killed; ++kills) {
+        QVERIFY(QDir(folder).removeRecursively() && QDir().mkdir(folder));
+        const pid_t game = ::fork();
+        if (game == 0) {
+            stepsLeft = kills + 1;
+            listfile::setFaultPoint([] {
+                if (--stepsLeft == 0)
+                    ::raise(SIGKILL);
+            });
+            TopTenList list;
+            if (operation == u"result")
+                list.enterResult(path,
+                                 freshEntry(45, u"02:13:7"_s, QDate(2007, 3, 5), u"Spieler"_s));
+            else
+                list.load(path);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(game, &status, 0), game);
+        killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        QVERIFY(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+
+        const QByteArray found = QFileInfo::exists(path) ? readBytes(path) : QByteArray("(none)");
+        QVERIFY2(found == "(none)" || found == "LEER\r\n" || found == entered, found.constData());
+        const TopTenList::Contents after = hsc.load(path);
+        QVERIFY(after.ok());
+        QVERIFY(after.empty || after.entriesText == QString::fromLatin1(entered));
+        QVERIFY(hsc.clear(path).ok());
+        QCOMPARE(treeOf(folder), QStringList{u"HSCLeicht.HSC"_s});
+        if (!killed && operation == u"result")
+            QCOMPARE(found, entered);
+    }
+    // Every step was reached: the lock, the temporary file of the empty list and of the result.
+    QVERIFY2(kills > (operation == u"result" ? 10 : 4), qPrintable(QString::number(kills)));
 }
 
 QTEST_GUILESS_MAIN(TestHscFile)

@@ -110,6 +110,13 @@ void TestMessageBox::answers_data()
     QTest::newRow("Yes/No: N") << yesNo << u"N"_s << MsgResult::No;
     QTest::newRow("Yes/No: J") << yesNo << u"J"_s << MsgResult::Yes;
     QTest::newRow("Yes/No: Nein") << yesNo << u"&Nein"_s << MsgResult::No;
+    const auto retryCancel = MsgButtons::RetryCancel;
+    QTest::newRow("Retry/Cancel: Return") << retryCancel << u"Return"_s << MsgResult::Retry;
+    QTest::newRow("Retry/Cancel: Escape") << retryCancel << u"Escape"_s << MsgResult::Cancel;
+    QTest::newRow("Retry/Cancel: closed") << retryCancel << u"close"_s << MsgResult::Cancel;
+    QTest::newRow("Retry/Cancel: Wiederholen")
+        << retryCancel << u"Wiederholen"_s << MsgResult::Retry;
+    QTest::newRow("Retry/Cancel: Abbrechen") << retryCancel << u"Abbrechen"_s << MsgResult::Cancel;
 }
 
 void TestMessageBox::answers()

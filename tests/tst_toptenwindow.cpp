@@ -8,14 +8,18 @@
 #include "ModalHelper.h"
 
 #include "game/Level.h"
+#include "highscore/ListLock.h"
+#include "highscore/ListNames.h"
 #include "highscore/Ranking.h"
 #include "pictures/PictureStore.h"
 #include "platform/SwitchableSound.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/Style.h"
+#include "ui/TopTenRecords.h"
 #include "ui/TopTenWindow.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -42,6 +46,20 @@ struct Seen {
     bool scrolling = false;
     QStringList soundsWhenOpen;
 };
+
+// The window's parts, found as a test finds any widget: by objectName.
+QListWidget* listOf(QWidget* window)
+{
+    return child<QListWidget>(window, u"list"_s);
+}
+
+QTimer* bannerTimerOf(QWidget* window)
+{
+    auto* timer = window->findChild<QTimer*>(u"bannerTimer"_s);
+    if (!timer)
+        qFatal("no bannerTimer");
+    return timer;
+}
 
 // One level's list in a temporary program folder, and a finished game's result.
 struct Fixture {
@@ -76,16 +94,16 @@ struct Fixture {
                 return;
             }
             seen.caption = window->windowTitle();
-            for (int row = 0; row < window->list->count(); ++row)
-                seen.lines.append(window->list->item(row)->text());
-            for (const QModelIndex& index : window->list->selectionModel()->selectedRows())
+            for (int row = 0; row < listOf(window)->count(); ++row)
+                seen.lines.append(listOf(window)->item(row)->text());
+            for (const QModelIndex& index : listOf(window)->selectionModel()->selectedRows())
                 seen.selectedRows.append(index.row());
-            seen.scrolling = window->bannerTimer->isActive();
+            seen.scrolling = bannerTimerOf(window)->isActive();
             seen.soundsWhenOpen = test.sound.played;
             if (act)
                 act(window);
             if (lists.window())
-                window->okButton->click();
+                child<QPushButton>(window, u"okButton"_s)->click();
         });
         run();
         cancelModalWatches();
@@ -125,12 +143,29 @@ struct Fixture {
     Platform platform = withCuesIn(test.platform(), dir.filePath(u"sounds"_s));
     SwitchableSound cues{test.sound};
     QWidget owner;
-    TopTenLists lists;
-    QString path = Level::easy().listPath(dir.path());
+    TopTenRecords lists;
+    QString path = topTenPath(Level::easy(), dir.path());
     bool freshResultWanted = false;
     int moves = 120;
     QString time = u"05:00:0"_s;
     QString playerName = u"Spieler"_s;
+};
+
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& paints)
+        : paints_(paints)
+    {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints_;
+        return false;
+    }
+
+private:
+    int& paints_;
 };
 
 QString checker(const Fixture& f)
@@ -158,6 +193,9 @@ private Q_SLOTS:
     void fileSystemFailures_data();
     void fileSystemFailures();
     void hugeFileFromTheMenu();
+    void busyListIsWaitedFor();
+    void busyListLetsThePlayerChoose_data();
+    void busyListLetsThePlayerChoose();
     void layout_data();
     void layout();
     void keyboard();
@@ -190,7 +228,7 @@ void TestTopTenWindow::menuShowsTheListStill()
 
 void TestTopTenWindow::sorryInsteadOfTheWindow_data()
 {
-    QTest::addColumn<QByteArray>("bytes"); // empty: no file
+    QTest::addColumn<QByteArray>("bytes"); // null: no file
     QTest::addColumn<bool>("fromMenu");
     QTest::addColumn<QString>("text");
     const QString noGame = u"Hier wurde noch kein Spiel eingetragen !"_s;
@@ -198,6 +236,8 @@ void TestTopTenWindow::sorryInsteadOfTheWindow_data()
     QTest::newRow("menu, LEER") << QByteArray("LEER\r\n") << true << noGame;
     QTest::newRow("menu, LEER plus entries")
         << QByteArray("LEER045/02:13:7/05.03.07/Spieler/\r\n") << true << noGame;
+    // What an older version left when it was killed while creating the list.
+    QTest::newRow("menu, empty file") << QByteArray("") << true << noGame;
     QTest::newRow("result, tie with place 10")
         << fixture(u"ten.in"_s) << false << u"Reicht leider nicht für die TOP TEN !"_s;
 }
@@ -208,7 +248,7 @@ void TestTopTenWindow::sorryInsteadOfTheWindow()
     QFETCH(bool, fromMenu);
     QFETCH(QString, text);
     Fixture f(pictures);
-    if (!bytes.isEmpty())
+    if (!bytes.isNull())
         writeBytes(f.path, bytes);
     f.moves = 60;
     f.time = u"03:00:0"_s; // the tenth line's result
@@ -222,7 +262,7 @@ void TestTopTenWindow::sorryInsteadOfTheWindow()
     QCOMPARE(call.buttons, MsgButtons::Ok);
     QVERIFY(!windowOpen);
     QVERIFY(f.test.sound.played.isEmpty());
-    QCOMPARE(readBytes(f.path), bytes.isEmpty() ? QByteArray("LEER\r\n") : bytes);
+    QCOMPARE(readBytes(f.path), bytes.isNull() ? QByteArray("LEER\r\n") : bytes);
 }
 
 void TestTopTenWindow::freshResult_data()
@@ -245,7 +285,7 @@ void TestTopTenWindow::freshResult()
                            u"Leicht (18 Bildpaare)   >>>>>  "_s;
     QStringList ticked;
     const Seen seen = f.process([&](TopTenWindow* window) {
-        QCOMPARE(window->bannerTimer->interval(), 250);
+        QCOMPARE(bannerTimerOf(window)->interval(), 250);
         for (int tick = 0; tick < 3; ++tick) {
             window->scrollBanner();
             ticked.append(window->windowTitle());
@@ -266,7 +306,7 @@ void TestTopTenWindow::freshResult()
     QCOMPARE(f.test.sound.played, sounds);
     QVERIFY(f.test.messages.calls.isEmpty());
     QCOMPARE(readBytes(f.path), fixture(u"nine.out"_s));
-    QCOMPARE(f.lists.list().newPlace(), 10);
+    QVERIFY(ticked.first().contains(u"zum 10. Platz"_s)); // the place the result took
 }
 
 void TestTopTenWindow::highlightOnlyOnAFreshLine_data()
@@ -291,12 +331,12 @@ void TestTopTenWindow::highlightOnlyOnAFreshLine()
     QImage plain;
     QList<QRect> rows;
     f.process([&](TopTenWindow* window) {
-        QListWidget* list = window->list;
+        QListWidget* list = listOf(window);
         makeActive(window);
         list->setFocus();
         focused = QTest::qWaitFor([&] { return list->hasFocus(); });
         shown = list->viewport()->grab().toImage();
-        window->okButton->setFocus();
+        child<QPushButton>(window, u"okButton"_s)->setFocus();
         list->clearSelection();
         plain = list->viewport()->grab().toImage();
         const qreal ratio = shown.devicePixelRatio();
@@ -334,10 +374,10 @@ void TestTopTenWindow::deleteAll()
     QByteArray fileAfter;
     bool stillScrolling = false;
     f.process([&](TopTenWindow* window) {
-        window->deleteAllButton->click();
-        linesAfter = window->list->count();
+        child<QPushButton>(window, u"deleteAllButton"_s)->click();
+        linesAfter = listOf(window)->count();
         fileAfter = readBytes(f.path);
-        stillScrolling = window->bannerTimer->isActive();
+        stillScrolling = bannerTimerOf(window)->isActive();
     });
 
     QCOMPARE(f.test.messages.calls.size(), 1);
@@ -371,9 +411,9 @@ void TestTopTenWindow::deleteAllFailingKeepsTheList()
     f.process([&](TopTenWindow* window) {
         // The file's place is taken by a folder while the window is open: the write must fail.
         QFile::remove(f.path);
-        QDir(f.dir.path()).mkdir(Level::easy().fileName);
-        window->deleteAllButton->click();
-        linesAfter = window->list->count();
+        QDir(f.dir.path()).mkdir(topTenFileName(Level::easy()));
+        child<QPushButton>(window, u"deleteAllButton"_s)->click();
+        linesAfter = listOf(window)->count();
     });
 
     QCOMPARE(f.test.messages.calls.size(), 2);
@@ -405,7 +445,7 @@ void TestTopTenWindow::fileSystemFailures()
         writeBytes(f.dir.filePath(u"programm"_s), "not a folder");
         f.path = f.dir.filePath(u"programm/HSCLeicht.HSC"_s);
     } else if (obstacle == u"folder") {
-        QVERIFY(QDir(f.dir.path()).mkdir(Level::easy().fileName));
+        QVERIFY(QDir(f.dir.path()).mkdir(topTenFileName(Level::easy())));
     } else {
         writeBytes(f.path, "LEER\r\n");
         QVERIFY(
@@ -446,6 +486,87 @@ void TestTopTenWindow::hugeFileFromTheMenu()
     QCOMPARE(readBytes(f.path), entries);
 }
 
+// Another game holds the list for longer than a save takes (a slow disk): the result waits for it
+// while the window goes on painting, and goes in once the list is free, without asking.
+void TestTopTenWindow::busyListIsWaitedFor()
+{
+    Fixture f(pictures);
+    writeBytes(f.path, fixture(u"nine.in"_s));
+    f.lists.setBusyPatience(std::chrono::minutes(1));
+    auto otherGame = std::make_unique<ListLock>(f.path);
+    QVERIFY(otherGame->acquire(std::chrono::milliseconds(0)));
+    f.owner.show();
+    int paints = 0;
+    PaintCounter counter(paints);
+    f.owner.installEventFilter(&counter);
+
+    // The other game lets go after longer than the one and a half seconds a save once waited at
+    // most; only a window whose events go on being processed meanwhile ever gets there.
+    QElapsedTimer held;
+    held.start();
+    QTimer otherGamesDisk;
+    connect(&otherGamesDisk, &QTimer::timeout, &otherGamesDisk, [&] {
+        f.owner.update();
+        if (held.elapsed() > 2000)
+            otherGame.reset();
+    });
+    otherGamesDisk.start(20);
+    f.freshResult();
+    const Seen seen = f.process();
+
+    QVERIFY(!otherGame);
+    QVERIFY(paints > 1);
+    QVERIFY(seen.opened);
+    QCOMPARE(seen.lines.size(), 10);
+    QCOMPARE(seen.selectedRows, QList<int>{9});
+    QVERIFY(f.test.messages.calls.isEmpty());
+    QCOMPARE(f.test.sound.played.first(), checker(f));
+    QVERIFY(readBytes(f.path).contains("/Spieler/"));
+}
+
+void TestTopTenWindow::busyListLetsThePlayerChoose_data()
+{
+    QTest::addColumn<MsgResult>("answer");
+    QTest::newRow("wait on") << MsgResult::Retry;
+    QTest::newRow("give the result up") << MsgResult::Cancel;
+}
+
+// The list stays busy beyond the patience: the player is asked, and the result is entered, or given
+// up only by that choice.
+void TestTopTenWindow::busyListLetsThePlayerChoose()
+{
+    QFETCH(MsgResult, answer);
+    Fixture f(pictures);
+    const QByteArray old = fixture(u"nine.in"_s);
+    writeBytes(f.path, old);
+    f.lists.setBusyPatience(std::chrono::milliseconds(0));
+    auto otherGame = std::make_unique<ListLock>(f.path);
+    QVERIFY(otherGame->acquire(std::chrono::milliseconds(0)));
+    f.test.messages.answers = {answer};
+    f.test.messages.onShow = [&](const ScriptedMessageBox::Call&) { otherGame.reset(); };
+    f.freshResult();
+    const Seen seen = answer == MsgResult::Retry ? f.process() : (f.run(), Seen());
+
+    QCOMPARE(f.test.messages.calls.size(), 1);
+    const ScriptedMessageBox::Call& call = f.test.messages.calls.first();
+    QCOMPARE(call.text, u"Ein anderes laufendes Spiel ändert gerade die TOP TEN-Liste „Leicht (18 "
+                        u"Bildpaare)“ und ist damit noch nicht fertig.\nMit „Wiederholen“ wartet "
+                        u"dieses Spiel weiter, um das Ergebnis einzutragen; mit „Abbrechen“ wird "
+                        u"das Ergebnis nicht eingetragen."_s);
+    QCOMPARE(call.title, u"TOP TEN"_s);
+    QCOMPARE(call.icon, MsgIcon::Question);
+    QCOMPARE(call.buttons, MsgButtons::RetryCancel);
+    if (answer == MsgResult::Retry) {
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.lines.size(), 10);
+        QVERIFY(readBytes(f.path).contains("/Spieler/"));
+    } else {
+        QVERIFY(!f.lists.window());
+        QVERIFY(f.test.sound.played.isEmpty());
+        QCOMPARE(readBytes(f.path), old);
+    }
+}
+
 void TestTopTenWindow::layout_data()
 {
     QTest::addColumn<QString>("name");
@@ -483,12 +604,12 @@ void TestTopTenWindow::layout()
     TestPlatform test;
     Platform platform = test.platform();
     TopTenList hsc;
-    TopTenWindow window(platform, pictures, hsc, QString());
+    TopTenWindow window(platform, pictures, hsc, QString(), QString());
     QCOMPARE(window.objectName(), u"topTenWindow"_s);
     QCOMPARE(window.windowTitle(), u"TOP TEN"_s);
     QCOMPARE(window.size(), QSize(503, 332));
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!window.bannerTimer->isActive());
+    QVERIFY(!bannerTimerOf(&window)->isActive());
 
     auto* widget = child<QWidget>(&window, name);
     QCOMPARE(widget->geometry(),
@@ -528,9 +649,10 @@ void TestTopTenWindow::keyboard()
         }
         // An access key presses its button (an animated click, released by a timer later).
         QTest::keyClick(window, Qt::Key_L, Qt::AltModifier);
-        altL = window->deleteAllButton->isDown() && !window->okButton->isDown();
+        altL = child<QPushButton>(window, u"deleteAllButton"_s)->isDown()
+               && !child<QPushButton>(window, u"okButton"_s)->isDown();
         QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
-        altO = window->okButton->isDown();
+        altO = child<QPushButton>(window, u"okButton"_s)->isDown();
     });
     QCOMPARE(focusOrder, (QStringList{u"list"_s, u"okButton"_s, u"deleteAllButton"_s}));
     QVERIFY(altL);
@@ -563,11 +685,11 @@ void TestTopTenWindow::textsFitAndScreenshot()
             if (metrics.horizontalAdvance(button->text().remove(u'&')) + 8 > button->width())
                 tooSmall.append(button->objectName());
         }
-        const QFontMetrics listMetrics(window->list->font());
-        for (int row = 0; row < window->list->count(); ++row)
-            if (listMetrics.horizontalAdvance(window->list->item(row)->text())
-                > window->list->viewport()->width())
-                tooSmall.append(window->list->item(row)->text());
+        const QFontMetrics listMetrics(listOf(window)->font());
+        for (int row = 0; row < listOf(window)->count(); ++row)
+            if (listMetrics.horizontalAdvance(listOf(window)->item(row)->text())
+                > listOf(window)->viewport()->width())
+                tooSmall.append(listOf(window)->item(row)->text());
 
         const QPixmap client = window->grab();
         shot = QImage(client.width(), client.height() + 24, QImage::Format_RGB32);

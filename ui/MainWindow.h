@@ -7,7 +7,7 @@
 #include "platform/SwitchableSound.h"
 #include "ui/SetupDialog.h"
 #include "ui/SoundSwitch.h"
-#include "ui/TopTenWindow.h"
+#include "ui/TopTenRecords.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -88,7 +88,7 @@ private:
     const PictureStore& pictures_;
     SwitchableSound cues_; // the cues behind the loudspeaker switch
     Game game_;
-    TopTenLists topTen_;
+    TopTenRecords topTen_;
     GameSetup setup_;         // of the latest start
     bool setupWanted_ = true; // the next start asks for a setup first
     QPointer<SetupDialog> setupDialog_;

@@ -3,14 +3,10 @@
 
 #include "ui/TopTenWindow.h"
 
-#include "game/Cue.h"
-#include "game/Level.h"
 #include "highscore/Ranking.h"
 #include "pictures/PictureStore.h"
-#include "platform/DateSource.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
-#include "platform/SoundPlayer.h"
 #include "ui/Style.h"
 
 #include <QAccessible>
@@ -23,7 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString sorryTitle = u"SORRY"_s;
 const QString failureTitle = u"FEHLER !"_s;
 const QColor windowColour{255, 255, 128};
 const QColor listBackground{224, 224, 224};
@@ -61,29 +56,31 @@ protected:
 
 } // namespace
 
-TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, TopTenList& topTen,
-                           const QString& listPath, QWidget* parent)
+TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures,
+                           const TopTenList& records, const QString& listPath,
+                           const QString& entriesText, QWidget* parent)
     : TiledDialog("topTenWindow", u"TOP TEN"_s, twipsRect(0, 0, 7545, 4980).size(), pictures,
                   parent, windowColour)
     , platform_(platform)
-    , topTen_(topTen)
+    , records_(records)
     , listPath_(listPath)
+    , entriesText_(entriesText)
 {
     setWindowIcon(pictures_.dialogIcon);
 
-    list = new QListWidget(this);
-    list->setObjectName(u"list"_s);
-    list->setAccessibleName(u"TOP TEN Liste"_s);
-    list->setGeometry(twipsRect(960, 480, 6135, 3660));
-    list->setFont(style::msSansSerif(13.5));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setUniformItemSizes(true);
-    list->setSortingEnabled(true);
-    list->setItemDelegate(new LineDelegate(list));
-    QPalette listPalette = list->palette();
+    list_ = new QListWidget(this);
+    list_->setObjectName(u"list"_s);
+    list_->setAccessibleName(u"TOP TEN Liste"_s);
+    list_->setGeometry(twipsRect(960, 480, 6135, 3660));
+    list_->setFont(style::msSansSerif(13.5));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
+    list_->setSortingEnabled(true);
+    list_->setItemDelegate(new LineDelegate(list_));
+    QPalette listPalette = list_->palette();
     listPalette.setColor(QPalette::Base, listBackground);
     listPalette.setColor(QPalette::Text, listText);
-    list->setPalette(listPalette);
+    list_->setPalette(listPalette);
 
     const QFont headingFont = style::msSansSerif(13.5);
     style::makeLabel(this, "movesHeading", u"Züge"_s, twipsRect(1080, 120, 855, 375), headingFont);
@@ -103,51 +100,56 @@ TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures, Top
     for (QLabel* label : findChildren<QLabel*>())
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    okButton = style::makeButton(this, "okButton", u"&OK"_s, twipsRect(960, 4320, 1455, 495),
-                                 style::verdana(9.75), style::buttonFace,
-                                 u"Alles klar, ich will hier weg !!!"_s);
-    deleteAllButton = style::makeButton(this, "deleteAllButton", u"&Löschen"_s,
-                                        twipsRect(5640, 4320, 1455, 495), style::verdana(9.75),
-                                        style::buttonFace, u"ALLE TopTen Einträge löschen"_s);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(deleteAllButton, &QPushButton::clicked, this, &TopTenWindow::deleteAll);
-    setTabOrder(list, okButton);
-    setTabOrder(okButton, deleteAllButton);
-    list->setFocus();
-    list->installEventFilter(this);
+    okButton_ = style::makeButton(this, "okButton", u"&OK"_s, twipsRect(960, 4320, 1455, 495),
+                                  style::verdana(9.75), style::buttonFace,
+                                  u"Alles klar, ich will hier weg !!!"_s);
+    deleteAllButton_ = style::makeButton(this, "deleteAllButton", u"&Löschen"_s,
+                                         twipsRect(5640, 4320, 1455, 495), style::verdana(9.75),
+                                         style::buttonFace, u"ALLE TopTen Einträge löschen"_s);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(deleteAllButton_, &QPushButton::clicked, this, &TopTenWindow::deleteAll);
+    setTabOrder(list_, okButton_);
+    setTabOrder(okButton_, deleteAllButton_);
+    list_->setFocus();
+    list_->installEventFilter(this);
 
-    bannerTimer = new QTimer(this);
-    bannerTimer->setObjectName(u"bannerTimer"_s);
-    bannerTimer->setInterval(250);
-    connect(bannerTimer, &QTimer::timeout, this, &TopTenWindow::scrollBanner);
+    bannerTimer_ = new QTimer(this);
+    bannerTimer_->setObjectName(u"bannerTimer"_s);
+    bannerTimer_->setInterval(250);
+    connect(bannerTimer_, &QTimer::timeout, this, &TopTenWindow::scrollBanner);
 }
 
 bool TopTenWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The list takes the focus with the fresh result's line already current; Qt tells a screen
     // reader of a line only when it becomes current, so the line is told once the list's focus is.
-    if (watched == list && event->type() == QEvent::FocusIn)
+    if (watched == list_ && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(this, &TopTenWindow::tellCurrentLine, Qt::QueuedConnection);
     return TiledDialog::eventFilter(watched, event);
 }
 
 void TopTenWindow::tellCurrentLine()
 {
-    if (!list->hasFocus() || list->currentRow() < 0)
+    if (!list_->hasFocus() || list_->currentRow() < 0)
         return;
-    QAccessibleEvent event(list, QAccessible::Focus);
-    event.setChild(list->currentRow());
+    QAccessibleEvent event(list_, QAccessible::Focus);
+    event.setChild(list_->currentRow());
     QAccessible::updateAccessibility(&event);
 }
 
 void TopTenWindow::fillList()
 {
-    list->clear();
-    for (const TopTenLine& line : topTenLines(topTen_.entriesText())) {
+    list_->clear();
+    for (const TopTenLine& line : topTenLines(entriesText_)) {
         auto* item = new TopTenItem(line.text);
         item->setSizeHint(QSize(0, listRowHeight));
-        list->addItem(item);
+        list_->addItem(item);
     }
+}
+
+void TopTenWindow::selectLine(int index)
+{
+    list_->setCurrentRow(index);
 }
 
 void TopTenWindow::reject()
@@ -162,12 +164,13 @@ void TopTenWindow::deleteAll()
         != MsgResult::Yes)
         return;
     // The list is emptied only once the file is: a failed write must not look like success.
-    if (!topTen_.clear(listPath_)) {
-        platform_.messages.show(this, topTen_.errorText() + u"\nDie Einträge bleiben erhalten."_s,
+    if (const TopTenList::Done cleared = records_.clear(listPath_); !cleared.ok()) {
+        platform_.messages.show(this, cleared.failure + u"\nDie Einträge bleiben erhalten."_s,
                                 failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
-    list->clear();
+    entriesText_.clear();
+    list_->clear();
 }
 
 void TopTenWindow::showBanner(const QString& banner)
@@ -179,84 +182,10 @@ void TopTenWindow::showBanner(const QString& banner)
     const qsizetype arrows = banner.lastIndexOf(u">>>>>"_s);
     setAccessibleName((arrows < 0 ? banner : banner.left(arrows)).trimmed());
     setWindowTitle(banner.left(bannerFirstCaptionLength));
-    bannerTimer->start();
+    bannerTimer_->start();
 }
 
 void TopTenWindow::scrollBanner()
 {
     setWindowTitle(bannerCaption(banner_, bannerPos_));
-}
-
-TopTenLists::TopTenLists(Platform& platform, SoundPlayer& cues, const PictureStore& pictures,
-                         QWidget* owner)
-    : platform_(platform)
-    , cues_(cues)
-    , pictures_(pictures)
-    , owner_(owner)
-{}
-
-QString TopTenLists::pathOf(const Level& level) const
-{
-    return level.listPath(platform_.paths.recordsFolder);
-}
-
-void TopTenLists::showList(const Level& level)
-{
-    const QString listPath = pathOf(level);
-    if (!topTen_.load(listPath))
-        showFailure({});
-    else if (topTen_.isEmpty())
-        showSorry(u"Hier wurde noch kein Spiel eingetragen !"_s);
-    else
-        showWindow(listPath, u"TOP TEN für die Spielstärke   :  "_s + level.title);
-}
-
-void TopTenLists::enterResult(const Level& level, int moves, const QString& time,
-                              const QString& playerName)
-{
-    const QString listPath = pathOf(level);
-    const TopTenEntry fresh = freshEntry(moves, time, platform_.date.today(), playerName);
-    switch (topTen_.enterResult(listPath, fresh)) {
-    case TopTenList::Entry::TooWeak: showSorry(u"Reicht leider nicht für die TOP TEN !"_s); return;
-    case TopTenList::Entry::Failed:
-        // No congratulation and no "checker" for a result that did not reach the disk.
-        showFailure(u"Das Ergebnis wurde nicht eingetragen."_s);
-        return;
-    case TopTenList::Entry::Entered: break;
-    }
-    playCue(Cue::resultSaved, cues_, platform_.sound, platform_.paths.soundFolder);
-
-    const int place = topTen_.newPlace();
-    showWindow(listPath, {}, place - 1,
-               bannerText(playerName, QString::number(place), level.title));
-}
-
-void TopTenLists::showWindow(const QString& listPath, const QString& caption, int freshLine,
-                             const QString& banner)
-{
-    auto* window = new TopTenWindow(platform_, pictures_, topTen_, listPath, owner_);
-    window_ = window;
-    window->fillList();
-    if (freshLine >= 0)
-        window->list->setCurrentRow(freshLine);
-    if (banner.isEmpty()) {
-        window->setWindowTitle(caption);
-    } else {
-        window->showBanner(banner);
-        playCue(Cue::topTenBanner, cues_, platform_.sound);
-    }
-    window->exec();
-    delete window_;
-}
-void TopTenLists::showSorry(const QString& text)
-{
-    platform_.messages.show(owner_, text, sorryTitle, MsgIcon::Exclamation, MsgButtons::Ok);
-}
-
-void TopTenLists::showFailure(const QString& consequence)
-{
-    QString text = topTen_.errorText();
-    if (!consequence.isEmpty())
-        text += u'\n' + consequence;
-    platform_.messages.show(owner_, text, failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);
 }

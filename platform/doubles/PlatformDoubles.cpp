@@ -13,7 +13,8 @@ MsgResult ScriptedMessageBox::show(QWidget*, const QString& text, const QString&
         return answers.takeFirst();
     switch (buttons) {
     case MsgButtons::Ok: return MsgResult::Ok;
-    case MsgButtons::OkCancel: return MsgResult::Cancel;
+    case MsgButtons::OkCancel:
+    case MsgButtons::RetryCancel: return MsgResult::Cancel;
     case MsgButtons::YesNo: return MsgResult::No;
     }
     return MsgResult::Ok;

@@ -9,6 +9,7 @@
 // seconds and tenths of the time, byte 6 the length of the name in UTF-16 units (at most 11),
 // then the name (two bytes a unit, so halves of characters and the separator come up too), and
 // the rest is the file. A short input counts as padded with zeros.
+#include "game/PlayerName.h"
 #include "highscore/Ranking.h"
 #include "highscore/TopTenList.h"
 
@@ -116,22 +117,25 @@ void checkEnterResult(TopTenList& hsc, const QString& path, const Input& input,
                       const QByteArray& old)
 {
     const TopTenEntry fresh = freshEntry(input.moves, input.time, QDate(2007, 3, 5), input.name);
-    const TopTenList::Entry outcome = hsc.enterResult(path, fresh);
+    const TopTenList::EntryOutcome outcome = hsc.enterResult(path, fresh);
     const QByteArray after = fileBytes(path);
     const QList<TopTenEntry> oldEntries = entriesOf(old);
     const QList<TopTenLine> oldLines = topTenLines(decoded(old));
 
-    switch (outcome) {
+    switch (outcome.kind) {
     case TopTenList::Entry::Failed:
         // Refused: only for a file too large or a name that cannot be stored, and untouched.
         CHECK(old.size() > TopTenList::maxReadBytes || !isStorableName(fresh.name));
-        CHECK(!hsc.errorText().isEmpty());
+        CHECK(!outcome.failure.isEmpty());
         CHECK(after == old);
         return;
     case TopTenList::Entry::TooWeak:
         CHECK(oldEntries.size() >= topTenPlaces);
         CHECK(!reachesTopTen(oldLines, fresh.key()));
         CHECK(after == old);
+        return;
+    case TopTenList::Entry::Busy: // nothing else holds the list
+        CHECK(false);
         return;
     case TopTenList::Entry::Entered: break;
     }
@@ -156,7 +160,8 @@ void checkEnterResult(TopTenList& hsc, const QString& path, const Input& input,
 
     // The place announced is a line of the fresh result.
     const QList<TopTenLine> lines = topTenLines(text);
-    const int rank = hsc.newPlace();
+    CHECK(outcome.entriesText == text); // the list as the window shows it
+    const int rank = outcome.place;
     CHECK(rank >= 1 && rank <= lines.size());
     const TopTenEntry& announced = lines.at(rank - 1).entry;
     CHECK(announced.moves.toInt() == fresh.moves.toInt() && announced.time == fresh.time
@@ -165,16 +170,16 @@ void checkEnterResult(TopTenList& hsc, const QString& path, const Input& input,
 
 void checkShowFromMenu(TopTenList& hsc, const QString& path, const QByteArray& old)
 {
-    const bool loaded = hsc.load(path);
+    const TopTenList::Contents list = hsc.load(path);
     CHECK(fileBytes(path) == old);
-    CHECK(loaded == (old.size() <= TopTenList::maxReadBytes));
-    if (!loaded || hsc.isEmpty()) {
-        CHECK(hsc.entriesText().isEmpty());
+    CHECK(list.ok() == (old.size() <= TopTenList::maxReadBytes));
+    if (!list.ok() || list.empty) {
+        CHECK(list.entriesText.isEmpty());
         return;
     }
     // Every byte comes back as it was.
-    CHECK(hsc.entriesText() == decoded(old));
-    CHECK(hsc.writeFile(path));
+    CHECK(list.entriesText == decoded(old));
+    CHECK(hsc.writeFile(path, list.entriesText).ok());
     CHECK(fileBytes(path) == old + "\r\n");
 }
 
@@ -201,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case Operation::EnterResultWithoutFile: checkEnterResult(hsc, path, input, old); break;
     case Operation::ShowFromMenu: checkShowFromMenu(hsc, path, old); break;
     case Operation::DeleteAll:
-        CHECK(hsc.clear(path));
+        CHECK(hsc.clear(path).ok());
         CHECK(fileBytes(path) == emptyList);
         break;
     }
