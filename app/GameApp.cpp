@@ -20,8 +20,10 @@
 #include "ui/Style.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QStyle>
@@ -108,9 +110,10 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
 
     if (options.choosePictureFolder) {
         // The desktop's own folder chooser where there is one; no choice, no game.
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         options.pictureFolder = QFileDialog::getExistingDirectory(
             nullptr, u"Ordner mit eigenen Bildern wählen"_s,
-            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+            QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
         if (options.pictureFolder.isEmpty())
             return 0;
     }

@@ -29,6 +29,9 @@ def startup(bindir, runs, env, photos):
     programs = [("bare Qt window (floor)", [os.path.join(bindir, "bare_window")]),
                 ("this game", [os.path.join(bindir, "parilo")]),
                 ("game, 42 photos", [os.path.join(bindir, "parilo"), "--bilder", photos])]
+    # The photos replace the faces on the board seconds after its first paint: the quiet span that
+    # ends a run is longer than their decoding, so that their arrival is the settled time.
+    quiet = {"game, 42 photos": ["-q", "15000", "-t", "60000"]}
     if os.path.exists("/usr/games/lmemory"):
         programs.append(("lmemory", ["/usr/games/lmemory"]))
     watch = os.path.join(bindir, "launchwatch")
@@ -36,7 +39,8 @@ def startup(bindir, runs, env, photos):
     for r in range(runs + 1):
         k = r % len(programs)
         for name, cmd in programs[k:] + programs[:k]:
-            out = subprocess.run([watch, "-q", "1000", "-t", "20000", "--"] + cmd, env=env,
+            limits = quiet.get(name, ["-q", "1000", "-t", "20000"])
+            out = subprocess.run([watch] + limits + ["--"] + cmd, env=env,
                                  capture_output=True, text=True).stdout.split()
             if len(out) >= 3 and r:
                 rows[name].append((float(out[0]), float(out[1]), int(out[2]) / 1024))

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -151,6 +153,45 @@ QList<Entry> readEntries(DIR* dir, bool& more)
     return entries;
 }
 
+// What became of one entry: a face, or why it is not used.
+struct Examined {
+    QImage face;
+    QString problem;
+    bool done = false;
+};
+
+// Looks at one entry of the folder and decodes it if it is a picture that may be read.
+Examined examine(int folderFd, const Entry& entry, QSize card)
+{
+    const QString name = quoted(entry.name);
+    if (!entry.utf8)
+        return {{}, u"%1: Der Name ist nicht in UTF-8 geschrieben."_s.arg(name)};
+    const QString link = u"%1 ist eine Verknüpfung; das Spiel folgt ihr nicht."_s.arg(name);
+    const QString notRegular = u"%1 ist keine gewöhnliche Datei."_s.arg(name);
+    struct stat st {};
+    if (::fstatat(folderFd, entry.raw.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return {{}, u"%1 lässt sich nicht öffnen."_s.arg(name)};
+    if (S_ISLNK(st.st_mode))
+        return {{}, link};
+    if (!S_ISREG(st.st_mode))
+        return {{}, notRegular};
+    const QString tooLarge =
+        u"%1 ist größer als %2 MB."_s.arg(name, QString::number(OwnPictures::maxFileBytes >> 20));
+    if (st.st_size > OwnPictures::maxFileBytes)
+        return {{}, tooLarge};
+    // O_NOFOLLOW and the check of what was opened close the gap between lstat and open.
+    const int fd = ::openat(folderFd, entry.raw.constData(),
+                            O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {{}, errno == ELOOP ? link : u"%1 lässt sich nicht öffnen."_s.arg(name)};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > OwnPictures::maxFileBytes) {
+        ::close(fd);
+        return {{}, S_ISREG(st.st_mode) ? tooLarge : notRegular};
+    }
+    Decoded decoded = decodeFace(fd, st.st_size, card, name);
+    return {std::move(decoded.face), std::move(decoded.problem)};
+}
+
 } // namespace
 
 QString faceNameFromFile(const QString& fileName)
@@ -200,67 +241,74 @@ OwnPictures loadOwnPictures(const QString& folder, qreal devicePixelRatio,
         result.limits << u"Im Ordner liegen mehr als %1 Dateien; das Spiel hat nur einen Teil "
                          "davon angesehen."_s.arg(OwnPictures::maxEntries);
 
-    int examined = 0;
+    // The entries to examine, in name order: subfolders are passed over, and at most
+    // maxExamined others are looked at.
+    QList<const Entry*> candidates;
+    bool moreCandidates = false;
     for (const Entry& entry : entries) {
-        if (result.faces.size() == OwnPictures::maxFaces)
+        struct stat st {};
+        if (::fstatat(folderFd, entry.raw.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISDIR(st.st_mode))
+            continue;
+        if (candidates.size() == OwnPictures::maxExamined) {
+            moreCandidates = true;
             break;
-        if ((stop && *stop) || deadline.hasExpired()) {
+        }
+        candidates.append(&entry);
+    }
+
+    // Decoding is most of the time a folder of camera photos takes: two threads share it where
+    // there are two cores. Each takes the next entry in name order until the largest level's
+    // pictures are found, so every entry before the last face used has been examined.
+    std::vector<Examined> outcomes(std::size_t(candidates.size()));
+    std::atomic<int> next{0};
+    std::atomic<int> found{0};
+    std::atomic<bool> tooLong{false};
+    const auto work = [&] {
+        while (found < OwnPictures::maxFaces) {
+            if ((stop && *stop) || deadline.hasExpired()) {
+                tooLong = true;
+                return;
+            }
+            const int k = next++;
+            if (k >= candidates.size())
+                return;
+            Examined& outcome = outcomes[std::size_t(k)];
+            outcome = examine(folderFd, *candidates[k], card);
+            outcome.done = true;
+            if (!outcome.face.isNull())
+                ++found;
+        }
+    };
+    {
+        std::thread helper;
+        if (std::thread::hardware_concurrency() > 1 && candidates.size() > 1)
+            helper = std::thread(work);
+        work();
+        if (helper.joinable())
+            helper.join();
+    }
+
+    for (std::size_t k = 0; k < outcomes.size() && result.faces.size() < OwnPictures::maxFaces;
+         ++k) {
+        Examined& outcome = outcomes[k];
+        if (!outcome.done)
+            break;
+        if (!outcome.problem.isEmpty()) {
+            result.fileProblems << outcome.problem;
+            continue;
+        }
+        outcome.face.setDevicePixelRatio(devicePixelRatio);
+        result.faces.append(std::move(outcome.face));
+        result.names.append(faceNameFromFile(candidates[qsizetype(k)]->name));
+    }
+    if (result.faces.size() < OwnPictures::maxFaces) {
+        if (tooLong)
             result.limits << u"Das Lesen der Bilder hat zu lange gedauert; das Spiel hat "
                              "aufgehört zu suchen."_s;
-            break;
-        }
-        struct stat st {};
-        if (::fstatat(folderFd, entry.raw.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue; // gone since the folder was read
-        if (S_ISDIR(st.st_mode))
-            continue;
-        if (examined == OwnPictures::maxExamined) {
+        else if (moreCandidates)
             result.limits << u"Das Spiel hat nach %1 Dateien aufgehört zu suchen."_s.arg(
                 OwnPictures::maxExamined);
-            break;
-        }
-        ++examined;
-        const QString name = quoted(entry.name);
-        const auto problem = [&](const QString& text) { result.fileProblems << text.arg(name); };
-        if (!entry.utf8) {
-            problem(u"%1: Der Name ist nicht in UTF-8 geschrieben."_s);
-            continue;
-        }
-        if (S_ISLNK(st.st_mode)) {
-            problem(u"%1 ist eine Verknüpfung; das Spiel folgt ihr nicht."_s);
-            continue;
-        }
-        if (!S_ISREG(st.st_mode)) {
-            problem(u"%1 ist keine gewöhnliche Datei."_s);
-            continue;
-        }
-        if (st.st_size > OwnPictures::maxFileBytes) {
-            result.fileProblems << u"%1 ist größer als %2 MB."_s.arg(
-                name, QString::number(OwnPictures::maxFileBytes >> 20));
-            continue;
-        }
-        // O_NOFOLLOW and the check of what was opened close the gap between lstat and open.
-        const int fd = ::openat(folderFd, entry.raw.constData(),
-                                O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) {
-            problem(errno == ELOOP ? u"%1 ist eine Verknüpfung; das Spiel folgt ihr nicht."_s
-                                   : u"%1 lässt sich nicht öffnen."_s);
-            continue;
-        }
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
-            || st.st_size > OwnPictures::maxFileBytes) {
-            ::close(fd);
-            problem(u"%1 ist keine gewöhnliche Datei."_s);
-            continue;
-        }
-        Decoded decoded = decodeFace(fd, st.st_size, card, name);
-        if (!decoded.problem.isEmpty()) {
-            result.fileProblems << decoded.problem;
-            continue;
-        }
-        decoded.face.setDevicePixelRatio(devicePixelRatio);
-        result.faces.append(std::move(decoded.face));
-        result.names.append(faceNameFromFile(entry.name));
     }
     if (result.faces.isEmpty() && result.folderProblem.isEmpty())
         result.folderProblem =
