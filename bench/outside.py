@@ -36,6 +36,7 @@ def startup(bindir, runs, env, photos):
         programs.append(("lmemory", ["/usr/games/lmemory"]))
     watch = os.path.join(bindir, "launchwatch")
     rows = {name: [] for name, _ in programs}
+    decodes = []
     for r in range(runs + 1):
         k = r % len(programs)
         for name, cmd in programs[k:] + programs[:k]:
@@ -44,6 +45,11 @@ def startup(bindir, runs, env, photos):
                                  capture_output=True, text=True).stdout.split()
             if len(out) >= 3 and r:
                 rows[name].append((float(out[0]), float(out[1]), int(out[2]) / 1024))
+        # The photos' decoding alone, in the same rounds, so that it meets the same machine load.
+        out = subprocess.run([os.path.join(bindir, "own_photos"), "decode", photos, "1"], env=env,
+                             capture_output=True, text=True).stdout.split()
+        if r:
+            decodes.append((float(out[0]), int(out[1])))
     floor = [statistics.median(x[i] for x in rows[programs[0][0]]) for i in range(3)]
     print(f"{'program':24} {'runs':>4} {'mapped ms':>9} {'settled ms':>10} {'RSS MB':>7} "
           f"{'mapped/floor':>12} {'settled/floor':>13} {'RSS-floor':>9}")
@@ -53,15 +59,15 @@ def startup(bindir, runs, env, photos):
         medians[name] = (m, s, rss)
         print(f"{name:24} {len(rows[name]):>4} {m:9.1f} {s:10.1f} {rss:7.1f} {m / floor[0]:12.2f} "
               f"{s / floor[1]:13.2f} {rss - floor[2]:9.1f}")
-    return medians
+    return medians, decodes
 
 
-def own_photos(bindir, runs, env, photos, medians):
+def own_photos(medians, decodes):
     """The board with 42 camera photos against the game's own faces: settled within 1.5 times the
-    plain start-up plus the time to decode the photos at card size, and at most 10 MB more."""
-    out = subprocess.run([os.path.join(bindir, "own_photos"), "decode", photos, str(runs)],
-                         env=env, capture_output=True, text=True).stdout.split()
-    decode_ms, faces = float(out[0]), int(out[1])
+    plain start-up plus the time to decode the photos at card size (as the game reads them, on
+    its own), and at most 10 MB more."""
+    runs = len(decodes)
+    decode_ms, faces = statistics.median(d[0] for d in decodes), min(d[1] for d in decodes)
     plain, photo = medians["this game"], medians["game, 42 photos"]
     bound = 1.5 * plain[1] + decode_ms
     grown = photo[2] - plain[2]
@@ -130,8 +136,8 @@ def main():
     subprocess.run([os.path.join(bindir, "own_photos"), "make", photos], env=env, check=True)
     server = xvfb(display)
     try:
-        medians = startup(bindir, runs, env, photos)
-        own_photos(bindir, min(runs, 5), env, photos, medians)
+        medians, decodes = startup(bindir, runs, env, photos)
+        own_photos(medians, decodes)
         clock(bindir, seconds, env)
         clicks(bindir, env)
     finally:
