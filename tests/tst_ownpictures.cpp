@@ -451,8 +451,8 @@ private Q_SLOTS:
         QCOMPARE(faceName(0), u"Elefant"_s);
     }
 
-    // A loader that goes before it is done neither hands over anything nor keeps the program
-    // waiting for the whole folder.
+    // A loader that goes while it is still reading hands nothing over afterwards: its result
+    // would reach a board that is gone.
     void loaderGoneEarly()
     {
         QTemporaryDir dir;
