@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +20,25 @@ const QCommandLineOption helpOption({u"h"_s, u"help"_s, u"?"_s}, u"Zeigt diese H
 const QCommandLineOption
     versionOption({u"v"_s, u"version"_s},
                   u"Zeigt die Version, die Lizenz und die Herkunft der Bilder an."_s);
+const QCommandLineOption picturesOption(
+    u"bilder"_s,
+    u"Spielt mit den Bildern im Ordner ORDNER statt mit denen des Spiels: PNG, JPEG, GIF, BMP "
+    "und jedes andere Bildformat, das das Spiel lesen kann, nach Dateinamen geordnet, höchstens "
+    "42. Jedes Bild wird aus seiner Mitte auf die Form der Karte zugeschnitten; der Dateiname "
+    "ohne Endung ist der Name, den ein Bildschirmleser sagt. Eine Stufe braucht 18, 30 oder 42 "
+    "verschiedene Bilder: Hat der Ordner weniger, ergänzt das Spiel die fehlenden mit seinen "
+    "eigenen und sagt das einmal beim Start."_s,
+    u"ORDNER"_s);
+const QCommandLineOption choosePicturesOption(
+    u"bilder-waehlen"_s,
+    u"Fragt vor dem Start nach dem Ordner mit den eigenen Bildern und spielt mit ihnen wie "
+    "--bilder. Ohne Wahl endet das Programm."_s);
+const QCommandLineOption zoomOption(
+    u"zoom"_s,
+    u"Zeichnet alle Fenster um FAKTOR größer, etwa 1,5 oder 2 (von 1 bis 4), Bilder, Schriften "
+    "und Rahmen im selben Maß. Passt das Spielfenster so nicht auf den Bildschirm, wird der "
+    "Faktor in Schritten von 0,25 verkleinert, bis es passt, doch nie unter 1."_s,
+    u"FAKTOR"_s);
 
 // Qt's own options (Qt 6.4: the application classes and the X11 platform), known here so that
 // they pass before Qt has seen them; the application takes them out of the arguments later.
@@ -46,6 +66,9 @@ void setUp(QCommandLineParser& parser)
         "Ohne Optionen beginnt das Spiel."_s);
     parser.addOption(helpOption);
     parser.addOption(versionOption);
+    parser.addOption(picturesOption);
+    parser.addOption(choosePicturesOption);
+    parser.addOption(zoomOption);
     addQtOptions(parser);
     // "-platform" is one option to Qt, not eight letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -68,7 +91,18 @@ void setIdentity()
     QGuiApplication::setDesktopFileName(u"" PARILO_APP_ID ""_s);
 }
 
-std::optional<int> answerArguments(int argc, char* argv[])
+std::optional<double> parseZoom(const QString& text)
+{
+    bool ok = false;
+    QString number = text.trimmed();
+    number.replace(u',', u'.');
+    const double zoom = QLocale::c().toDouble(number, &ok);
+    if (!ok || !(zoom >= minZoom && zoom <= maxZoom))
+        return std::nullopt;
+    return zoom;
+}
+
+std::optional<int> answerArguments(int argc, char* argv[], Options& options)
 {
     if (argc < 2)
         return std::nullopt; // the usual start costs nothing here
@@ -90,8 +124,21 @@ std::optional<int> answerArguments(int argc, char* argv[])
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
         error = u"Unerwartetes Argument „%1“."_s.arg(parser.positionalArguments().constFirst());
-    else
+    else if (parser.isSet(picturesOption) && parser.value(picturesOption).isEmpty())
+        error = u"--bilder braucht einen Ordner."_s;
+    else if (parser.isSet(picturesOption) && parser.isSet(choosePicturesOption))
+        error = u"--bilder und --bilder-waehlen schließen einander aus."_s;
+    else if (parser.isSet(zoomOption) && !parseZoom(parser.value(zoomOption)))
+        error =
+            u"„%1“ ist kein Zoomfaktor; erlaubt sind Zahlen von 1 bis 4, etwa 1,5 oder 2."_s.arg(
+                parser.value(zoomOption));
+    if (error.isEmpty()) {
+        options.pictureFolder = parser.value(picturesOption);
+        options.choosePictureFolder = parser.isSet(choosePicturesOption);
+        if (parser.isSet(zoomOption))
+            options.zoom = *parseZoom(parser.value(zoomOption));
         return std::nullopt;
+    }
     print(stderr, u"parilo: %1\nMehr mit „parilo --help“.\n"_s.arg(error));
     return 1;
 }

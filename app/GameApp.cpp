@@ -4,8 +4,10 @@
 #include "app/GameApp.h"
 
 #include "app/CommandLine.h"
+#include "app/OwnPicturesOnBoard.h"
 #include "app/Translations.h"
 #include "app/WindowSystem.h"
+#include "app/Zoom.h"
 
 #include "game/Cue.h"
 #include "pictures/PictureStore.h"
@@ -19,16 +21,23 @@
 #include "ui/Style.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 
-#include <fontconfig/fontconfig.h>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fontconfig/fontconfig.h>
 #include <future>
 #include <langinfo.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -94,7 +103,8 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
 {
     chooseUtf8Characters();
     commandline::setIdentity();
-    if (const std::optional<int> answered = commandline::answerArguments(argc, argv))
+    commandline::Options options;
+    if (const std::optional<int> answered = commandline::answerArguments(argc, argv, options))
         return *answered;
     const windowsystem::Choice windowSystem = windowsystem::chooseHere(argc, argv);
     if (windowSystem == windowsystem::Choice::None) {
@@ -112,6 +122,17 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     QApplication app(arguments.count(), arguments.values());
     failing.reset();
     windowsystem::reportOpened();
+    if (options.zoom != 1.0) {
+        const double zoom = zoom::apply(options.zoom);
+        if (zoom != options.zoom)
+            std::fputs(u"parilo: Mit --zoom %1 passt das Spielfenster nicht auf den Bildschirm; "
+                       "es wird um %2 vergrößert.\n"_s
+                           .arg(QLocale(QLocale::German).toString(options.zoom),
+                                QLocale(QLocale::German).toString(zoom))
+                           .toUtf8()
+                           .constData(),
+                       stderr);
+    }
     // The pictures come ready-made with the program. Only on screens of higher density are the
     // files decoded, on a second thread while this one builds the window.
     std::future<PictureStore::Images> decoding;
@@ -121,6 +142,16 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
 
     installGermanTranslations(app);
     style::registerEmbeddedFonts();
+
+    if (options.choosePictureFolder) {
+        // The desktop's own folder chooser where there is one; no choice, no game.
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        options.pictureFolder = QFileDialog::getExistingDirectory(
+            nullptr, u"Ordner mit eigenen Bildern wählen"_s,
+            QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+        if (options.pictureFolder.isEmpty())
+            return 0;
+    }
 
     PictureStore pictures{PictureStore::Later{}};
     if (!decoding.valid())
@@ -137,6 +168,14 @@ int runParilo(int argc, char* argv[], const std::function<void(QMainWindow&)>& b
     // The frame goes on the screen first; its controls are made while the window system maps it,
     // and the first paint shows the window whole.
     MainWindow mainWindow(platform, pictures, MainWindow::FrameFirst{});
+    // The player's own pictures are read on a thread of their own and replace the game's faces
+    // once they are there: the window never waits for a disk.
+    std::unique_ptr<OwnPicturesLoader> ownPictures;
+    if (!options.pictureFolder.isEmpty())
+        ownPictures = std::make_unique<OwnPicturesLoader>(
+            options.pictureFolder, app.devicePixelRatio(), [&](const OwnPictures& own) {
+                putOwnPicturesOnBoard(own, pictures, mainWindow, messages);
+            });
     // The audio system is woken only once the board is on screen, so it never delays the start.
     new AfterFirstPaint(mainWindow.centralWidget(), [&sound] { sound.preload(cueFiles()); });
     if (beforeShow)

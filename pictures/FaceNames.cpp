@@ -56,16 +56,26 @@ const std::array<FaceName, PictureStore::faceCount> table{{
     {"pineapple", u"Ananas"_s},
 }};
 
+// Read and set on the window's thread only.
+QStringList ownNames;
+
 } // namespace
 
 QString faceName(int face)
 {
     if (face < 0 || face >= PictureStore::faceCount)
         return {};
+    if (face < ownNames.size())
+        return ownNames[face];
     return table[static_cast<std::size_t>(face)].name;
 }
 
 std::span<const FaceName> faceNames()
 {
     return table;
+}
+
+void setOwnFaceNames(const QStringList& names)
+{
+    ownNames = names;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <span>
 
 // What each card face shows, in German, for a screen reader. Face k is pair number k; the
@@ -18,3 +19,7 @@ struct FaceName {
 QString faceName(int face);
 // The table itself, in face order.
 std::span<const FaceName> faceNames();
+
+// The player's own pictures (parilo --bilder) bring their own names for the first faces; the
+// picture store that holds those faces sets them, and clears them when it goes.
+void setOwnFaceNames(const QStringList& names);

@@ -3,6 +3,8 @@
 
 #include "pictures/PictureStore.h"
 
+#include "pictures/FaceNames.h"
+
 #include <QGuiApplication>
 
 PictureStore::PictureStore()
@@ -27,4 +29,18 @@ void PictureStore::adopt(Images images)
     for (QImage& image : images.appIcon)
         appIcon.addPixmap(QPixmap::fromImage(std::move(image)));
     dialogIcon.addPixmap(QPixmap::fromImage(std::move(images.dialogIcon)));
+}
+
+PictureStore::~PictureStore()
+{
+    if (ownFaceCount_ > 0)
+        setOwnFaceNames({});
+}
+
+void PictureStore::adoptOwnFaces(const QList<QImage>& ownFaces, const QStringList& names)
+{
+    ownFaceCount_ = int(std::min<qsizetype>(ownFaces.size(), faceCount));
+    for (int k = 0; k < ownFaceCount_; ++k)
+        faces[std::size_t(k)] = QPixmap::fromImage(ownFaces[k]);
+    setOwnFaceNames(names.mid(0, ownFaceCount_));
 }

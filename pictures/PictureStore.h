@@ -32,6 +32,13 @@ public:
     struct Later {};
     explicit PictureStore(Later) {}
     void adopt(Images images);
+    ~PictureStore();
+    // The player's own pictures, card-ready, replace the first faces; the rest stay the game's
+    // own. Their names are what faceName() tells for as long as this store lives. Comes after
+    // adopt(), which would put the game's faces back.
+    void adoptOwnFaces(const QList<QImage>& ownFaces, const QStringList& names);
+    int ownFaceCount() const { return ownFaceCount_; }
+
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
@@ -44,4 +51,7 @@ public:
     QPixmap aboutPicture;                 // About window, 90 x 118
     QIcon appIcon;                        // the program's icon (32 x 32 and larger renderings)
     QIcon dialogIcon; // setup dialog and TOP TEN window: red car, chequered flag
+
+private:
+    int ownFaceCount_ = 0;
 };

@@ -3,8 +3,10 @@
 
 // The program speaks German in Qt's own buttons too, and chooses its window system before Qt
 // loads one.
+#include "app/CommandLine.h"
 #include "app/Translations.h"
 #include "app/WindowSystem.h"
+#include "app/Zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,6 +26,54 @@ private Q_SLOTS:
         QCOMPARE(box.button(QMessageBox::Yes)->text(), u"&Ja"_s);
         QCOMPARE(box.button(QMessageBox::No)->text(), u"&Nein"_s);
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), u"Abbrechen"_s);
+    }
+
+    void zoomAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("zoom"); // 0: refused
+        QTest::newRow("whole") << u"2"_s << 2.0;
+        QTest::newRow("point") << u"1.5"_s << 1.5;
+        QTest::newRow("German comma") << u"1,25"_s << 1.25;
+        QTest::newRow("spaces") << u" 3 "_s << 3.0;
+        QTest::newRow("smallest") << u"1"_s << 1.0;
+        QTest::newRow("largest") << u"4"_s << 4.0;
+        QTest::newRow("smaller") << u"0,9"_s << 0.0;
+        QTest::newRow("larger") << u"4,01"_s << 0.0;
+        QTest::newRow("word") << u"doppelt"_s << 0.0;
+        QTest::newRow("two commas") << u"1,5,0"_s << 0.0;
+        QTest::newRow("not a number") << u"nan"_s << 0.0;
+        QTest::newRow("empty") << QString() << 0.0;
+    }
+
+    void zoomAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, zoom);
+        QCOMPARE(commandline::parseZoom(text).value_or(0.0), zoom);
+    }
+
+    // The main window's room is 810 x 620 logical pixels.
+    void zoomFitsTheScreen_data()
+    {
+        QTest::addColumn<double>("asked");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<double>("used");
+        QTest::newRow("fits") << 1.5 << QSize(1280, 1000) << 1.5;
+        QTest::newRow("fits exactly") << 2.0 << QSize(1620, 1240) << 2.0;
+        QTest::newRow("too high: largest quarter step that fits")
+            << 2.0 << QSize(1920, 1040) << 1.5;
+        QTest::newRow("too wide") << 3.0 << QSize(2000, 2000) << 2.25;
+        QTest::newRow("odd factor kept where it fits") << 1.3 << QSize(1920, 1080) << 1.3;
+        QTest::newRow("never below 1") << 2.0 << QSize(800, 600) << 1.0;
+    }
+
+    void zoomFitsTheScreen()
+    {
+        QFETCH(double, asked);
+        QFETCH(QSize, available);
+        QFETCH(double, used);
+        QCOMPARE(zoom::fitted(asked, available), used);
     }
 
     void windowSystemChoice_data()

@@ -23,8 +23,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stderrHas");
         QTest::addColumn<bool>("stderrIsAll"); // nothing else on it
 
-        const QStringList help{u"Aufruf: "_s, u"Optionen:"_s, u"Zeigt diese Hilfe an."_s,
-                               u"--version"_s};
+        const QStringList help{u"Aufruf: "_s,
+                               u"Optionen:"_s,
+                               u"Zeigt diese Hilfe an."_s,
+                               u"--version"_s,
+                               u"--bilder <ORDNER>"_s,
+                               u"--bilder-waehlen"_s,
+                               u"--zoom <FAKTOR>"_s,
+                               u"ergänzt das Spiel die fehlenden"_s};
         const QStringList version{
             u"parilo (Tamrik's Parilo) " PARILO_VERSION "\n"_s, u"GNU GPL Version 3"_s,
             u"Kartenbilder: Twemoji von Twitter, Inc. und Mitwirkenden, CC-BY 4.0"_s};
@@ -49,6 +55,32 @@ private Q_SLOTS:
         QTest::newRow("stray argument")
             << QStringList{u"HSCLeicht.HSC"_s} << QString() << 1 << QStringList()
             << u"parilo: Unerwartetes Argument „HSCLeicht.HSC“."_s << false;
+        const QString zoomRefused = u"ist kein Zoomfaktor; erlaubt sind Zahlen von 1 bis 4, etwa "
+                                    "1,5 oder 2.\nMehr mit „parilo --help“.\n"_s;
+        QTest::newRow("zoom below 1") << QStringList{u"--zoom"_s, u"0,5"_s} << QString() << 1
+                                      << QStringList() << u"parilo: „0,5“ "_s + zoomRefused << true;
+        QTest::newRow("zoom not a number")
+            << QStringList{u"--zoom=zwei"_s} << QString() << 1 << QStringList()
+            << u"parilo: „zwei“ "_s + zoomRefused << true;
+        QTest::newRow("zoom beyond 4")
+            << QStringList{u"--zoom"_s, u"4.5"_s} << QString() << 1 << QStringList()
+            << u"parilo: „4.5“ "_s + zoomRefused << true;
+        QTest::newRow("pictures without a folder")
+            << QStringList{u"--bilder"_s} << QString() << 1 << QStringList()
+            << u"parilo: Nach '--bilder' fehlt der Wert.\nMehr mit „parilo --help“.\n"_s << true;
+        QTest::newRow("pictures twice over")
+            << QStringList{u"--bilder-waehlen"_s, u"--bilder"_s, u"/tmp"_s} << QString() << 1
+            << QStringList()
+            << u"parilo: --bilder und --bilder-waehlen schließen einander aus.\nMehr mit "
+               "„parilo --help“.\n"_s
+            << true;
+        // Good options get as far as the screen, whatever the folder holds.
+        QTest::newRow("pictures and zoom, no display")
+            << QStringList{u"--bilder"_s, u"/nirgends"_s, u"--zoom"_s, u"1,5"_s} << QString() << 1
+            << QStringList()
+            << u"parilo: Kein Bildschirm gefunden: Weder DISPLAY (X11) noch WAYLAND_DISPLAY "
+               "(Wayland) ist gesetzt.\n"_s
+            << true;
         QTest::newRow("no display")
             << QStringList() << QString() << 1 << QStringList()
             << u"parilo: Kein Bildschirm gefunden: Weder DISPLAY (X11) noch WAYLAND_DISPLAY "
