@@ -105,7 +105,7 @@ Look lookAt(const QString& path, struct stat& status)
 // An open with O_NOFOLLOW fails with ELOOP on a link: that is named as what stands there.
 QString openFailure(const QString& path, int error, Access attempted)
 {
-    struct stat status {};
+    struct stat status{};
     if (error == ELOOP && ::lstat(nativePath(path).constData(), &status) == 0
         && S_ISLNK(status.st_mode))
         return kindReason(status.st_mode);
@@ -261,7 +261,7 @@ QString systemReason(int error, Access attempted, const QString& path)
 
 Look lookAt(const QString& path)
 {
-    struct stat status {};
+    struct stat status{};
     return lookAt(path, status);
 }
 
@@ -281,7 +281,7 @@ Read readRegular(const QString& path, qint64 maxBytes)
     if (fd < 0)
         return {openFailure(path, errno, Access::ReadFile), {}};
     Descriptor file(fd);
-    struct stat status {};
+    struct stat status{};
     if (::fstat(fd, &status) != 0)
         return {systemReason(errno, Access::ReadFile, path), {}};
     if (!S_ISREG(status.st_mode))
@@ -346,7 +346,7 @@ Created createRegular(const QString& path, const QByteArray& bytes)
 
 QString replaceRegular(const QString& path, const QByteArray& bytes)
 {
-    struct stat old {};
+    struct stat old{};
     const Look look = lookAt(path, old);
     const Found found = look.found;
     if (found == Found::SomethingElse || found == Found::Unknown)
@@ -410,7 +410,7 @@ void removeStaleTemporaries(const QString& path)
     while (const dirent* entry = ::readdir(folder)) {
         if (!isTemporaryOf(list.fileName(), filenames::fromNative(entry->d_name)))
             continue;
-        struct stat status {};
+        struct stat status{};
         if (::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0
             && S_ISREG(status.st_mode)) {
             faultPoint();
@@ -425,7 +425,7 @@ int restoreFolder(const QString& path)
     if (!QDir::isAbsolutePath(path))
         return 0; // refused with its own message when the list is looked at
     const QString folder = QFileInfo(path).path();
-    struct stat status {};
+    struct stat status{};
     if (::lstat(nativePath(folder).constData(), &status) == 0 || errno != ENOENT)
         return 0;
     faultPoint();

@@ -59,8 +59,8 @@ ListLock::~ListLock()
     // Removed while still held: whoever waits on the removed file finds, once it gets the lock,
     // that it is no longer the one at the path, and tries again with a fresh one.
     const QByteArray native = filenames::toNative(lockPath_);
-    struct stat held {};
-    struct stat there {};
+    struct stat held{};
+    struct stat there{};
     if (::fstat(fd_, &held) == 0 && ::lstat(native.constData(), &there) == 0
         && held.st_dev == there.st_dev && held.st_ino == there.st_ino) {
         listfile::faultPoint();
@@ -117,7 +117,7 @@ ListLock::Outcome ListLock::tryOnce()
                 listfile::systemReason(errno, listfile::Access::WriteFile, lockPath_));
         return fail(listfile::systemReason(errno, listfile::Access::WriteFolder, lockPath_));
     }
-    struct stat opened {};
+    struct stat opened{};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
         return failWithLockFile(listfile::kindReason(opened.st_mode));
@@ -132,7 +132,7 @@ ListLock::Outcome ListLock::tryOnce()
             listfile::systemReason(error, listfile::Access::WriteFile, lockPath_));
     }
     // The previous holder may have removed this file between our open and our lock.
-    struct stat there {};
+    struct stat there{};
     if (::lstat(native.constData(), &there) != 0 || there.st_dev != opened.st_dev
         || there.st_ino != opened.st_ino) {
         ::close(fd);
@@ -149,7 +149,7 @@ ListLock::Outcome ListLock::takeOverUnreadable()
     // removed (the folder is the player's) and made afresh: a game that opened it meanwhile finds,
     // once it has its lock, that it is no longer the one at the path and tries again.
     const QByteArray native = filenames::toNative(lockPath_);
-    struct stat there {};
+    struct stat there{};
     const std::optional<bool> locked =
         ::lstat(native.constData(), &there) == 0 ? isLockedByAnyone(there) : std::nullopt;
     if (locked == true)

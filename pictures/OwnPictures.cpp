@@ -168,7 +168,7 @@ Examined examine(int folderFd, const Entry& entry, QSize card)
         return {{}, u"%1: Der Name ist nicht in UTF-8 geschrieben."_s.arg(name)};
     const QString link = u"%1 ist eine Verknüpfung; das Spiel folgt ihr nicht."_s.arg(name);
     const QString notRegular = u"%1 ist keine gewöhnliche Datei."_s.arg(name);
-    struct stat st {};
+    struct stat st{};
     if (::fstatat(folderFd, entry.raw.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return {{}, u"%1 lässt sich nicht öffnen."_s.arg(name)};
     if (S_ISLNK(st.st_mode))
@@ -217,7 +217,7 @@ OwnPictures loadOwnPictures(const QString& folder, qreal devicePixelRatio,
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) {
         const int error = errno;
-        struct stat st {};
+        struct stat st{};
         if (error == ENOENT)
             result.folderProblem = u"Den Ordner %1 gibt es nicht."_s.arg(quoted(folder));
         else if (error == ENOTDIR
@@ -246,7 +246,7 @@ OwnPictures loadOwnPictures(const QString& folder, qreal devicePixelRatio,
     QList<const Entry*> candidates;
     bool moreCandidates = false;
     for (const Entry& entry : entries) {
-        struct stat st {};
+        struct stat st{};
         if (::fstatat(folderFd, entry.raw.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
             && S_ISDIR(st.st_mode))
             continue;
@@ -333,7 +333,7 @@ QString OwnPictures::message() const
     } else if (faces.size() < maxFaces) {
         lines << (faces.size() == 1 ? u"Im Ordner %1 ist nur 1 Bild."_s.arg(quoted(folder))
                                     : u"Im Ordner %1 sind nur %2 Bilder."_s.arg(
-                                        quoted(folder), QString::number(faces.size())));
+                                          quoted(folder), QString::number(faces.size())));
         lines << u"Eine Stufe braucht 18, 30 oder 42 verschiedene Bilder; die fehlenden ergänzt "
                  "das Spiel mit seinen eigenen."_s;
     } else if (lines.isEmpty()) {

@@ -21,7 +21,7 @@ namespace filenames {
 inline int makePrivateFolder(const QString& folder)
 {
     const QByteArray path = toNative(QDir::cleanPath(folder));
-    struct stat status {};
+    struct stat status{};
     if (::stat(path.constData(), &status) == 0)
         return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
     // Every folder on the way, from the top: one that is there is passed, a missing one is made.

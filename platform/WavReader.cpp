@@ -55,7 +55,7 @@ std::optional<PcmFormat> parseFormat(const QByteArray& bytes, qint64 at, qint64 
 int openRegularFile(const QString& path, qint64* size)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info{};
     // Looked at before opening too, so that no device is ever opened.
     if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return -1;

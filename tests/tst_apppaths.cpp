@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 int modeOf(const QByteArray& path)
 {
-    struct stat status {};
+    struct stat status{};
     return ::stat(path.constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
 }
 } // namespace
@@ -123,7 +123,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("ASCII") << QByteArray("/home/anna") << true << u"/home/anna"_s;
         QTest::newRow("umlaut") << QByteArray("Spielst\xc3\xa4nde") << true << u"Spielstände"_s;
-        QTest::newRow("beyond the basic plane") << QByteArray("\xf0\x9f\x98\x80") << true << u"😀"_s;
+        QTest::newRow("beyond the basic plane")
+            << QByteArray("\xf0\x9f\x98\x80") << true << u"😀"_s;
         QTest::newRow("Latin-1") << QByteArray("Spielst\xe4nde") << false << u"Spielst\uFFFDnde"_s;
         QTest::newRow("lone continuation byte") << QByteArray("a\x80") << false << u"a\uFFFD"_s;
         QTest::newRow("cut at the end") << QByteArray("ab\xc3") << false << u"ab\uFFFD"_s;

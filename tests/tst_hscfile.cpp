@@ -72,7 +72,7 @@ QByteArray native(const QString& path)
 // The permission bits of what stands at path; -1 when nothing does.
 int modeOf(const QString& path)
 {
-    struct stat status {};
+    struct stat status{};
     return ::lstat(native(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
 }
 
@@ -117,7 +117,7 @@ bool makeObstacle(const QString& kind, const QString& path)
 // What stands at a path, without following a link: kind, identity and a link's target.
 QString identityOf(const QString& path)
 {
-    struct stat status {};
+    struct stat status{};
     if (::lstat(native(path).constData(), &status) != 0)
         return u"(nothing)"_s;
     char target[256] = {};

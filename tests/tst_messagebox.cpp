@@ -191,8 +191,7 @@ void TestMessageBox::laidOutAsQtsOwn()
     QFETCH(MsgButtons, buttons);
 
     Shown ours;
-    showAndAct(
-        text, u"ACHTUNG"_s, icon, buttons, [](QWidget* box) { box->close(); }, &ours);
+    showAndAct(text, u"ACHTUNG"_s, icon, buttons, [](QWidget* box) { box->close(); }, &ours);
 
     const QMessageBox::Icon qtIcon = icon == MsgIcon::Exclamation ? QMessageBox::Warning
                                      : icon == MsgIcon::Question  ? QMessageBox::Question

@@ -416,7 +416,8 @@ private Q_SLOTS:
             // The start-up mosaic shows them at once.
             bool onMosaic = false;
             for (int place = 0; place < boardSize; ++place)
-                onMosaic = onMosaic || f.card(place)->picture().cacheKey() == f.pictures.faces[0].cacheKey();
+                onMosaic = onMosaic
+                           || f.card(place)->picture().cacheKey() == f.pictures.faces[0].cacheKey();
             QVERIFY(onMosaic);
 
             f.confirmSetup();

@@ -475,7 +475,7 @@ void TestSetupDialog::nameBoxesTakeTenCharacters_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("firstSix"); // what fits before four characters already there
-    const QString emoji = u"😀"_s;          // one character, two UTF-16 units
+    const QString emoji = u"😀"_s;         // one character, two UTF-16 units
     const QString flag = u"🇩🇪"_s;          // one character, two code points
     const QString accented = u"e\u0301"_s; // one character, a letter and a combining accent
     QTest::newRow("nameBox") << QByteArray("nameBox") << u"Maximiliana"_s << u"Maximilian"_s

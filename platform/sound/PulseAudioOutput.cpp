@@ -48,8 +48,7 @@ public:
                                                 "Tamrik's Parilo", client.get());
         if (!context_)
             return fail();
-        pa_context_set_state_callback(
-            context_, [](pa_context*, void* self) { wake(self); }, this);
+        pa_context_set_state_callback(context_, [](pa_context*, void* self) { wake(self); }, this);
         if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
             return fail();
         pa_threaded_mainloop_lock(loop_);
@@ -126,8 +125,7 @@ private:
                                               media.get());
         if (!stream_)
             return false;
-        pa_stream_set_state_callback(
-            stream_, [](pa_stream*, void* self) { wake(self); }, this);
+        pa_stream_set_state_callback(stream_, [](pa_stream*, void* self) { wake(self); }, this);
         pa_stream_set_write_callback(
             stream_, [](pa_stream*, std::size_t, void* self) { wake(self); }, this);
         // A small buffer: a cue starts as soon as one chunk is there, and a newer cue replaces it
