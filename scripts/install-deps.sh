@@ -4,7 +4,8 @@
 # Installs the Debian packages (12 or 13) that building, playing and testing the game need.
 # Idempotent and quiet when everything is present; works as root or through sudo.
 # The layout checker is clang-format 19 on both releases, so that CI judges the code's layout
-# alike everywhere; the fuzzer takes the newest clang that the release offers (see scripts/clang.sh).
+# alike everywhere; the fuzzer takes the clang found on the machine, else the release's own
+# (see scripts/clang.sh).
 set -euo pipefail
 
 packages=(
