@@ -29,6 +29,15 @@ NAME = "Jörg"
 NAME1, NAME2 = "Anna", "Jörg"
 WAIT = 12.0  # seconds to wait for a thing to be said
 
+# Orca's words for roles and states differ between versions: Orca 43 (Debian 12) says
+# "Druckknopf" and a frame's name with a full stop, and an option's state after its name in an
+# utterance of its own; Orca 48 (Debian 13) says "Knopf", no full stop, and the option's name with
+# its state in one utterance ("Einzelspieler nicht ausgewählt Radioknopf."). The patterns accept
+# both and mean the same.
+BUTTON = r"(?:Druckknopf|Knopf)"
+OPTION_STATE = r"(?:nicht )?ausgewählt Radioknopf"
+WINDOW = r"^Tamrik's Parilo Rahmen\b"
+
 
 class Failure(Exception):
     pass
@@ -114,7 +123,8 @@ class Desktop:
         self.spawn("orca", ["orca", "--debug-file=" + self.debug_terminal()])
         self.wait_for(lambda said: said, "Orca to start")
         self.spawn("game", [os.path.join(self.game_folder, "parilo")])
-        self.wait_for(lambda said: "Tamrik's Parilo Rahmen." in said, "the game's window")
+        self.wait_for(lambda said: any(re.search(WINDOW, text) for text in said),
+                      "the game's window")
 
     def debug_terminal(self):
         """A terminal for Orca's debug file, copied into the log as it comes. Orca writes a file in
@@ -195,7 +205,8 @@ class Player:
 
     def expect(self, pattern, mark, what):
         """The first thing said since mark that matches pattern; the match's string is what was
-        said, and heard_at the place after it in what was said."""
+        said, and heard_at its place in what was said: the next thing expected may be told in
+        the same utterance (Orca 48 says more at once than Orca 43)."""
         pattern = re.compile(pattern)
         deadline = time.monotonic() + WAIT
         while True:
@@ -203,7 +214,7 @@ class Player:
             for index, text in enumerate(self.speech.since(mark), mark):
                 found = pattern.search(text)
                 if found:
-                    self.heard_at = index + 1
+                    self.heard_at = index
                     return found
             if time.monotonic() > deadline:
                 heard = " | ".join(self.speech.since(mark)) or "nothing"
@@ -238,7 +249,7 @@ class Player:
 
 
 def card_pattern(row, column, shows=r"[^ ]+(?:, gefunden)?"):
-    return rf"^Karte Reihe {row}, Spalte {column}: ({shows}) Druckknopf"
+    return rf"^Karte Reihe {row}, Spalte {column}: ({shows}) {BUTTON}"
 
 
 class Board:
@@ -316,7 +327,7 @@ class Board:
         self.player.spaces += 1
         self.player.press("space", (card_pattern(self.row, self.column, "verdeckt"),
                                     "the card face down again"),
-                          (rf"^{re.escape(news)}\.?$", news))
+                          (rf"(?:^|\. ){re.escape(news)}\.?$", news))
 
 
 def start_game(player, single):
@@ -328,8 +339,9 @@ def start_game(player, single):
     else:
         player.press("alt", (r"^Name u\. Schwierigkeitsgrad", "the menu"))
         player.press("Return", (r"^Name und Schwierigkeitsgrad Dialog", "the setup dialog"))
-    mark = player.tab_to(r"^Einzelspieler\.?$", "the first mode option")
-    player.expect(r"^(nicht )?ausgewählt Radioknopf", mark, "the mode as an option of one choice")
+    mark = player.tab_to(r"^Einzelspieler\b", "the first mode option")
+    player.expect(rf"(?:^|Einzelspieler ){OPTION_STATE}", mark,
+                  "the mode as an option of one choice")
     if single:
         quiet_menu(player, start, "Alt+S")
     first_card = (card_pattern(1, 1, "verdeckt"), "the first card after the start")
@@ -340,7 +352,7 @@ def start_game(player, single):
         return
     # The single player's mode is chosen: Right moves to the other option and chooses it.
     player.press("Right", (r"^Zwei Spieler", "the second mode option"),
-                 (r"^ausgewählt Radioknopf", "the second mode chosen"))
+                 (r"(?:^|Zwei Spieler )ausgewählt Radioknopf", "the second mode chosen"))
     player.press("Tab", (r"^Name Spieler 1: Text", "the first name box"))
     player.type(NAME1)
     player.press("Tab", (r"^Name Spieler 2: Text", "the move to the second name box"))
@@ -349,11 +361,12 @@ def start_game(player, single):
     player.press("shift+Tab", (rf"^{NAME1} ausgewählt", "the filled first name box"))
     player.press("Tab", (rf"^{NAME2} ausgewählt", "the filled second name box"))
     player.press("Tab", (r"^Das Spiel soll beginnen", "the label of the starter choice"),
-                 (rf"^{NAME1}\.?$", "the first starter option"))
-    player.press("Down", (rf"^{NAME2}\.?$", "Down to the second starter option"))
+                 (rf"(?:^|: ){NAME1}(?:\.?$| {OPTION_STATE})", "the first starter option"))
+    player.press("Down", (rf"(?:^|: ){NAME2}(?:\.?$| {OPTION_STATE})",
+                          "Down to the second starter option"))
     player.keys("Return")  # Return chooses the option, as Space does
     player.tab_to(r"^Auf geht's", "the confirm button")
-    player.press("Return", first_card, (rf"^{NAME2} ist am Zug\.?$", "who begins"))
+    player.press("Return", first_card, (rf"(?:^|\. ){NAME2} ist am Zug\.?$", "who begins"))
 
 
 def quiet_menu(player, mark, keys):
