@@ -3,6 +3,8 @@
 
 #include "ui/TopTenWindow.h"
 
+#include "ui/Accessibility.h"
+
 #include "game/Cue.h"
 #include "game/Level.h"
 #include "highscore/Ranking.h"
@@ -148,6 +150,9 @@ void TopTenWindow::fillList()
         item->setSizeHint(QSize(0, listRowHeight));
         list->addItem(item);
     }
+    for (int row = 0; row < list->count(); ++row) // read in words, with the place
+        list->item(row)->setData(Qt::AccessibleTextRole,
+                                 topTenLineInWords(row + 1, list->item(row)->text()));
 }
 
 void TopTenWindow::reject()
