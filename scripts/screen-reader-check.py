@@ -374,7 +374,12 @@ def start_game(player, single):
         quiet_menu(player, start, "Enter")
     first_card = (card_pattern(1, 1, "verdeckt"), "the first card after the start")
     if single:
-        player.press("Return", (r"^Name : Text", "the name box"))
+        player.press("Return", (r"^Name : Text", "the name box"),
+                     (r"Höchstens 10 Zeichen", "the name box's limit"))
+        # A letter past the limit is answered, not dropped without a word.
+        player.type("Maximilian")
+        player.press("u", (r"Der Name ist voll: höchstens 10 Zeichen", "the full name box"))
+        player.keys("ctrl+a")
         player.type(NAME)
         player.press("Return", first_card, (r"Neues Spiel mit 18 Paaren\.?$", "a new game"))
         return

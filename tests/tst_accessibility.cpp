@@ -1250,9 +1250,14 @@ void TestAccessibility::fullNameBoxAnswers()
         told.clear();
         QTest::keyClick(box, Qt::Key_U, Qt::NoModifier); // one letter past the limit
         text = box->text();
-        for (const Told& t : told)
-            if (t.object == box && t.type == QAccessible::Focus)
-                heard = t.description;
+        auto heardOfBox = [box] {
+            for (const Told& t : told)
+                if (t.object == box && t.type == QAccessible::Focus)
+                    return t.description;
+            return QString();
+        };
+        QTRY_VERIFY(!heardOfBox().isEmpty());
+        heard = heardOfBox();
         QTest::keyClick(box, Qt::Key_Backspace);
         afterDelete = a11y(box)->text(QAccessible::Description);
         child<QAbstractButton>(dialog, u"cancelButton"_s)->click();

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -319,9 +320,19 @@ protected:
             return QObject::eventFilter(watched, event);
         box->setProperty(refusedProperty,
                          u"Der Name ist voll: höchstens %1 Zeichen."_s.arg(limit_));
-        replaceInterface(new NameBoxInterface(box));
-        QAccessibleEvent focus(box, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
+        // Told a moment later: a screen reader still busy with the events of the last letter
+        // that fitted would find their object gone.
+        if (!answerDue_) {
+            answerDue_ = true;
+            QTimer::singleShot(400, this, [this, box] {
+                answerDue_ = false;
+                if (!box->hasFocus() || box->property(refusedProperty).isNull())
+                    return;
+                replaceInterface(new NameBoxInterface(box));
+                QAccessibleEvent focus(box, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            });
+        }
         return true; // it would be dropped anyway
     }
 
@@ -336,6 +347,7 @@ private:
     }
 
     int limit_;
+    bool answerDue_ = false;
 };
 
 // Presses its button on Return and Enter as on Space: down on the press, clicked on the release.

@@ -205,7 +205,11 @@ void MainWindow::buildContent()
     }
 }
 
-MainWindow::~MainWindow() = default;
+// The status bar reads the board and the game, which go before the window's children do.
+MainWindow::~MainWindow()
+{
+    delete statusBar_;
+}
 
 void MainWindow::buildBoard(QWidget* client)
 {
