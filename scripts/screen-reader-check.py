@@ -29,6 +29,15 @@ NAME = "Jörg"
 NAME1, NAME2 = "Anna", "Jörg"
 WAIT = 12.0  # seconds to wait for a thing to be said
 
+# Orca's words for roles and states differ between versions: Orca 43 (Debian 12) says
+# "Druckknopf" and a frame's name with a full stop, and an option's state after its name in an
+# utterance of its own; Orca 48 (Debian 13) says "Knopf", no full stop, and the option's name with
+# its state in one utterance ("Einzelspieler nicht ausgewählt Radioknopf."). The patterns accept
+# both and mean the same.
+BUTTON = r"(?:Druckknopf|Knopf)"
+OPTION_STATE = r"(?:nicht )?ausgewählt Radioknopf"
+WINDOW = r"^Tamrik's Parilo Rahmen\b"
+
 
 class Failure(Exception):
     pass
@@ -114,7 +123,8 @@ class Desktop:
         self.spawn("orca", ["orca", "--debug-file=" + self.debug_terminal()])
         self.wait_for(lambda said: said, "Orca to start")
         self.spawn("game", [os.path.join(self.game_folder, "parilo")])
-        self.wait_for(lambda said: "Tamrik's Parilo Rahmen." in said, "the game's window")
+        self.wait_for(lambda said: any(re.search(WINDOW, text) for text in said),
+                      "the game's window")
 
     def debug_terminal(self):
         """A terminal for Orca's debug file, copied into the log as it comes. Orca writes a file in
@@ -184,6 +194,7 @@ class Player:
         self.speech = desktop.speech
         self.spaces = 0  # Space pressed on the board to turn a card or turn a miss back
         self.faces_heard = 0
+        self.answered_open = False  # Space on the face-up card of a move was answered
 
     def keys(self, *names):
         subprocess.run(["xdotool", "key", "--delay", "80", *names], env=self.desktop.env,
@@ -195,7 +206,8 @@ class Player:
 
     def expect(self, pattern, mark, what):
         """The first thing said since mark that matches pattern; the match's string is what was
-        said, and heard_at the place after it in what was said."""
+        said, and heard_at its place in what was said: the next thing expected may be told in
+        the same utterance (Orca 48 says more at once than Orca 43)."""
         pattern = re.compile(pattern)
         deadline = time.monotonic() + WAIT
         while True:
@@ -203,7 +215,7 @@ class Player:
             for index, text in enumerate(self.speech.since(mark), mark):
                 found = pattern.search(text)
                 if found:
-                    self.heard_at = index + 1
+                    self.heard_at = index
                     return found
             if time.monotonic() > deadline:
                 heard = " | ".join(self.speech.since(mark)) or "nothing"
@@ -237,8 +249,21 @@ class Player:
         return matches[0] if matches else None
 
 
-def card_pattern(row, column, shows=r"[^ ]+(?:, gefunden)?"):
-    return rf"^Karte Reihe {row}, Spalte {column}: ({shows}) Druckknopf"
+def card_pattern(row, column, shows=r"[^ ,]+"):
+    """A card as Orca reads it, what it shows first: "Apfel, Reihe 2, Spalte 5", a found card
+    briefer: "Apfel gefunden, 2, 5"."""
+    return (rf"^(?:(?P<face>{shows}), Reihe {row}, Spalte {column}"
+            rf"|(?P<found>{shows}) gefunden, {row}, {column}) {BUTTON}")
+
+
+def shown(match):
+    """What a card read by card_pattern shows: its face, with ", gefunden" once found."""
+    return match.group("face") or match.group("found") + ", gefunden"
+
+
+ANY_CARD = card_pattern(r"\d+", r"\d+")
+TIME_IN_WORDS = r"(?:\d+ Minuten? )?\d+,\d Sekunden"
+STATUS_SINGLE = rf"\d+ (?:Zug|Züge), \d+ von (?P<pairs>\d+) Paaren gefunden, Zeit {TIME_IN_WORDS}"
 
 
 class Board:
@@ -252,14 +277,14 @@ class Board:
         self.found = set()
         self.moves = 0
 
-    def go(self, row, column):
+    def go(self, row, column, shows="verdeckt"):
         keys = []
         right = (column - self.column) % COLUMNS
         keys += ["Right"] * right if right <= COLUMNS // 2 else ["Left"] * (COLUMNS - right)
         down = (row - self.row) % ROWS
         keys += ["Down"] * down if down <= ROWS // 2 else ["Up"] * (ROWS - down)
         if keys:
-            self.player.press(" ".join(keys), (card_pattern(row, column, "verdeckt"),
+            self.player.press(" ".join(keys), (card_pattern(row, column, shows),
                                                f"the cursor on row {row}, column {column}"))
         self.row, self.column = row, column
 
@@ -271,7 +296,7 @@ class Board:
         if last:
             self.player.press("space", (r"Spiel beendet", "the end of the game"))
             return None
-        face = self.player.press("space", (card_pattern(*place), f"the face at {place}")).group(1)
+        face = shown(self.player.press("space", (card_pattern(*place), f"the face at {place}")))
         self.player.faces_heard += 1
         return face
 
@@ -293,6 +318,11 @@ class Board:
         face = self.turn(first)
         if face.endswith(", gefunden") or face == "verdeckt":
             raise Failure(f"turned {first} and heard {face}")
+        if not self.player.answered_open:
+            # Space again on the one face-up card of the move: told why nothing happens.
+            self.player.press("space", (r"Diese Karte liegt schon offen\. Wähle eine zweite, "
+                                        r"verdeckte Karte", "the face-up card answered"))
+            self.player.answered_open = True
         self.faces[first] = face
         partner = next((p for p, f in self.faces.items() if f == face and p != first), None)
         second = partner or next(p for p in self.unknown() if p != first)
@@ -310,13 +340,20 @@ class Board:
         self.faces[second] = heard
         on_miss()
 
+    def jump(self, keys):
+        """N or Shift+N: the cursor on the next or previous face-down card."""
+        found = self.player.press(keys, (card_pattern(r"\d+", r"\d+", "verdeckt"),
+                                         f"{keys} to a face-down card"))
+        place = re.search(r"Reihe (\d+), Spalte (\d+)", found.string)
+        self.row, self.column = int(place.group(1)), int(place.group(2))
+
     def turn_back(self, news):
         """Space on the second card of the miss turns it back; the card is heard face down with the
         news."""
         self.player.spaces += 1
         self.player.press("space", (card_pattern(self.row, self.column, "verdeckt"),
                                     "the card face down again"),
-                          (rf"^{re.escape(news)}\.?$", news))
+                          (rf"(?:^|\. ){re.escape(news)}\.?$", news))
 
 
 def start_game(player, single):
@@ -324,23 +361,31 @@ def start_game(player, single):
     later the menu entry that opens it again."""
     start = player.speech.mark()
     if single:
-        player.press("alt+s", (r"^Name und Schwierigkeitsgrad Dialog", "the setup dialog"))
+        # The focus is on START (see start_up): Return presses it. (The keypad's Enter is Orca's
+        # "where am I" in its desktop layout and never reaches the game.)
+        player.press("Return", (r"^Name und Schwierigkeitsgrad Dialog", "the setup dialog"))
     else:
         player.press("alt", (r"^Name u\. Schwierigkeitsgrad", "the menu"))
         player.press("Return", (r"^Name und Schwierigkeitsgrad Dialog", "the setup dialog"))
-    mark = player.tab_to(r"^Einzelspieler\.?$", "the first mode option")
-    player.expect(r"^(nicht )?ausgewählt Radioknopf", mark, "the mode as an option of one choice")
+    mark = player.tab_to(r"^Einzelspieler\b", "the first mode option")
+    player.expect(rf"(?:^|Einzelspieler ){OPTION_STATE}", mark,
+                  "the mode as an option of one choice")
     if single:
-        quiet_menu(player, start, "Alt+S")
+        quiet_menu(player, start, "Enter")
     first_card = (card_pattern(1, 1, "verdeckt"), "the first card after the start")
     if single:
-        player.press("Return", (r"^Name : Text", "the name box"))
+        player.press("Return", (r"^Name : Text", "the name box"),
+                     (r"Höchstens 10 Zeichen", "the name box's limit"))
+        # A letter past the limit is answered, not dropped without a word.
+        player.type("Maximilian")
+        player.press("u", (r"Der Name ist voll: höchstens 10 Zeichen", "the full name box"))
+        player.keys("ctrl+a")
         player.type(NAME)
-        player.press("Return", first_card)
+        player.press("Return", first_card, (r"Neues Spiel mit 18 Paaren\.?$", "a new game"))
         return
     # The single player's mode is chosen: Right moves to the other option and chooses it.
     player.press("Right", (r"^Zwei Spieler", "the second mode option"),
-                 (r"^ausgewählt Radioknopf", "the second mode chosen"))
+                 (r"(?:^|Zwei Spieler )ausgewählt Radioknopf", "the second mode chosen"))
     player.press("Tab", (r"^Name Spieler 1: Text", "the first name box"))
     player.type(NAME1)
     player.press("Tab", (r"^Name Spieler 2: Text", "the move to the second name box"))
@@ -349,11 +394,39 @@ def start_game(player, single):
     player.press("shift+Tab", (rf"^{NAME1} ausgewählt", "the filled first name box"))
     player.press("Tab", (rf"^{NAME2} ausgewählt", "the filled second name box"))
     player.press("Tab", (r"^Das Spiel soll beginnen", "the label of the starter choice"),
-                 (rf"^{NAME1}\.?$", "the first starter option"))
-    player.press("Down", (rf"^{NAME2}\.?$", "Down to the second starter option"))
+                 (rf"(?:^|: ){NAME1}(?:\.?$| {OPTION_STATE})", "the first starter option"))
+    player.press("Down", (rf"(?:^|: ){NAME2}(?:\.?$| {OPTION_STATE})",
+                          "Down to the second starter option"))
     player.keys("Return")  # Return chooses the option, as Space does
     player.tab_to(r"^Auf geht's", "the confirm button")
-    player.press("Return", first_card, (rf"^{NAME2} ist am Zug\.?$", "who begins"))
+    player.press("Return", first_card,
+                 (rf"Neues Spiel mit 18 Paaren\. {NAME2} ist am Zug\.?$", "who begins"))
+
+
+def start_up(player):
+    """Before any game: the welcome is read with START, Space on the picture board is answered,
+    H tells the board's keys, the loudspeaker is a steady "Ton" that is checked or not, and Tab
+    goes round to START again."""
+    player.expect(r"Willkommen bei Tamrik's Parilo.*Alt\+S auf START richtet ein Spiel ein", 0,
+                  "the welcome")
+    player.tab_to(ANY_CARD, "the picture board")
+    player.press("space", (r"Noch kein Spiel\. Alt\+S startet ein Spiel", "Space answered"))
+    player.press("h", (r"Tasten: Pfeiltasten.*N springt zur nächsten verdeckten Karte.*"
+                       r"S sagt den Spielstand", "the board's keys"))
+    player.press("Tab", (r"^Ton Kontrollkästchen", "the loudspeaker"))
+    for state in (r"nicht ausgewählt", r"(?<!nicht )ausgewählt"):
+        player.press("space", (rf"(?:^|Ton Kontrollkästchen ){state}\.?$", "the loudspeaker's state"))
+    player.tab_to(r"^START", "START")
+
+
+def status_single(player, pairs_found):
+    """The status in words, from Orca's own command for the status bar (Insert+KP_Enter twice)
+    and from S on the board."""
+    player.press("Insert+KP_Enter Insert+KP_Enter", (STATUS_SINGLE, "the status bar"))
+    found = player.press("s", (STATUS_SINGLE, "the status at the cursor"))
+    said = re.search(r"(\d+) von 18", found.string)
+    if int(said.group(1)) != pairs_found:
+        raise Failure(f"the status told {found.string}, but {pairs_found} pairs are found")
 
 
 def quiet_menu(player, mark, keys):
@@ -392,17 +465,46 @@ def single_game(player):
     start_game(player, single=True)
     board = Board(player)
     counters = [read_counters(player)]
+    # Two moves, then START again by Alt+S: a new deal, told as a new game.
+    for _ in range(2):
+        board.move(lambda face: None, lambda: board.turn_back("Umgedreht"))
+    mark = player.speech.mark()
+    player.press("alt+s", (card_pattern(1, 1, "verdeckt"), "the first card of a new deal"),
+                 (r"Neues Spiel mit 18 Paaren\.?$", "a new game told"))
+    quiet_menu(player, mark, "Alt+S")
+    board = Board(player)
+    missed = []
+    asked = []
+
+    def on_miss():
+        if not missed:
+            # Space on a face-down card while the miss is on show is answered; N finds one.
+            second = (board.row, board.column)
+            board.jump("n")
+            player.press("space", (r"Erst die zwei offenen Karten umdrehen", "Space answered"))
+            board.jump("shift+n")
+            board.go(*second, shows=r"[^ ,]+")
+            missed.append(second)
+        board.turn_back("Umgedreht")
+
     while len(board.found) < ROWS * COLUMNS:
         if len(board.found) == ROWS * COLUMNS // 2 and len(counters) == 1:
             counters.append(read_counters(player))
+        if len(board.found) == 4 and not asked:
+            status_single(player, 2)
+            asked.append(True)
         last_move = player.speech.mark()
-        board.move(lambda face: None, lambda: board.turn_back("Umgedreht"))
+        board.move(lambda face: None, on_miss)
     # The TOP TEN window tells the place and reads the new line.
     player.expect(r"1\. Platz", last_move, "the place in the TOP TEN window")
     today = re.escape(datetime.date.today().strftime("%d.%m.%y"))
-    line = rf"{board.moves:03d}\s+\d\d:\d\d:\d\s+{today}\s+{NAME}"
-    player.expect(line, last_move, "the new line of the TOP TEN list")
-    player.press("Escape", (r"^Karte Reihe", "the board again"))
+    line = (rf"Platz 1: {board.moves} Züge, {TIME_IN_WORDS}, {today}, {NAME}")
+    player.expect(line, last_move, "the new line of the TOP TEN list, in words")
+    player.press("Escape", (ANY_CARD, "the board again"))
+    # The list from the menu, by its shortcut: its lines in words, too.
+    player.press("ctrl+F1", (r"TOP TEN", "the TOP TEN list from the menu"),
+                 (line, "the line in the menu's list"))
+    player.press("Escape", (ANY_CARD, "the board again"))
     # Asked twice, the clock tells the time of each asking.
     times = [re.search(r"Zeit: (\S+)", line) for line in counters]
     if None in times or times[0].group(1) == times[1].group(1):
@@ -420,21 +522,43 @@ def two_player_game(player):
     def on_pair(face):
         pairs[turn[0]] += 1
         moves[turn[0]] += 1
+        if len(board.found) < ROWS * COLUMNS:
+            player.expect(rf"{turn[0]} ist am Zug und zieht noch einmal", last_move[0],
+                          "the same player moves again")
+
+    def status():
+        """S on the board: whose turn it is, and each player's pairs and moves."""
+        def counts(name):
+            return (rf"{name}: {pairs[name]} Paare?, {moves[name]} (?:Zug|Züge)")
+        player.press("s", (rf"{turn[0]} ist am Zug\. {counts(NAME1)}\. {counts(NAME2)}",
+                           "the status of both players"))
 
     def on_miss():
         moves[turn[0]] += 1
         turn[0] = NAME1 if turn[0] == NAME2 else NAME2
         board.turn_back(f"Umgedreht. {turn[0]} ist am Zug")
 
+    last_move = [0]
     while len(board.found) < ROWS * COLUMNS:
-        last_move = player.speech.mark()
+        if len(board.found) == 6 and not last_move[1:]:
+            status()
+            last_move.append(True)
+        last_move[0] = player.speech.mark()
         board.move(on_pair, on_miss)
+    last_move = last_move[0]
     # One win for more pairs, or for fewer moves with as many; both win on a draw.
     first, second = (pairs[NAME1], -moves[NAME1]), (pairs[NAME2], -moves[NAME2])
     wins = {NAME1: int(first >= second), NAME2: int(second >= first)}
+    # First who won this game, with the pairs of each, then the tally.
+    if first == second:
+        won = rf"Unentschieden mit {pairs[NAME1]} zu {pairs[NAME2]} Paaren"
+    else:
+        winner, loser = (NAME1, NAME2) if first > second else (NAME2, NAME1)
+        won = (rf"{winner} gewinnt (?:mit|bei) {pairs[winner]} zu {pairs[loser]} Paaren")
+    player.expect(won, last_move, "the winner of this game")
     for name in (NAME1, NAME2):
         player.expect(rf"Siege von {name}: {wins[name]}", last_move, "the result")
-    player.press("Return", (r"^Karte Reihe", "the board again"))
+    player.press("Return", (ANY_CARD, "the board again"))
     return board
 
 
@@ -445,6 +569,7 @@ def main():
     try:
         desktop.start()
         player = Player(desktop)
+        start_up(player)
         board, counters = single_game(player)
         say(f"single player: {board.moves} moves, {player.spaces} presses of Space, "
             f"{player.faces_heard} faces heard")

@@ -12,6 +12,7 @@
 #include "pictures/FaceNames.h"
 #include "pictures/PictureStore.h"
 #include "platform/doubles/PlatformDoubles.h"
+#include "ui/Accessibility.h"
 #include "ui/Board.h"
 #include "ui/CardImage.h"
 #include "ui/FocusRing.h"
@@ -210,6 +211,16 @@ struct Fixture : MainWindowFixture {
     }
 };
 
+// What was last heard where the player is: the card under the cursor taking the focus, with its
+// name and the news of the moment ("name | news").
+QString lastHeard()
+{
+    for (auto t = told.crbegin(); t != told.crend(); ++t)
+        if (t->type == QAccessible::Focus && qobject_cast<CardImage*>(t->object))
+            return t->description.isEmpty() ? t->name : t->name + u" | "_s + t->description;
+    return {};
+}
+
 // Every visible part of a window that a screen reader would name, without a name.
 void collectUnnamed(QAccessibleInterface* iface, const QString& path, QStringList& unnamed)
 {
@@ -265,6 +276,15 @@ private Q_SLOTS:
     void nameBoxesReadWhole();
     void focusRingStandsOut_data();
     void focusRingStandsOut();
+    void enterPressesTheWindowsButtons_data();
+    void enterPressesTheWindowsButtons();
+    void timeInWords_data();
+    void timeInWords();
+    void statusOnDemand();
+    void keysThatDoNothingAreAnswered();
+    void jumpToFaceDownCards();
+    void welcomeReadWithStart();
+    void fullNameBoxAnswers();
 };
 
 void TestAccessibility::tabChainJoinsBoardAndSwitch()
@@ -380,7 +400,7 @@ void TestAccessibility::cursorMovesOverTheCardsInPlay()
     QCOMPARE(focused->object(), f.card(index));
     QVERIFY(focused->state().focused);
     QCOMPARE(focused->text(QAccessible::Name),
-             u"Karte Reihe %1, Spalte %2: verdeckt"_s.arg(row).arg(column));
+             u"verdeckt, Reihe %1, Spalte %2"_s.arg(row).arg(column));
     // The frame lies around the card under the cursor.
     QCOMPARE(f.boardRing()->geometry(),
              f.card(index)->geometry().adjusted(-FocusRing::width, -FocusRing::width,
@@ -461,6 +481,7 @@ void TestAccessibility::wholeGamesByKeysAlone()
     QString result;
     QStringList names; // what a screen reader calls the window, at first and after the banner moved
     int lineTold = -2; // the line of the TOP TEN list told when the list has the focus
+    QString lineInWords;
     whenModal([&](QWidget* w) {
         makeActive(w);
         result = w->objectName();
@@ -469,6 +490,8 @@ void TestAccessibility::wholeGamesByKeysAlone()
             for (int tick = 0; tick < 5; ++tick)
                 topTen->scrollBanner();
             names << a11y(w)->text(QAccessible::Name);
+            lineInWords =
+                a11y(topTen->findChild<QListWidget*>(u"list"_s))->child(0)->text(QAccessible::Name);
             QTest::qWait(20);
             for (const Told& t : told)
                 if (t.type == QAccessible::Focus
@@ -489,9 +512,15 @@ void TestAccessibility::wholeGamesByKeysAlone()
     // and its new line, the first, is told.
     const QString name = single ? u"Spiel beendet. BRAVO   Rot !! Glückwunsch  zum 1. Platz in "
                                   "der Liste : Leicht (18 Bildpaare)"_s
-                                : u"Spiel beendet. Spielstand"_s;
+                                : u"Spiel beendet. Blau gewinnt mit 18 zu 0 Paaren. Spielstand"_s;
     QCOMPARE(names, QStringList(single ? 2 : 1, name));
     QCOMPARE(lineTold, single ? 0 : -2);
+    if (single) // read with its place and units, shown as before
+        QVERIFY2(QRegularExpression(
+                     u"^Platz 1: 19 Züge, \\d+,\\d Sekunden, \\d\\d\\.\\d\\d\\.\\d\\d, Rot$"_s)
+                     .match(lineInWords)
+                     .hasMatch(),
+                 qPrintable(lineInWords));
     if (single) {
         QCOMPARE(f.singleMoves()->text(), u"19"_s);
         QCOMPARE(f.singleFound()->text(), u"18"_s);
@@ -516,21 +545,30 @@ void TestAccessibility::soundSwitchByKeysAndScreenReader()
     QAccessibleInterface* iface = a11y(sound);
     QCOMPARE(iface->role(), QAccessible::CheckBox); // as Qt's own toggle buttons
     QVERIFY(iface->state().checkable && iface->state().checked);
-    QCOMPARE(iface->text(QAccessible::Name), u"Ton an"_s);
-    QCOMPARE(iface->text(QAccessible::Description), u"Ton ausschalten"_s);
+    // One name whatever the state: the state is told as checked or not.
+    QCOMPARE(iface->text(QAccessible::Name), u"Ton"_s);
+    QCOMPARE(iface->text(QAccessible::Description), QString());
 
     f.press(QKeySequence(Qt::Key_Space));
     QVERIFY(!f.soundSwitch()->isOn());
     QCOMPARE(sound->pixmap().cacheKey(), f.pictures.soundOffPicture.cacheKey());
     QCOMPARE(sound->toolTip(), u"Ton einschalten"_s);
     QVERIFY(!iface->state().checked);
-    QCOMPARE(iface->text(QAccessible::Name), u"Ton aus"_s);
+    QCOMPARE(iface->text(QAccessible::Name), u"Ton"_s);
+    QCOMPARE(iface->text(QAccessible::Description), QString());
     QVERIFY(std::any_of(told.cbegin(), told.cend(), [&](const Told& t) {
         return t.object == sound && t.type == QAccessible::StateChanged && t.changed.checked;
     }));
-    QVERIFY(std::any_of(told.cbegin(), told.cend(), [&](const Told& t) {
-        return t.object == sound && t.type == QAccessible::NameChanged && t.name == u"Ton aus";
+    // No rename of the focused switch: a screen reader fails on it.
+    QVERIFY(std::none_of(told.cbegin(), told.cend(), [&](const Told& t) {
+        return t.object == sound
+               && (t.type == QAccessible::NameChanged || t.type == QAccessible::DescriptionChanged);
     }));
+    // Return and Enter press it too.
+    f.press(QKeySequence(Qt::Key_Return));
+    QVERIFY(f.soundSwitch()->isOn());
+    f.press(QKeySequence(Qt::Key_Enter));
+    QVERIFY(!f.soundSwitch()->isOn());
 
     // A screen reader's toggle and a click take the same way back.
     iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
@@ -550,9 +588,8 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
     QCOMPARE(board->text(QAccessible::Name), u"Spielfeld"_s);
     QCOMPARE(board->childCount(), 84); // the mosaic: every card, face up
     const int face0 = f.window.game().deal()[0];
-    QCOMPARE(board->child(0)->text(QAccessible::Name),
-             u"Karte Reihe 1, Spalte 1: "_s + faceName(face0));
-    QVERIFY(board->child(83)->text(QAccessible::Name).startsWith(u"Karte Reihe 6, Spalte 14: "_s));
+    QCOMPARE(board->child(0)->text(QAccessible::Name), faceName(face0) + u", Reihe 1, Spalte 1"_s);
+    QVERIFY(board->child(83)->text(QAccessible::Name).endsWith(u", Reihe 6, Spalte 14"_s));
 
     f.deal(Level::easy(), false);
     // Only the cards in play, row by row; the cards outside the level are left out.
@@ -564,17 +601,16 @@ void TestAccessibility::boardAndCountersAsAScreenReaderSeesThem()
     QAccessibleInterface* card = a11y(f.card(31)); // row 2, column 2
     QCOMPARE(card->role(), QAccessible::Button);
     QCOMPARE(card->parent()->object(), &f.board());
-    QCOMPARE(card->text(QAccessible::Name), u"Karte Reihe 2, Spalte 2: verdeckt"_s);
+    QCOMPARE(card->text(QAccessible::Name), u"verdeckt, Reihe 2, Spalte 2"_s);
 
     // Turned by the screen reader's press action, as Space would.
     card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     const QString face = faceName(f.window.game().shownFace(31));
-    QCOMPARE(card->text(QAccessible::Name), u"Karte Reihe 2, Spalte 2: "_s + face);
+    QCOMPARE(card->text(QAccessible::Name), face + u", Reihe 2, Spalte 2"_s);
     QCOMPARE(f.board().cursor(), 31);
     const auto pair = f.cardsOf(f.window.game().shownFace(31));
     f.turn(pair.first == 31 ? pair.second : pair.first);
-    QCOMPARE(card->text(QAccessible::Name),
-             u"Karte Reihe 2, Spalte 2: "_s + face + u", gefunden"_s);
+    QCOMPARE(card->text(QAccessible::Name), face + u" gefunden, 2, 2"_s); // briefer once found
 
     // The panel reads as label and value, with whose counter it is.
     QCOMPARE(a11y(f.player1Moves())->text(QAccessible::Name), u"Rot, Züge: 1"_s);
@@ -726,7 +762,7 @@ void TestAccessibility::changesAreAnnounced()
     };
     QCOMPARE(toldOf(board, QAccessible::DescriptionChanged), QStringList{u"Rot ist am Zug"_s});
     QTRY_COMPARE(heard().value(heard().size() - 1),
-                 u"Karte Reihe 1, Spalte 1: verdeckt | Rot ist am Zug"_s);
+                 u"verdeckt, Reihe 1, Spalte 1 | Neues Spiel mit 18 Paaren. Rot ist am Zug"_s);
 
     // A card turned, then its partner: the pair is found.
     const auto [a, b] = f.cardsOf(0);
@@ -736,15 +772,16 @@ void TestAccessibility::changesAreAnnounced()
     told.clear();
     f.press(QKeySequence(Qt::Key_Space));
     QTRY_COMPARE(heard().size(), 1);
-    QCOMPARE(heard().last().section(u": "_s, 1), face);
+    QCOMPARE(heard().last().section(u", "_s, 0, 0), face);
     QVERIFY(lastFocusId() != seen);
     QCOMPARE(f.board().cursor(), a); // Space does not move the cursor
     f.goTo(b);
     seen = idOf(b);
     f.press(QKeySequence(Qt::Key_Space));
-    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_s, 1),
-             face + u", gefunden"_s);
-    QTRY_COMPARE(heard().last().section(u": "_s, 1), face + u", gefunden"_s);
+    QVERIFY(toldOf(f.card(a), QAccessible::NameChanged).last().startsWith(face + u" gefunden, "_s));
+    // The same player moves again, and is told so.
+    QTRY_VERIFY(heard().last().startsWith(face + u" gefunden, "_s));
+    QVERIFY(heard().last().endsWith(u" | Rot ist am Zug und zieht noch einmal"_s));
     QVERIFY(lastFocusId() != seen);
     QCOMPARE(toldOf(f.player1Found(), QAccessible::NameChanged).last(), u"Rot, Gefunden: 1"_s);
 
@@ -755,10 +792,10 @@ void TestAccessibility::changesAreAnnounced()
     told.clear();
     f.press(QKeySequence(Qt::Key_Space));
     QCOMPARE(toldOf(board, QAccessible::DescriptionChanged), QStringList{u"Blau ist am Zug"_s});
-    QVERIFY(toldOf(f.card(miss), QAccessible::NameChanged).last().endsWith(u": verdeckt"_s));
+    QVERIFY(toldOf(f.card(miss), QAccessible::NameChanged).last().startsWith(u"verdeckt, "_s));
     QTRY_COMPARE(heard(), QStringList{f.board().cardName(f.cardsOf(2).first)
                                       + u" | Umgedreht. Blau ist am Zug"_s});
-    QVERIFY(heard().last().contains(u": verdeckt | "_s));
+    QVERIFY(heard().last().startsWith(u"verdeckt, "_s));
 
     // The end of the game is told before the result window opens.
     told.clear();
@@ -780,9 +817,11 @@ void TestAccessibility::changesAreAnnounced()
     f.activate();
     told.clear();
     f.deal(Level::easy(), false);
-    QCOMPARE(toldOf(f.card(a), QAccessible::NameChanged).last().section(u": "_s, 1), u"verdeckt"_s);
+    QVERIFY(toldOf(f.card(a), QAccessible::NameChanged).last().startsWith(u"verdeckt, "_s));
     QTRY_COMPARE(toldOf(f.card(24), QAccessible::Focus).size(), 1);
-    QCOMPARE(heard(), QStringList{u"Karte Reihe 1, Spalte 1: verdeckt | Rot ist am Zug"_s});
+    QCOMPARE(
+        heard(),
+        QStringList{u"verdeckt, Reihe 1, Spalte 1 | Neues Spiel mit 18 Paaren. Rot ist am Zug"_s});
 
     // A start made while the window waits to become active again, as after the setup dialog, is
     // told with whose turn it is once the board has the focus.
@@ -793,7 +832,9 @@ void TestAccessibility::changesAreAnnounced()
     QCoreApplication::processEvents();
     told.clear();
     f.activate();
-    QTRY_COMPARE(heard(), QStringList{u"Karte Reihe 1, Spalte 1: verdeckt | Rot ist am Zug"_s});
+    QTRY_COMPARE(
+        heard(),
+        QStringList{u"verdeckt, Reihe 1, Spalte 1 | Neues Spiel mit 18 Paaren. Rot ist am Zug"_s});
 }
 
 // A screen reader fails on a changed name or description of the object it is on; the card under
@@ -1012,6 +1053,222 @@ void TestAccessibility::focusRingStandsOut()
             QVERIFY2(againstEdge >= 3.0, side.name);
         QVERIFY2(againstBackground >= 3.0, side.name);
     }
+}
+
+void TestAccessibility::enterPressesTheWindowsButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void TestAccessibility::enterPressesTheWindowsButtons()
+{
+    QFETCH(int, key);
+    const auto enter = [key](QWidget* window) {
+        QTest::keyClick(window->focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    };
+    Fixture f;
+    f.deal(Level::easy(), true);
+    f.click(f.cardsOf(0).first);
+    f.click(f.cardsOf(1).first);
+    QVERIFY(tabTo(&f.window, f.turnBackButton()));
+    enter(&f.window);
+    QVERIFY(!f.window.game().turnBackVisible());
+
+    QVERIFY(tabTo(&f.window, f.startButton()));
+    enter(&f.window); // a new deal of the same setup
+    QCOMPARE(f.window.game().singleScore().moves, 0);
+    QCOMPARE(f.window.focusWidget(), &f.board());
+
+    bool ended = false;
+    f.window.setEndAction([&ended] { ended = true; });
+    QVERIFY(tabTo(&f.window, f.endButton()));
+    whenModal([](QWidget* farewell) { farewell->close(); });
+    enter(&f.window);
+    QVERIFY(ended);
+}
+
+void TestAccessibility::timeInWords_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("start text") << u"00:00:00"_s << u"0,0 Sekunden"_s;
+    QTest::newRow("seconds only") << u"00:07:3"_s << u"7,3 Sekunden"_s;
+    QTest::newRow("one minute") << u"01:05:6"_s << u"1 Minute 5,6 Sekunden"_s;
+    QTest::newRow("minutes") << u"03:23:3"_s << u"3 Minuten 23,3 Sekunden"_s;
+    QTest::newRow("longest") << u"59:59:9"_s << u"59 Minuten 59,9 Sekunden"_s;
+    QTest::newRow("not a time") << u"---"_s << u"---"_s;
+}
+
+void TestAccessibility::timeInWords()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(spokenTime(shown), spoken);
+}
+
+void TestAccessibility::statusOnDemand()
+{
+    Fixture f;
+    // A status bar that a screen reader finds among the window's controls on show.
+    auto* bar = f.window.centralWidget()->findChild<QWidget*>(u"statusBar"_s);
+    QVERIFY(bar);
+    QAccessibleInterface* status = a11y(bar);
+    QCOMPARE(status->role(), QAccessible::StatusBar);
+    QVERIFY(!status->state().invisible);
+    QVERIFY(!status->state().focusable);
+    QVERIFY(a11y(f.window.centralWidget())->indexOfChild(status) >= 0);
+    QCOMPARE(status->text(QAccessible::Name), u"Noch kein Spiel. Alt+S startet ein Spiel."_s);
+
+    f.deal(Level::easy(), true);
+    // A new game is told, with its number of pairs (and who begins).
+    QTRY_VERIFY(lastHeard().contains(u" | Neues Spiel mit 18 Paaren"_s));
+    f.click(f.cardsOf(0).first);
+    f.click(f.cardsOf(0).second);
+    f.click(f.cardsOf(1).first);
+    for (int i = 0; i < 656; ++i)
+        f.window.game().tick();
+    const QString single = u"1 Zug, 1 von 18 Paaren gefunden, Zeit 1 Minute 5,6 Sekunden"_s;
+    QCOMPARE(status->text(QAccessible::Name), single);
+    // S on the board tells it where the player is.
+    f.press(QKeySequence(Qt::Key_S));
+    QTRY_VERIFY2(lastHeard().endsWith(u" | "_s + single), qPrintable(lastHeard()));
+
+    f.deal(Level::easy(), false);
+    // A new game is told, with its number of pairs (and who begins).
+    QTRY_VERIFY(lastHeard().contains(u" | Neues Spiel mit 18 Paaren"_s));
+    f.click(f.cardsOf(0).first);
+    f.click(f.cardsOf(0).second);
+    f.click(f.cardsOf(1).first);
+    f.click(f.cardsOf(2).first); // a miss: the turn passes on once it is turned back
+    f.window.game().turnMissBack();
+    QTRY_VERIFY(lastHeard().contains(u"Umgedreht. Blau ist am Zug"_s));
+    const QString two = u"Blau ist am Zug. Rot: 1 Paar, 2 Züge. Blau: 0 Paare, 0 Züge"_s;
+    QCOMPARE(status->text(QAccessible::Name), two);
+    f.press(QKeySequence(Qt::Key_S));
+    QTRY_VERIFY(lastHeard().endsWith(u" | "_s + two));
+}
+
+void TestAccessibility::keysThatDoNothingAreAnswered()
+{
+    Fixture f;
+    // The start-up pictures: no game to play yet.
+    QVERIFY(tabTo(&f.window, &f.board()));
+    QStringList before = f.snapshot();
+    f.press(QKeySequence(Qt::Key_Space));
+    QTRY_VERIFY(lastHeard().endsWith(u" | Noch kein Spiel. Alt+S startet ein Spiel."_s));
+    QCOMPARE(f.snapshot(), before);
+
+    f.deal(Level::easy(), true);
+    // A new game is told, with its number of pairs (and who begins).
+    QTRY_VERIFY(lastHeard().contains(u" | Neues Spiel mit 18 Paaren"_s));
+    const int first = f.cardsOf(0).first;
+    f.turn(first);
+    before = f.snapshot();
+    f.press(QKeySequence(Qt::Key_Space)); // the one face-up card of the move
+    QTRY_VERIFY2(lastHeard().endsWith(
+                     u" | Diese Karte liegt schon offen. Wähle eine zweite, verdeckte Karte."_s),
+                 qPrintable(lastHeard()));
+    QCOMPARE(f.snapshot(), before);
+
+    f.turn(f.cardsOf(1).first); // a miss on show
+    f.goTo(f.cardsOf(2).first);
+    before = f.snapshot();
+    f.press(QKeySequence(Qt::Key_Space));
+    QTRY_VERIFY(lastHeard().endsWith(
+        u" | Erst die zwei offenen Karten umdrehen: Leertaste auf einer offenen Karte."_s));
+    QCOMPARE(f.snapshot(), before);
+    // H tells the board's keys.
+    f.press(QKeySequence(Qt::Key_H));
+    QTRY_VERIFY(lastHeard().contains(u" | Tasten: Pfeiltasten"_s));
+    QVERIFY(lastHeard().contains(u"N springt zur nächsten verdeckten Karte"_s));
+}
+
+void TestAccessibility::jumpToFaceDownCards()
+{
+    Fixture f;
+    f.deal(Level::easy(), true);
+    const Board& board = f.board();
+    // Two pairs left face down; every other card found.
+    for (int pair = 2; pair < 18; ++pair) {
+        f.window.game().turnCard(f.cardsOf(pair).first);
+        f.window.game().turnCard(f.cardsOf(pair).second);
+    }
+    QList<int> faceDown; // in reading order, row by row
+    for (const CardImage* card : board.cardsInPlay())
+        if (f.window.game().shownFace(card->index()) == Game::back)
+            faceDown << card->index();
+    QCOMPARE(faceDown.size(), 4);
+    f.goTo(faceDown[0]);
+    for (int step = 1; step <= 4; ++step) { // on and round to the first again
+        f.press(QKeySequence(Qt::Key_N));
+        QCOMPARE(board.cursor(), faceDown[step % 4]);
+    }
+    f.press(QKeySequence(Qt::SHIFT | Qt::Key_N));
+    QCOMPARE(board.cursor(), faceDown[3]);
+    QTRY_COMPARE(lastHeard(), board.cardName(faceDown[3]));
+    QVERIFY(lastHeard().startsWith(u"verdeckt, Reihe "_s));
+
+    // With no other face-down card, N stays and says so.
+    f.window.game().turnCard(f.cardsOf(0).first);
+    f.window.game().turnCard(f.cardsOf(0).second);
+    f.window.game().turnCard(f.cardsOf(1).first);
+    f.goTo(f.cardsOf(1).second);
+    f.press(QKeySequence(Qt::Key_N));
+    QCOMPARE(board.cursor(), f.cardsOf(1).second);
+}
+
+void TestAccessibility::welcomeReadWithStart()
+{
+    Fixture f;
+    QAccessibleInterface* start = a11y(f.startButton());
+    QCOMPARE(start->role(), QAccessible::Button);
+    QCOMPARE(start->text(QAccessible::Name), u"START"_s);
+    QCOMPARE(start->text(QAccessible::Description),
+             u"Willkommen bei Tamrik's Parilo. Klicke bitte auf < Start > und entscheide Dich "
+             "für eine Spielart. Wähle dann die Spielstärke und gebe Deinen Namen und ggf. den "
+             "Namen des Mitspielers ein. Viel Spaß beim Spiel! Eingabe oder Alt+S auf START "
+             "richtet ein Spiel ein, F1 öffnet die Hilfe."_s);
+    f.deal(Level::easy(), true);
+    QCOMPARE(start->text(QAccessible::Description), f.startButton()->toolTip());
+}
+
+void TestAccessibility::fullNameBoxAnswers()
+{
+    Fixture f;
+    QString description;
+    QString text;
+    QString heard;
+    QString afterDelete;
+    whenModal([&](QWidget* dialog) {
+        makeActive(dialog);
+        child<QAbstractButton>(dialog, u"singleButton"_s)->click();
+        auto* box = child<QLineEdit>(dialog, u"nameBox"_s);
+        description = a11y(box)->text(QAccessible::Description);
+        box->setFocus();
+        box->setText(u"Maximilian"_s);
+        told.clear();
+        QTest::keyClick(box, Qt::Key_U, Qt::NoModifier); // one letter past the limit
+        text = box->text();
+        auto heardOfBox = [box] {
+            for (const Told& t : told)
+                if (t.object == box && t.type == QAccessible::Focus)
+                    return t.description;
+            return QString();
+        };
+        QTRY_VERIFY(!heardOfBox().isEmpty());
+        heard = heardOfBox();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        afterDelete = a11y(box)->text(QAccessible::Description);
+        child<QAbstractButton>(dialog, u"cancelButton"_s)->click();
+    });
+    f.startButton()->click();
+    QCOMPARE(description, u"Hier bitte Deinen Namen eingeben. Höchstens 10 Zeichen."_s);
+    QCOMPARE(text, u"Maximilian"_s);
+    QCOMPARE(heard, u"Der Name ist voll: höchstens 10 Zeichen."_s);
+    QCOMPARE(afterDelete, description);
 }
 
 QTEST_MAIN(TestAccessibility)

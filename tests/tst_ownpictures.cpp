@@ -437,10 +437,10 @@ private Q_SLOTS:
                 if (p < 12) {
                     const QImage shown = card->picture().toImage();
                     QVERIFY(allOf(shown, colours[p]));
-                    QVERIFY2(name.endsWith(u": Bild %1"_s.arg(p + 1, 2, 10, QChar(u'0'))),
+                    QVERIFY2(name.startsWith(u"Bild %1, "_s.arg(p + 1, 2, 10, QChar(u'0'))),
                              qPrintable(name));
                 } else {
-                    QVERIFY2(name.endsWith(u": "_s + faceNames()[std::size_t(p)].name),
+                    QVERIFY2(name.startsWith(faceNames()[std::size_t(p)].name + u", "_s),
                              qPrintable(name));
                 }
                 f.click(second);

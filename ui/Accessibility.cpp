@@ -10,6 +10,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +120,9 @@ private:
     const QLabel* label_;
 };
 
+// Why a name box refused the last key, until its text changes.
+constexpr char refusedProperty[] = "refusedKey";
+
 // A name box. Qt's own interface gives each character a run of text attributes that ends where
 // it starts, and a screen reader that splits a line by those runs leaves out its last character
 // ("Jör" for "Jörg"). This one reports the whole text as one run and is otherwise the line edit.
@@ -140,6 +146,11 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Description) {
+            const QString refused = box()->property(refusedProperty).toString();
+            if (!refused.isEmpty())
+                return refused;
+        }
         return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
     }
     void setText(QAccessible::Text t, const QString& text) override
@@ -286,7 +297,228 @@ private:
     }
 };
 
+// A letter typed into a full name box, which its validator drops: a screen reader reads the box
+// again, as a new object that takes the focus, with the reason as its description.
+class FullBoxAnswer final : public QObject {
+public:
+    FullBoxAnswer(QLineEdit* box, int limit)
+        : QObject(box)
+        , limit_(limit)
+    {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* box = static_cast<QLineEdit*>(watched);
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed.isEmpty() || !typed.at(0).isPrint() || box->hasSelectedText())
+            return QObject::eventFilter(watched, event);
+        // A combining mark joins the character before it and still fits.
+        if (characters(QString(box->text()).insert(box->cursorPosition(), typed)) <= limit_)
+            return QObject::eventFilter(watched, event);
+        box->setProperty(refusedProperty,
+                         u"Der Name ist voll: höchstens %1 Zeichen."_s.arg(limit_));
+        // Told a moment later: a screen reader still busy with the events of the last letter
+        // that fitted would find their object gone.
+        if (!answerDue_) {
+            answerDue_ = true;
+            QTimer::singleShot(400, this, [this, box] {
+                answerDue_ = false;
+                if (!box->hasFocus() || box->property(refusedProperty).isNull())
+                    return;
+                replaceInterface(new NameBoxInterface(box));
+                QAccessibleEvent focus(box, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            });
+        }
+        return true; // it would be dropped anyway
+    }
+
+private:
+    static int characters(const QString& text)
+    {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        int count = 0;
+        while (finder.toNextBoundary() > 0)
+            ++count;
+        return count;
+    }
+
+    int limit_;
+    bool answerDue_ = false;
+};
+
+// Presses its button on Return and Enter as on Space: down on the press, clicked on the release.
+// A click on the press would open a modal window before the release has come, which a screen
+// reader's copy of the key then reaches.
+class EnterPresses final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || modifiers)
+            return QObject::eventFilter(watched, event);
+        QKeyEvent space(event->type(), Qt::Key_Space, Qt::NoModifier, u" "_s, key->isAutoRepeat());
+        QCoreApplication::sendEvent(watched, &space);
+        return true;
+    }
+};
+
+// A push button with a description of its own, read afresh whenever a screen reader asks.
+class DescribedButtonInterface final : public QAccessibleWidget {
+public:
+    DescribedButtonInterface(QAbstractButton* button, std::function<QString()> description)
+        : QAccessibleWidget(button, QAccessible::Button)
+        , description_(std::move(description))
+    {}
+
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return withoutAccessKey(button()->text());
+        if (t == QAccessible::Description) {
+            const QString own = description_();
+            if (!own.isEmpty())
+                return own;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    std::function<QString()> description_;
+};
+
+class StatusBar final : public QWidget {
+public:
+    StatusBar(QWidget* parent, std::function<QString()> text)
+        : QWidget(parent)
+        , text_(std::move(text))
+    {}
+
+    QString text() const { return text_(); }
+
+private:
+    std::function<QString()> text_;
+};
+
+// The status bar: named by the status of the moment, seen as shown whatever its size.
+class StatusBarInterface final : public QAccessibleWidget {
+public:
+    explicit StatusBarInterface(StatusBar* bar)
+        : QAccessibleWidget(bar, QAccessible::StatusBar)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<StatusBar*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = !widget()->isVisible();
+        s.offscreen = false;
+        s.focusable = false;
+        return s;
+    }
+};
+
 } // namespace
+
+void pressOnEnter(QAbstractButton* button)
+{
+    button->installEventFilter(new EnterPresses(button));
+}
+
+void describeButton(QAbstractButton* button, std::function<QString()> description)
+{
+    replaceInterface(new DescribedButtonInterface(button, std::move(description)));
+}
+
+void descriptionChanged(QWidget* widget)
+{
+    // As with the status bar: Qt 6.8 sends the new text with the event, Qt 6.4 none.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+#else
+    Q_UNUSED(widget);
+#endif
+}
+
+QString spokenTime(const QString& clockText)
+{
+    static const QRegularExpression form(u"^(\\d+):(\\d\\d):(\\d)\\d*$"_s);
+    const QRegularExpressionMatch parts = form.match(clockText);
+    if (!parts.hasMatch())
+        return clockText;
+    const int minutes = parts.captured(1).toInt();
+    const QString seconds =
+        u"%1,%2 Sekunden"_s.arg(parts.captured(2).toInt()).arg(parts.captured(3));
+    if (minutes == 0)
+        return seconds;
+    return u"%1 %2 %3"_s.arg(minutes).arg(minutes == 1 ? u"Minute"_s : u"Minuten"_s, seconds);
+}
+
+QString topTenLineInWords(int place, const QString& line)
+{
+    const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+    bool number = false;
+    const int moves = fields.value(0).toInt(&number);
+    const QString prefix = u"Platz %1: "_s.arg(place);
+    if (fields.size() < 4 || !number)
+        return prefix + line.simplified();
+    return prefix
+           + u"%1 %2, %3, %4, %5"_s.arg(moves).arg(moves == 1 ? u"Zug"_s : u"Züge"_s,
+                                                   spokenTime(fields[1]), fields[2],
+                                                   fields.mid(3).join(u' '));
+}
+
+QWidget* makeStatusBar(QWidget* parent, std::function<QString()> text)
+{
+    auto* bar = new StatusBar(parent, std::move(text));
+    bar->setObjectName(u"statusBar"_s);
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // One pixel in the bottom left corner, below every control: it draws nothing there.
+    bar->setGeometry(0, parent->height() - 1, 1, 1);
+    replaceInterface(new StatusBarInterface(bar));
+    return bar;
+}
+
+void statusChanged(QWidget* statusBar)
+{
+    // Qt 6.8 sends the new name with the event; Qt 6.4 sends none, which Orca 43 fails on. Orca 43
+    // asks for the name whenever it reads the status bar.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleEvent event(statusBar, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+#else
+    Q_UNUSED(statusBar);
+#endif
+}
 
 void replaceInterface(QAccessibleInterface* iface)
 {
@@ -311,6 +543,13 @@ void readWhole(QLineEdit* box)
 {
     replaceInterface(new NameBoxInterface(box));
     box->installEventFilter(new SelectAfterFocus(box));
+}
+
+void answerWhenFull(QLineEdit* box, int limit)
+{
+    box->installEventFilter(new FullBoxAnswer(box, limit));
+    QObject::connect(box, &QLineEdit::textChanged, box,
+                     [box] { box->setProperty(refusedProperty, QVariant()); });
 }
 
 void leaveOutHiddenChildren(QWidget* container)

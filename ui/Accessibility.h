@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 
 class QAbstractButton;
 class QAccessibleInterface;
@@ -31,10 +32,39 @@ void readAsOptions(const QList<QAbstractButton*>& options, const QLabel* label =
 // A name box that a screen reader reads whole, also when Tab brings it there.
 void readWhole(QLineEdit* box);
 
+// A name box that answers a key past its limit of characters: a screen reader reads the box again
+// with the reason.
+void answerWhenFull(QLineEdit* box, int limit);
+
 // A container whose hidden children a screen reader does not see. A screen reader that has once
 // looked at a hidden control keeps it as invisible after it is shown: Qt tells it that the control
 // now shows, not that it is visible, and a review of the screen then leaves the control out.
 void leaveOutHiddenChildren(QWidget* container);
+
+// Return and the keypad's Enter press a button that has the keyboard focus, as Space does. Qt
+// does so only in dialogs.
+void pressOnEnter(QAbstractButton* button);
+
+// A push button read as one, whose description comes from description while that gives any text,
+// and is its tooltip otherwise: the welcome on START before the first game. descriptionChanged()
+// tells a screen reader that keeps a copy of the description (Orca 48) of the new one.
+void describeButton(QAbstractButton* button, std::function<QString()> description);
+void descriptionChanged(QWidget* widget);
+
+// A time as the clock shows it ("01:05:6", minutes, seconds and tenths) in words: "1 Minute 5,6
+// Sekunden". A text of another form comes back as it is.
+QString spokenTime(const QString& clockText);
+
+// A line of a TOP TEN list ("029  03:23:3  14.12.26  Ada") in words with its place: "Platz 4: 29
+// Züge, 3 Minuten 23,3 Sekunden, 14.12.26, Ada". A line of another form keeps its text.
+QString topTenLineInWords(int place, const QString& line);
+
+// A widget that a screen reader finds as the window's status bar, through its own command for it,
+// and reads as the status in words that text gives when asked. It draws nothing, takes no input
+// and is never a stop on Tab. statusChanged() tells a screen reader that keeps a copy of the name
+// (Orca 48) of the new status.
+QWidget* makeStatusBar(QWidget* parent, std::function<QString()> text);
+void statusChanged(QWidget* statusBar);
 
 // Alt reaches the menu bar once for each press. While a screen reader listens, Qt hands it every
 // key first and then delivers the key again, and the menu bar takes the press delivered again for

@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "pictures/FaceNames.h"
 #include "pictures/PictureStore.h"
+#include "ui/Accessibility.h"
 #include "ui/CardImage.h"
 #include "ui/FocusRing.h"
 #include "ui/Style.h"
@@ -173,18 +174,30 @@ Board::Board(const Game& game, const PictureStore& pictures, QWidget* parent)
     connect(&game, &Game::pairFound, this, [this](int first, int second) {
         announceCard(first);
         announceCard(second);
+        if (!game_.setup().single && pairsFound() < game_.playCardCount() / 2)
+            tell(whoseTurn() + u" und zieht noch einmal"_s);
     });
     connect(&game, &Game::boardChanged, this, [this] {
         pendingNews_.clear();
+        const int left = cursor_;
         resetCursor();
-        // A new deal renames every card; a screen reader keeps names until it is told.
-        for (int place = 0; place < boardSize; ++place)
+        // A new deal renames every card; a screen reader keeps names until it is told. The card
+        // the cursor has just left is still the screen reader's focus, whose rename it fails on:
+        // it becomes a new object instead, read afresh when the cursor comes back.
+        for (int place = 0; place < boardSize; ++place) {
+            if (place == left && place != cursor_ && hasFocus()) {
+                QAccessibleInterface* old = QAccessible::queryAccessibleInterface(card(place));
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+                continue;
+            }
             announceCard(place);
+        }
         if (game_.gameOver()) {
             setStatus({}); // the start-up mosaic: no game in play
             return;
         }
         showWhoseTurn();
+        tell(u"Neues Spiel mit %1 Paaren"_s.arg(game_.playCardCount() / 2));
         if (!game_.setup().single)
             tell(whoseTurn());
     });
@@ -199,11 +212,14 @@ Board::Board(const Game& game, const PictureStore& pictures, QWidget* parent)
             tell(whoseTurn());
     });
     // Made before the window connects its result windows, so the end is told before they open.
+    // The window that follows hears first who won this game, before it tells the tally.
     auto end = [this] {
         setStatus(u"Spiel beendet"_s);
+        pendingNews_.clear(); // the end is all that is left to tell of the last move
         tell(u"Spiel beendet"_s);
         announce();
-        new NewsForNextWindow(u"Spiel beendet"_s, this);
+        const QString result = game_.setup().single ? QString() : u". "_s + twoPlayerResult();
+        new NewsForNextWindow(u"Spiel beendet"_s + result, this);
     };
     connect(&game, &Game::singleGameOver, this, end);
     connect(&game, &Game::twoPlayerGameOver, this, end);
@@ -246,12 +262,124 @@ QRect Board::playArea() const
 QString Board::cardName(int place) const
 {
     const int face = game_.shownFace(place);
-    QString shows = u"verdeckt"_s;
+    const int row = cardRow(place) + 1;
+    const int column = cardColumn(place) - game_.firstColumnInPlay() + 1;
+    if (face >= 0 && game_.cardFound(place))
+        return u"%1 gefunden, %2, %3"_s.arg(faceName(face)).arg(row).arg(column);
+    const QString shows = face >= 0 ? faceName(face) : u"verdeckt"_s;
+    return u"%1, Reihe %2, Spalte %3"_s.arg(shows).arg(row).arg(column);
+}
+
+int Board::pairsFound() const
+{
+    int found = 0;
+    for (int place = 0; place < boardSize; ++place)
+        found += game_.inPlay(place) && game_.cardFound(place) ? 1 : 0;
+    return found / 2;
+}
+
+namespace {
+
+QString counted(int count, const QString& one, const QString& more)
+{
+    return u"%1 %2"_s.arg(count).arg(count == 1 ? one : more);
+}
+
+QString playerStatus(const QString& name, const Score& score)
+{
+    return u"%1: %2, %3"_s.arg(name, counted(score.found, u"Paar"_s, u"Paare"_s),
+                               counted(score.moves, u"Zug"_s, u"Züge"_s));
+}
+
+} // namespace
+
+QString Board::status() const
+{
+    const GameSetup& setup = game_.setup();
+    const bool started = !game_.gameOver() || pairsFound() > 0;
+    if (!started)
+        return u"Noch kein Spiel. Alt+S startet ein Spiel."_s;
+    const QString state = game_.gameOver() ? u"Spiel beendet. "_s : QString();
+    if (setup.single) {
+        const Score& score = game_.singleScore();
+        return state
+               + u"%1, %2 von %3 Paaren gefunden, Zeit %4"_s
+                     .arg(counted(score.moves, u"Zug"_s, u"Züge"_s))
+                     .arg(score.found)
+                     .arg(game_.playCardCount() / 2)
+                     .arg(spokenTime(game_.clockText()));
+    }
+    const QString turn = game_.gameOver() ? QString() : whoseTurn() + u". "_s;
+    return state + turn + playerStatus(setup.player1Name, game_.player1Score()) + u". "_s
+           + playerStatus(setup.player2Name, game_.player2Score());
+}
+
+QString Board::twoPlayerResult() const
+{
+    const GameSetup& setup = game_.setup();
+    const Score& one = game_.player1Score();
+    const Score& two = game_.player2Score();
+    const AwardTo winner = awardWinner(one, two);
+    if (winner == AwardTo::Both) {
+        return u"Unentschieden mit %1 zu %2 Paaren und %3 zu %4 Zügen, beide bekommen einen Sieg"_s
+            .arg(one.found)
+            .arg(two.found)
+            .arg(one.moves)
+            .arg(two.moves);
+    }
+    const bool first = winner == AwardTo::Player1;
+    const Score& won = first ? one : two;
+    const Score& lost = first ? two : one;
+    const QString& name = first ? setup.player1Name : setup.player2Name;
+    if (won.found != lost.found)
+        return u"%1 gewinnt mit %2 zu %3 Paaren"_s.arg(name).arg(won.found).arg(lost.found);
+    return u"%1 gewinnt bei %2 zu %3 Paaren mit weniger Zügen, %4 zu %5"_s.arg(name)
+        .arg(won.found)
+        .arg(lost.found)
+        .arg(won.moves)
+        .arg(lost.moves);
+}
+
+QString Board::keyHelp()
+{
+    return u"Tasten: Pfeiltasten bewegen auf den Karten, Pos1 und Ende zum Rand der Reihe. "
+           "Leertaste oder Eingabe dreht die Karte um. N springt zur nächsten verdeckten Karte, "
+           "Umschalt+N zur vorigen. S sagt den Spielstand, H diese Tasten. Alt+S startet ein "
+           "neues Spiel, Alt+E beendet."_s;
+}
+
+QString Board::whyIgnored(int place) const
+{
+    if (game_.gameOver()) {
+        return pairsFound() > 0 ? u"Das Spiel ist beendet. Alt+S startet ein neues Spiel."_s
+                                : u"Noch kein Spiel. Alt+S startet ein Spiel."_s;
+    }
+    const int face = game_.shownFace(place);
+    if (game_.turnBackVisible()) {
+        if (face == Game::back)
+            return u"Erst die zwei offenen Karten umdrehen: Leertaste auf einer offenen Karte."_s;
+        return {};
+    }
+    if (face >= 0 && game_.cardFound(place))
+        return u"Schon gefunden. Wähle eine verdeckte Karte."_s;
     if (face >= 0)
-        shows = game_.cardFound(place) ? faceName(face) + u", gefunden"_s : faceName(face);
-    return u"Karte Reihe %1, Spalte %2: %3"_s.arg(cardRow(place) + 1)
-        .arg(cardColumn(place) - game_.firstColumnInPlay() + 1)
-        .arg(shows);
+        return u"Diese Karte liegt schon offen. Wähle eine zweite, verdeckte Karte."_s;
+    return {};
+}
+
+void Board::jumpToFaceDown(int step)
+{
+    const QList<CardImage*> cards = cardsInPlay();
+    const auto count = cards.size();
+    qsizetype at = cards.indexOf(card(cursor_));
+    for (qsizetype tried = 1; tried < count; ++tried) {
+        const qsizetype index = ((at + step * tried) % count + count) % count;
+        if (game_.shownFace(cards[index]->index()) == Game::back) {
+            moveCursorTo(cards[index]->index());
+            return;
+        }
+    }
+    tell(u"Keine andere verdeckte Karte"_s);
 }
 
 void Board::takeFocusAfterStart()
@@ -392,10 +520,25 @@ void Board::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
         // A held key must not turn a miss back before the player has seen it.
-        if (!event->isAutoRepeat())
-            choose(cursor_);
+        if (event->isAutoRepeat())
+            return;
+        const QString why = whyIgnored(cursor_);
+        if (!why.isEmpty())
+            tell(why);
+        choose(cursor_);
+        return;
+    }
+    case Qt::Key_N:
+    case Qt::Key_S:
+    case Qt::Key_H:
+        if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            QWidget::keyPressEvent(event);
+        else if (event->key() == Qt::Key_N)
+            jumpToFaceDown(event->modifiers() & Qt::ShiftModifier ? -1 : 1);
+        else
+            tell(event->key() == Qt::Key_S ? status() : keyHelp());
         return;
     default: QWidget::keyPressEvent(event); return;
     }

@@ -21,8 +21,10 @@ class PictureStore;
 // The board is one stop of the window's tab chain; while it has the focus, a screen reader is told
 // that the card under the cursor has it, and follows the cursor from card to card. The arrow keys
 // move the cursor and wrap at the ends of a row or column, Home and End go to the ends of the row,
-// with Ctrl to the first and the last card. Space or Return chooses the card under the cursor
-// exactly as a click on it does, and a click moves the cursor to the clicked card.
+// with Ctrl to the first and the last card, N to the next face-down card and Shift+N to the one
+// before. Space or Return chooses the card under the cursor exactly as a click on it does, and a
+// click moves the cursor to the clicked card. A key that the game ignores there is answered with
+// the reason; S tells the status of the game and H the keys.
 //
 // It tells a screen reader what happens where the player is: the card under the cursor is handed
 // to it afresh, as a new object that takes the focus, whenever the card turns, joins a found pair
@@ -44,9 +46,18 @@ public:
     int cursor() const { return cursor_; }
     // The cards in play, row by row from the top, each row from the left.
     QList<CardImage*> cardsInPlay() const;
-    // What a screen reader says of a card: "Karte Reihe 2, Spalte 5: Apfel, gefunden". Rows and
-    // columns count the cards in play from 1, from the top left.
+    // What a screen reader says of a card, what it shows first: "verdeckt, Reihe 2, Spalte 5",
+    // "Apfel, Reihe 2, Spalte 5", briefer once found: "Apfel gefunden, 2, 5". Rows and columns
+    // count the cards in play from 1, from the top left.
     QString cardName(int place) const;
+    // The status of the game in words: moves, pairs and time of a single player; whose turn it is
+    // and each player's pairs and moves.
+    QString status() const;
+    // Who won a finished two-player game, with each player's pairs: "Lena gewinnt mit 16 zu 2
+    // Paaren"; with as many pairs, by fewer moves; a draw when both are equal.
+    QString twoPlayerResult() const;
+    // The keys of the board, in words.
+    static QString keyHelp();
     // The bounds of the cards in play, in the board's coordinates.
     QRect playArea() const;
 
@@ -72,6 +83,10 @@ protected:
 private:
     void showCard(int place);
     void moveCursorTo(int place);
+    void jumpToFaceDown(int step);
+    // Why Space at place would do nothing, or nothing when it does something.
+    QString whyIgnored(int place) const;
+    int pairsFound() const;
     void resetCursor();
     void announceCard(int place); // tells a screen reader of a card that changed
     void tellNewName(int place);

@@ -187,6 +187,9 @@ void MainWindow::buildContent()
                             game_.setup().playerName);
     });
     connect(&game_, &Game::twoPlayerGameOver, this, &MainWindow::showResult);
+    for (auto changed : {&Game::countersChanged, &Game::clockChanged, &Game::turnMarkerChanged,
+                         &Game::boardChanged, &Game::singleGameOver, &Game::twoPlayerGameOver})
+        connect(&game_, changed, statusBar_, [this] { statusChanged(statusBar_); });
 
     showStartupMosaic();
     connect(&game_, &Game::boardChanged, this, &MainWindow::namePlayers);
@@ -202,7 +205,11 @@ void MainWindow::buildContent()
     }
 }
 
-MainWindow::~MainWindow() = default;
+// The status bar reads the board and the game, which go before the window's children do.
+MainWindow::~MainWindow()
+{
+    delete statusBar_;
+}
 
 void MainWindow::buildBoard(QWidget* client)
 {
@@ -214,6 +221,8 @@ void MainWindow::buildBoard(QWidget* client)
     soundSwitch_->setGeometry(twipsRect(11280, 240, 480, 480));
     soundSwitch_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(soundSwitch_, &SoundSwitch::clicked, this, &MainWindow::toggleSound);
+    // The status in words for a screen reader's command that reads the window's status bar.
+    statusBar_ = makeStatusBar(client, [this] { return board_->status(); });
 }
 
 void MainWindow::buildSinglePanel(QWidget* client)
@@ -315,6 +324,20 @@ void MainWindow::buildButtons(QWidget* client)
     connect(startButton_, &QPushButton::clicked, this, &MainWindow::start);
     connect(turnBackButton_, &QPushButton::clicked, &game_, &Game::turnMissBack);
     connect(endButton_, &QPushButton::clicked, this, &MainWindow::endProgram);
+    for (QPushButton* button : {startButton_, turnBackButton_, endButton_})
+        pressOnEnter(button);
+    // START has the focus when the window opens: a screen reader reads the welcome with it, and
+    // what to do first, until a game has begun.
+    describeButton(startButton_, [this] {
+        if (gameStarted_)
+            return QString();
+        QStringList sentences = welcomeText().split(u'\n', Qt::SkipEmptyParts);
+        for (QString& sentence : sentences)
+            if (!sentence.endsWith(u'.') && !sentence.endsWith(u'!'))
+                sentence += u'.';
+        return sentences.join(u' ')
+               + u" Eingabe oder Alt+S auf START richtet ein Spiel ein, F1 öffnet die Hilfe."_s;
+    });
     setTabOrder(startButton_, endButton_);
     setTabOrder(endButton_, turnBackButton_);
 }
@@ -408,6 +431,10 @@ void MainWindow::startGame(const GameSetup& setup, bool newSeries)
 {
     setup_ = setup;
     setupWanted_ = false;
+    if (!gameStarted_) {
+        gameStarted_ = true;
+        descriptionChanged(startButton_);
+    }
     game_.start(setup, newSeries);
     welcome_->hide();
     setWindowTitle(gameCaption(setup));

@@ -95,9 +95,11 @@ private:
     std::function<void()> endAction_;
     WindowPlacement* placement_;
     bool ending_ = false;
+    bool gameStarted_ = false; // the welcome is read with START until then
 
     Board* board_ = nullptr;
     SoundSwitch* soundSwitch_ = nullptr;
+    QWidget* statusBar_ = nullptr;
     QLabel* welcome_ = nullptr;
     QWidget* singlePanel_ = nullptr;
     QWidget* twoPlayerPanel_ = nullptr;

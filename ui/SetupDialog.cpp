@@ -144,6 +144,7 @@ QLineEdit* makeNameBox(QWidget* parent, const char* objectName, QRect geometry,
     auto* box = place(new QLineEdit(parent), objectName, geometry, style::msSansSerif(12));
     readWhole(box);
     box->setValidator(new NameValidator(nameLength, box)); // whole characters, not UTF-16
+    answerWhenFull(box, nameLength);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, boxBackground);
     palette.setColor(QPalette::Text, textColour);
@@ -240,6 +241,8 @@ void SetupDialog::buildControls()
                           QApplication::palette().color(QPalette::Text));
     nameLabel->setBuddy(nameBox); // a screen reader names each box by its own label
     nameBox->setToolTip(u"Hier bitte Deinen Namen eingeben."_s);
+    // The limit that the hint beside the box shows, told with the box.
+    nameBox->setAccessibleDescription(nameBox->toolTip() + u" Höchstens 10 Zeichen."_s);
     style::makeLabel(singlePanel, "nameHint", u"(max. 10 Zeichen)"_s,
                      twipsRect(3720, 480, 1335, 255), plain, systemText());
     singlePanel->hide();
@@ -258,6 +261,8 @@ void SetupDialog::buildControls()
                            style::player2Colour);
     name1Label->setBuddy(name1Box);
     name2Label->setBuddy(name2Box);
+    for (QLineEdit* box : {name1Box, name2Box})
+        box->setAccessibleDescription(u"Höchstens 10 Zeichen."_s);
     auto* maxLabel = style::makeLabel(twoPlayerPanel, "namesHint", u"Max. 10 Zeichen"_s,
                                       twipsRect(4560, 600, 735, 495), plain, systemText());
     maxLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -13,8 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The loudspeaker: a toggle, checked while the sound cues are on. Qt gives its own toggle buttons
-// the role of a check box, and so does this.
+// The loudspeaker: a toggle named "Ton", checked while the sound cues are on. Qt gives its own
+// toggle buttons the role of a check box, and so does this. Its name and description stay the same
+// whatever the state: a screen reader tells the state itself, and fails on a renamed object.
 class SwitchInterface final : public QAccessibleWidget {
 public:
     explicit SwitchInterface(SoundSwitch* soundSwitch)
@@ -26,7 +27,9 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return soundSwitch()->isOn() ? u"Ton an"_s : u"Ton aus"_s;
+            return u"Ton"_s;
+        if (t == QAccessible::Description)
+            return {};
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -83,8 +86,6 @@ void SoundSwitch::showState(bool on, const QPixmap& picture, const QString& tool
     changed.checked = true;
     QAccessibleStateChangeEvent stateEvent(this, changed);
     QAccessible::updateAccessibility(&stateEvent);
-    QAccessibleEvent nameEvent(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameEvent);
 }
 
 void SoundSwitch::mousePressEvent(QMouseEvent*)
@@ -94,10 +95,13 @@ void SoundSwitch::mousePressEvent(QMouseEvent*)
 
 void SoundSwitch::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
-        press();
-    else
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            press();
+    } else {
         QLabel::keyPressEvent(event);
+    }
 }
 
 void SoundSwitch::moveEvent(QMoveEvent* event)

@@ -18,7 +18,7 @@ public:
     bool isOn() const { return on_; }
     // Asks for the switch, as a click does.
     void press() { Q_EMIT clicked(); }
-    // The picture and tooltip of a state; a screen reader hears "Ton an" or "Ton aus".
+    // The picture and tooltip of a state; a screen reader hears "Ton", checked or not.
     void showState(bool on, const QPixmap& picture, const QString& toolTip);
 
 Q_SIGNALS:

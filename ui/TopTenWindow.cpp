@@ -3,6 +3,8 @@
 
 #include "ui/TopTenWindow.h"
 
+#include "ui/Accessibility.h"
+
 #include "highscore/Ranking.h"
 #include "pictures/PictureStore.h"
 #include "platform/MessageBox.h"
@@ -145,6 +147,9 @@ void TopTenWindow::fillList()
         item->setSizeHint(QSize(0, listRowHeight));
         list_->addItem(item);
     }
+    for (int row = 0; row < list_->count(); ++row) // read in words, with the place
+        list_->item(row)->setData(Qt::AccessibleTextRole,
+                                  topTenLineInWords(row + 1, list_->item(row)->text()));
 }
 
 void TopTenWindow::selectLine(int index)
