@@ -423,6 +423,9 @@ def status_single(player, pairs_found):
     """The status in words, from Orca's own command for the status bar (Insert+KP_Enter twice)
     and from S on the board."""
     player.press("Insert+KP_Enter Insert+KP_Enter", (STATUS_SINGLE, "the status bar"))
+    # Orca takes a moment to see Insert released; an S before that is Orca's own Insert+S, which
+    # switches its speech off.
+    time.sleep(1.0)
     found = player.press("s", (STATUS_SINGLE, "the status at the cursor"))
     said = re.search(r"(\d+) von 18", found.string)
     if int(said.group(1)) != pairs_found:
@@ -592,9 +595,11 @@ def orca_errors(log):
     """Orca's complaints about the game's events. Not counted: Orca looking for the active window
     before the game is there, and a window or a focus that was left after its window had closed
     and gone (Qt tells that the focus left it, and that the window is no longer active, once the
-    next window is; Orca finds the object gone and lets the event be)."""
+    next window is; Orca finds the object gone and lets the event be), or the last letter typed
+    into a box of a dialog that had closed before a busy Orca came to it."""
     event = re.compile(r" - (?:EVENT MANAGER|OBJECT EVENT): ([a-z-]+:[\w:-]*)(?: for)? (.*)")
-    leaving = re.compile(r"^window:deactivate|^object:state-changed:focused .*\(0, 0,")
+    leaving = re.compile(r"^window:deactivate|^object:state-changed:focused .*\(0, 0,"
+                         r"|^object:text-changed:insert ")
     errors = []
     current = ""
     game_seen = False
