@@ -457,10 +457,40 @@ void describeButton(QAbstractButton* button, std::function<QString()> descriptio
     replaceInterface(new DescribedButtonInterface(button, std::move(description)));
 }
 
+namespace {
+// Tells of a widget's new description once the widget has lost the focus.
+class TellWhenLeft final : public QObject {
+public:
+    explicit TellWhenLeft(QWidget* widget)
+        : QObject(widget)
+    {
+        setObjectName(u"tellWhenLeft"_s);
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            watched->removeEventFilter(this);
+            descriptionChanged(static_cast<QWidget*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+} // namespace
+
 void descriptionChanged(QWidget* widget)
 {
-    // As with the status bar: Qt 6.8 sends the new text with the event, Qt 6.4 none.
+    // As with the status bar: Qt 6.8 sends the new text with the event, Qt 6.4 none. A screen
+    // reader fails on a change of the object it is on, so a focused widget tells it once left.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (widget->hasFocus()) {
+        if (!widget->findChild<QObject*>(u"tellWhenLeft"_s, Qt::FindDirectChildrenOnly))
+            new TellWhenLeft(widget);
+        return;
+    }
     QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 #else

@@ -47,7 +47,8 @@ void pressOnEnter(QAbstractButton* button);
 
 // A push button read as one, whose description comes from description while that gives any text,
 // and is its tooltip otherwise: the welcome on START before the first game. descriptionChanged()
-// tells a screen reader that keeps a copy of the description (Orca 48) of the new one.
+// tells a screen reader that keeps a copy of the description (Orca 48) of the new one, once the
+// widget no longer has the focus.
 void describeButton(QAbstractButton* button, std::function<QString()> description);
 void descriptionChanged(QWidget* widget);
 
