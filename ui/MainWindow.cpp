@@ -205,10 +205,12 @@ void MainWindow::buildContent()
     }
 }
 
-// The status bar reads the board and the game, which go before the window's children do.
+// The board, the counters and the status bar read the game, a member that goes before the
+// window's children do; a screen reader may still ask them while they go. So the whole client
+// area goes first, while the game is still there.
 MainWindow::~MainWindow()
 {
-    delete statusBar_;
+    delete takeCentralWidget();
 }
 
 void MainWindow::buildBoard(QWidget* client)
