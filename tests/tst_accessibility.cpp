@@ -273,6 +273,7 @@ private Q_SLOTS:
     void nothingChangesUnderTheScreenReader();
     void altReachesTheMenuOnce_data();
     void altReachesTheMenuOnce();
+    void f10OpensTheMenu();
     void nameBoxesReadWhole();
     void focusRingStandsOut_data();
     void focusRingStandsOut();
@@ -928,6 +929,27 @@ void TestAccessibility::altReachesTheMenuOnce()
     QVERIFY(menuFocused());
     QVERIFY(menu->activeAction());
     QCOMPARE(menu->activeAction()->text(), u"Name u. Schwierigkeitsgrad"_s);
+}
+
+// F10 leads into the menu as Alt alone does, with the first entry heard, and F10 again leads back
+// out to the control that had the focus.
+void TestAccessibility::f10OpensTheMenu()
+{
+    Fixture f;
+    QMenuBar* const menu = f.window.menuBar();
+    QWidget* const before = QApplication::focusWidget();
+    QVERIFY(before);
+    told.clear();
+    QTest::keyClick(before, Qt::Key_F10);
+    QTRY_VERIFY(menu->hasFocus());
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->text(), u"Name u. Schwierigkeitsgrad"_s);
+    QVERIFY(std::any_of(told.cbegin(), told.cend(), [menu](const Told& t) {
+        return t.type == QAccessible::Focus && t.object == menu;
+    }));
+    QTest::keyClick(menu, Qt::Key_F10);
+    QTRY_COMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(menu->activeAction(), nullptr);
 }
 
 // A name box is read whole, and Tab into it is heard: its focus is told before the caret and the

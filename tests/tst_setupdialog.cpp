@@ -382,7 +382,7 @@ void TestSetupDialog::refusals_data()
     // The focus stays where the click on the confirm button put it.
     QTest::newRow("two, no starter")
         << two(u"Anna"_s, u"Bert"_s, 0) << u"Bitte wähle welcher Spieler beginnen soll."_s
-        << u"Fehler"_s << u"okButton"_s;
+        << u"Fehler"_s << u"starter1Option"_s;
 }
 
 void TestSetupDialog::refusals()

@@ -11,6 +11,7 @@ class QAbstractButton;
 class QAccessibleInterface;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 // What screen readers are told of the game's own kinds of controls, beyond what Qt tells of its
@@ -66,6 +67,14 @@ QString topTenLineInWords(int place, const QString& line);
 // (Orca 48) of the new status.
 QWidget* makeStatusBar(QWidget* parent, std::function<QString()> text);
 void statusChanged(QWidget* statusBar);
+
+// The entries of a menu read with their shortcuts, as a screen reader reads an accelerator
+// ("Leicht ( 18 Bildpaare) Strg+F1"). Call once the menu holds its entries.
+void readShortcuts(QMenu* menu);
+
+// F10 opens the window's menu bar as a tap of Alt does, as on most desktops; F10 again, or Escape,
+// closes it.
+void openMenuBarWithF10(QWidget* window);
 
 // Alt reaches the menu bar once for each press. While a screen reader listens, Qt hands it every
 // key first and then delivers the key again, and the menu bar takes the press delivered again for

@@ -367,12 +367,15 @@ void MainWindow::buildMenu()
              QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { showTopTen(Level::medium()); });
     addEntry(topTen, "hardListAction", u"Schwer      (42 Bildpaare)"_s,
              QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { showTopTen(Level::hard()); });
+    readShortcuts(topTen);
 
     QMenu* help = bar->addMenu(u"Hilfe"_s);
     help->setObjectName(u"helpMenu"_s);
     help->menuAction()->setObjectName(u"helpMenu"_s);
     addEntry(help, "helpAction", u"Hilfe"_s, QKeySequence(Qt::Key_F1), &MainWindow::showHelp);
     addEntry(help, "aboutAction", u"About"_s, {}, &MainWindow::showAbout);
+    readShortcuts(help);
+    openMenuBarWithF10(this);
 }
 
 void MainWindow::showStartupMosaic()

@@ -382,11 +382,11 @@ void SetupDialog::showPlayer2Name()
     showStarter(starter2Option, name2Box->text(), u"Spieler 2"_s);
 }
 
-void SetupDialog::refuse(const QString& text, const QString& title, QLineEdit* box)
+void SetupDialog::refuse(const QString& text, const QString& title, QWidget* fix)
 {
     platform_.messages.show(this, text, title, MsgIcon::Exclamation, MsgButtons::Ok);
-    if (box)
-        box->setFocus();
+    if (fix)
+        fix->setFocus();
 }
 
 bool SetupDialog::nameAcceptable(QLineEdit* box, bool storedInTopTen)
@@ -409,7 +409,8 @@ void SetupDialog::confirm()
         if (!nameAcceptable(name1Box, false) || !nameAcceptable(name2Box, false))
             return;
         if (!starter1Option->isChecked() && !starter2Option->isChecked()) {
-            refuse(noStarter, noStarterTitle, nullptr);
+            // The keys lead straight to the choice that is missing.
+            refuse(noStarter, noStarterTitle, starter1Option);
             return;
         }
     }

@@ -58,8 +58,8 @@ private:
     void buildControls();
     void connectHandlers();
     const Level& selectedLevel() const;
-    // Shows a refusal of the confirmation and leaves the focus in the box at fault (if any).
-    void refuse(const QString& text, const QString& title, QLineEdit* box);
+    // Shows a refusal of the confirmation and puts the focus on the control at fault (if any).
+    void refuse(const QString& text, const QString& title, QWidget* fix);
     // The checks of one name box; false after a refusal.
     bool nameAcceptable(QLineEdit* box, bool storedInTopTen);
 
