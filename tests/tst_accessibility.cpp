@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -274,6 +275,7 @@ private Q_SLOTS:
     void altReachesTheMenuOnce_data();
     void altReachesTheMenuOnce();
     void f10OpensTheMenu();
+    void menuEntriesTellTheirShortcuts();
     void nameBoxesReadWhole();
     void focusRingStandsOut_data();
     void focusRingStandsOut();
@@ -950,6 +952,24 @@ void TestAccessibility::f10OpensTheMenu()
     QTest::keyClick(menu, Qt::Key_F10);
     QTRY_COMPARE(QApplication::focusWidget(), before);
     QCOMPARE(menu->activeAction(), nullptr);
+}
+
+// A menu entry hands its shortcut over where a screen reader reads an accelerator, written as the
+// desktop's toolkit writes keys; its name stays the entry's text.
+void TestAccessibility::menuEntriesTellTheirShortcuts()
+{
+    Fixture f;
+    QAccessibleInterface* const menu = a11y(f.window.findChild<QMenu*>(u"topTenMenu"_s));
+    const QStringList expected{u";;<Control>F1"_s, u";;<Control>F2"_s, u";;<Control>F3"_s};
+    QCOMPARE(menu->childCount(), int(expected.size()));
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleActionInterface* const entry = menu->child(i)->actionInterface();
+        QVERIFY(entry);
+        QCOMPARE(entry->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{expected[i]});
+    }
+    QCOMPARE(menu->child(0)->text(QAccessible::Name), u"Leicht        ( 18 Bildpaare)"_s);
+    QCOMPARE(menu->child(0)->role(), QAccessible::MenuItem);
 }
 
 // A name box is read whole, and Tab into it is heard: its focus is told before the caret and the
