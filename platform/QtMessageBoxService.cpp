@@ -6,6 +6,7 @@
 #include "platform/WindowPlacement.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -22,9 +23,149 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A message's text read by a screen reader one line at a time: in a review of the screen, and with
+// Up and Down (Page Up and Page Down, or Ctrl+Home and Ctrl+End, to the first and the last line)
+// once Tab has brought the focus to the text (the label takes it on Tab). Qt gives a label's text
+// only as one whole. Nothing visible changes: the text shows no cursor and no focus.
+class MessageLines final : public QObject {
+public:
+    explicit MessageLines(QLabel* label)
+        : QObject(label)
+        , label_(label)
+    {
+        setObjectName(u"messageLines"_s);
+        label->installEventFilter(this);
+    }
+
+    int caret() const { return caret_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = label_->text();
+        int to = -1;
+        switch (key->key()) {
+        case Qt::Key_Up: to = lineStart(text, caret_ - 1); break;
+        case Qt::Key_Down: {
+            const qsizetype end = text.indexOf(u'\n', caret_);
+            to = end < 0 ? caret_ : int(end) + 1;
+            break;
+        }
+        case Qt::Key_PageUp: to = 0; break;
+        case Qt::Key_PageDown: to = lineStart(text, int(text.size())); break;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (!(key->modifiers() & Qt::ControlModifier))
+                return false;
+            to = key->key() == Qt::Key_Home ? 0 : lineStart(text, int(text.size()));
+            break;
+        default: return false;
+        }
+        // The caret stays on the first or last line; the screen reader reads that line again.
+        caret_ = std::max(to, 0);
+        QAccessibleTextCursorEvent moved(label_, caret_);
+        QAccessible::updateAccessibility(&moved);
+        return true;
+    }
+
+private:
+    static int lineStart(const QString& text, int offset)
+    {
+        if (offset <= 0)
+            return 0;
+        return int(text.lastIndexOf(u'\n', std::min(offset, int(text.size())) - 1)) + 1;
+    }
+
+    QLabel* label_;
+    int caret_ = 0;
+};
+
+class MessageLinesInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit MessageLinesInterface(QLabel* label, const MessageLines* lines)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+        , lines_(lines)
+    {}
+
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? label()->text() : QAccessibleWidget::text(t);
+    }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return lines_->caret(); }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        return label()->text().mid(start, std::max(end - start, 0));
+    }
+    int characterCount() const override { return int(label()->text().size()); }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    // Where the label draws a character: its lines stacked in the middle of the label, each from
+    // the left, as the style draws a label's plain text.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = label()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics metrics = label()->fontMetrics();
+        const QRect area = label()->contentsRect();
+        const int lineCount = int(text.count(u'\n')) + 1;
+        const int top = area.top() + (area.height() - lineCount * metrics.lineSpacing()) / 2;
+        const int line = int(QStringView(text).left(offset).count(u'\n'));
+        const int startOfLine = offset == 0 ? 0 : int(text.lastIndexOf(u'\n', offset - 1)) + 1;
+        const int x =
+            area.left() + metrics.horizontalAdvance(text.mid(startOfLine, offset - startOfLine));
+        const int width = text[offset] == u'\n' ? 1 : metrics.horizontalAdvance(text[offset]);
+        const QRect local(x, top + line * metrics.lineSpacing(), std::max(width, 1),
+                          metrics.lineSpacing());
+        return QRect(label()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset)
+            if (characterRect(offset).contains(point))
+                return offset;
+        return -1;
+    }
+
+private:
+    const MessageLines* lines_;
+};
+
 // A message box laid out as Qt's own (icon, text, buttons in the same grid, sizes and places) from
 // public parts. Qt's box wraps every text wider than about 500 pixels, which breaks the help pages'
 // lines; this one keeps each line whole unless it would not fit on the screen.
+void readLineByLine(QLabel* label)
+{
+    auto* lines = new MessageLines(label);
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(label))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessible::registerAccessibleInterface(new MessageLinesInterface(label, lines));
+}
+
 class MessageDialog final : public QDialog {
 public:
     MessageDialog(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
@@ -43,11 +184,16 @@ public:
                                  ->standardIcon(standardPixmap(icon), nullptr, this)
                                  .pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
 
-        text_ = new QLabel(text, this);
+        // The text's reader is in place before the text: a screen reader told of the text by the
+        // label's own reader would find it gone.
+        text_ = new QLabel(this);
+        readLineByLine(text_);
+        text_->setText(text);
         text_->setObjectName(u"text"_s);
         text_->setTextFormat(Qt::PlainText); // a file path or a name is never read as markup
         text_->setTextInteractionFlags(Qt::TextInteractionFlags(
             style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
+        text_->setFocusPolicy(Qt::TabFocus); // after the flags, which set a policy of their own
         text_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 
         buttons_ = new QDialogButtonBox(this);

@@ -413,10 +413,35 @@ def start_up(player):
     player.press("space", (r"Noch kein Spiel\. Alt\+S startet ein Spiel", "Space answered"))
     player.press("h", (r"Tasten: Pfeiltasten.*N springt zur nächsten verdeckten Karte.*"
                        r"S sagt den Spielstand", "the board's keys"))
+    read_help(player)
     player.press("Tab", (r"^Ton Kontrollkästchen", "the loudspeaker"))
     for state in (r"nicht ausgewählt", r"(?<!nicht )ausgewählt"):
         player.press("space", (rf"(?:^|Ton Kontrollkästchen ){state}\.?$", "the loudspeaker's state"))
     player.tab_to(r"^START", "START")
+
+
+def read_help(player):
+    """F1: the first help page is read whole as it opens; Tab leads from the buttons to its text,
+    which Down reads line by line and Page Down reads to its last line; Escape closes it."""
+    player.press("F1", (r"^Kurzanleitung Tamrik's Parilo +Seite 1", "the help page's title"),
+                 (r"(?s)Diese Anleitung heisst Kurzanleitung.*Seite 2 anzeigen \?", "the whole page"))
+    player.tab_to(r"Diese Anleitung heisst Kurzanleitung", "the page's text")
+    player.press("Down", (r"^Diese Anleitung heisst Kurzanleitung, weil sie so$", "its first line"))
+    player.press("Down", (r"^kurz ist, nicht etwa weil es noch eine längere gibt\.$",
+                          "its second line alone"))
+    player.press("Next", (r"^\s*Seite 2 anzeigen \?$", "its last line"))
+    player.press("Escape", (ANY_CARD, "the board again"))
+
+
+def menu_list(player, line):
+    """F10 opens the menu; its entries are read with their shortcuts; Return on the first list
+    opens it, its lines in words."""
+    player.press("F10", (r"^Name u\. Schwierigkeitsgrad", "the menu"))
+    player.press("Right", (r"^TOP TEN Liste anzeigen", "the TOP TEN menu"))
+    player.press("Down", (r"^Leicht +\( 18 Bildpaare\) Strg\+F1", "the entry with its shortcut"))
+    player.press("Down", (r"^Mittel +\(30 Bildpaare\) Strg\+F2", "the next one with its shortcut"))
+    player.press("Up Return", (r"TOP TEN", "the TOP TEN list from the menu"),
+                 (line, "the line in the menu's list"))
 
 
 def status_single(player, pairs_found):
@@ -504,9 +529,7 @@ def single_game(player):
     line = (rf"Platz 1: {board.moves} Züge, {TIME_IN_WORDS}, {today}, {NAME}")
     player.expect(line, last_move, "the new line of the TOP TEN list, in words")
     player.press("Escape", (ANY_CARD, "the board again"))
-    # The list from the menu, by its shortcut: its lines in words, too.
-    player.press("ctrl+F1", (r"TOP TEN", "the TOP TEN list from the menu"),
-                 (line, "the line in the menu's list"))
+    menu_list(player, line)
     player.press("Escape", (ANY_CARD, "the board again"))
     # Asked twice, the clock tells the time of each asking.
     times = [re.search(r"Zeit: (\S+)", line) for line in counters]

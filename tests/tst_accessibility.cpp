@@ -11,6 +11,7 @@
 #include "game/Level.h"
 #include "pictures/FaceNames.h"
 #include "pictures/PictureStore.h"
+#include "platform/MessageBox.h"
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/Accessibility.h"
 #include "ui/Board.h"
@@ -276,6 +277,7 @@ private Q_SLOTS:
     void altReachesTheMenuOnce();
     void f10OpensTheMenu();
     void menuEntriesTellTheirShortcuts();
+    void messageTextReadLineByLine();
     void nameBoxesReadWhole();
     void focusRingStandsOut_data();
     void focusRingStandsOut();
@@ -970,6 +972,64 @@ void TestAccessibility::menuEntriesTellTheirShortcuts()
     }
     QCOMPARE(menu->child(0)->text(QAccessible::Name), u"Leicht        ( 18 Bildpaare)"_s);
     QCOMPARE(menu->child(0)->role(), QAccessible::MenuItem);
+}
+
+// A message's text is read line by line: a review of the screen finds each line where it stands,
+// one below the other, and once Tab has brought the focus to the text, Down and Up move from line
+// to line, each move told.
+void TestAccessibility::messageTextReadLineByLine()
+{
+    const QString text = u"Erste Zeile\n\nDritte Zeile\nVierte"_s;
+    QStringList lines;
+    QList<QRect> starts;
+    QRect label;
+    QList<QPair<int, QString>> moves; // caret and its line after each key
+    QList<int> toldMoves;
+    whenModal([&](QWidget* box) {
+        auto* textLabel = child<QLabel>(box, u"text"_s);
+        label = QRect(textLabel->mapToGlobal(QPoint()), textLabel->size());
+        QAccessibleTextInterface* const reader = a11y(textLabel)->textInterface();
+        for (int offset : {0, 12, 13, 26}) {
+            int start = 0;
+            int end = 0;
+            lines << reader->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+            starts << reader->characterRect(start);
+        }
+        ::press(box, QKeySequence(Qt::Key_Backtab)); // from OK back to the text
+        QCOMPARE(QApplication::focusWidget(), textLabel);
+        told.clear();
+        for (int key :
+             {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageUp}) {
+            ::press(box, QKeySequence(key));
+            int start = 0;
+            int end = 0;
+            const int caret = reader->cursorPosition();
+            moves.append(
+                {caret, reader->textAtOffset(caret, QAccessible::LineBoundary, &start, &end)});
+        }
+        for (const Told& t : told)
+            if (t.type == QAccessible::TextCaretMoved && t.object == textLabel)
+                toldMoves << 1;
+        ::press(box, QKeySequence(Qt::Key_Escape));
+    });
+    QtMessageBoxService().show(nullptr, text, u"Titel"_s, MsgIcon::Information, MsgButtons::Ok);
+
+    const QStringList expected{u"Erste Zeile"_s, {}, u"Dritte Zeile"_s, u"Vierte"_s};
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines[i].chopped(lines[i].endsWith(u'\n') ? 1 : 0), expected[i]);
+        QVERIFY2(label.contains(starts[i].center()), qPrintable(lines[i]));
+        if (i > 0)
+            QVERIFY(starts[i].top() >= starts[i - 1].bottom());
+    }
+    const QList<QPair<int, QString>> expectedMoves{{12, u"\n"_s},
+                                                   {13, u"Dritte Zeile\n"_s},
+                                                   {26, u"Vierte"_s},
+                                                   {26, u"Vierte"_s}, // the last line stays
+                                                   {13, u"Dritte Zeile\n"_s},
+                                                   {0, u"Erste Zeile\n"_s}};
+    QCOMPARE(moves, expectedMoves);
+    QCOMPARE(toldMoves.size(), expectedMoves.size());
 }
 
 // A name box is read whole, and Tab into it is heard: its focus is told before the caret and the
