@@ -345,7 +345,8 @@ QString Board::keyHelp()
     return u"Tasten: Pfeiltasten bewegen auf den Karten, Pos1 und Ende zum Rand der Reihe. "
            "Leertaste oder Eingabe dreht die Karte um. N springt zur nächsten verdeckten Karte, "
            "Umschalt+N zur vorigen. S sagt den Spielstand, H diese Tasten. Alt+S startet ein "
-           "neues Spiel, Alt+E beendet."_s;
+           "neues Spiel, Alt+E beendet. F10 öffnet das Menü, F1 die Hilfe; in der Hilfe führt "
+           "Tab zum Text, den Pfeil hoch und runter zeilenweise lesen."_s;
 }
 
 QString Board::whyIgnored(int place) const
