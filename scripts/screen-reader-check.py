@@ -39,6 +39,18 @@ OPTION_STATE = r"(?:nicht )?ausgewählt Radioknopf"
 WINDOW = r"^Tamrik's Parilo Rahmen\b"
 
 
+def orca_major():
+    said = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    found = re.search(r"(\d+)\.\d+", said)
+    return int(found.group(1)) if found else 0
+
+
+# Orca 43 names a choice (a radio button's label) only as the focus comes to it from elsewhere,
+# which the game tells it; Orca 48 names it with every option unless the option before is of the
+# same group by AT-SPI's member-of relation, which Qt cannot give.
+ORCA_NAMES_EVERY_OPTION = orca_major() >= 48
+
+
 class Failure(Exception):
     pass
 
@@ -393,10 +405,15 @@ def start_game(player, single):
     # Back into the filled first box, and on to the second: each name is read whole.
     player.press("shift+Tab", (rf"^{NAME1} ausgewählt", "the filled first name box"))
     player.press("Tab", (rf"^{NAME2} ausgewählt", "the filled second name box"))
-    player.press("Tab", (r"^Das Spiel soll beginnen", "the label of the starter choice"),
+    # Confirmed with no starter chosen: the message, and then the starter options have the focus.
+    player.tab_to(r"^Auf geht's", "the confirm button")
+    player.press("Return", (r"Bitte wähle welcher Spieler beginnen soll", "the missing starter"))
+    player.press("Return", (r"^Das Spiel soll beginnen", "the label of the starter choice"),
                  (rf"(?:^|: ){NAME1}(?:\.?$| {OPTION_STATE})", "the first starter option"))
-    player.press("Down", (rf"(?:^|: ){NAME2}(?:\.?$| {OPTION_STATE})",
-                          "Down to the second starter option"))
+    found = player.press("Down", (rf"(?:^|: ){NAME2}(?:\.?$| {OPTION_STATE})",
+                                  "Down to the second starter option"))
+    if found.string.startswith("Das Spiel soll beginnen") and not ORCA_NAMES_EVERY_OPTION:
+        raise Failure("the starter choice's label was read again: " + found.string)
     player.keys("Return")  # Return chooses the option, as Space does
     player.tab_to(r"^Auf geht's", "the confirm button")
     player.press("Return", first_card,

@@ -666,6 +666,16 @@ void TestSetupDialog::optionsAsAScreenReaderSeesThem()
         QCOMPARE(iface->state().checked, option.checked);
         QCOMPARE(firstLabel(option.name), option.choice);
     }
+    // The choice is named as the focus comes to it, not again as it goes from option to option.
+    for (const auto& [from, to, choice] :
+         {std::tuple{"name2Box", "starter1Option", u"Das Spiel soll beginnen:"_s},
+          std::tuple{"starter1Option", "starter2Option", QString()},
+          std::tuple{"starter2Option", "easyOption", u"Schwierigkeitsgrad"_s},
+          std::tuple{"easyOption", "mediumOption", QString()}}) {
+        s.get(from)->setFocus();
+        s.get(to)->setFocus();
+        QCOMPARE(firstLabel(to), choice);
+    }
     // A screen reader's toggle chooses as a click does.
     QAccessible::queryAccessibleInterface(s.get("starter1Option"))
         ->actionInterface()

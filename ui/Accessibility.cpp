@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusFrame>
 #include <QKeyEvent>
@@ -76,11 +77,26 @@ QString withoutAccessKey(const QString& caption)
 // An option of one choice: a radio button to a screen reader, whether it is drawn as one or as a
 // push button. Qt names the choice of an option only by the frame it lies in; a label, if given,
 // comes first, and a screen reader takes the first label it finds as the name of the choice.
+// The control that had the focus before the one that has it now.
+QPointer<QWidget> focusBefore;
+
+void followFocus()
+{
+    static bool following = false;
+    if (following)
+        return;
+    following = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                     [](QWidget* old, QWidget*) { focusBefore = old; });
+}
+
 class OptionInterface final : public QAccessibleWidget {
 public:
-    OptionInterface(QAbstractButton* option, const QLabel* label)
+    OptionInterface(QAbstractButton* option, const QLabel* label,
+                    const QList<QAbstractButton*>& choice)
         : QAccessibleWidget(option, QAccessible::RadioButton)
         , label_(label)
+        , choice_(choice.cbegin(), choice.cend())
     {}
 
     QAbstractButton* option() const { return static_cast<QAbstractButton*>(widget()); }
@@ -98,6 +114,9 @@ public:
         s.checked = option()->isChecked();
         return s;
     }
+    // The choice's label names each option, but not once more as the arrow keys go from one option
+    // to the next: a screen reader reads a radio button's label whenever it has no way to tell
+    // that the option before was of the same choice, which Qt cannot tell it.
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
     {
@@ -105,6 +124,8 @@ public:
         if (label_ && (match & QAccessible::Label))
             related.prepend({QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label_)),
                              QAccessible::Label});
+        if (cameFromTheSameChoice())
+            related.removeIf([](const auto& r) { return r.second == QAccessible::Label; });
         return related;
     }
     QStringList actionNames() const override
@@ -120,7 +141,14 @@ public:
     }
 
 private:
+    bool cameFromTheSameChoice() const
+    {
+        return option()->hasFocus() && focusBefore && focusBefore != option()
+               && std::find(choice_.cbegin(), choice_.cend(), focusBefore.data()) != choice_.cend();
+    }
+
     const QLabel* label_;
+    QList<QPointer<QAbstractButton>> choice_;
 };
 
 // Why a name box refused the last key, until its text changes.
@@ -568,8 +596,9 @@ void readAsCounter(QLabel* value, QLabel* caption, const QString* owner)
 
 void readAsOptions(const QList<QAbstractButton*>& options, const QLabel* label)
 {
+    followFocus();
     for (QAbstractButton* option : options)
-        replaceInterface(new OptionInterface(option, label));
+        replaceInterface(new OptionInterface(option, label, options));
 }
 
 void readWhole(QLineEdit* box)

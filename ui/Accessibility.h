@@ -27,7 +27,8 @@ void readAsCounter(QLabel* value, QLabel* caption, const QString* owner = nullpt
 
 // Buttons that are the options of one choice, read as radio buttons whatever they look like; a
 // label, if given, names the choice for each of them ("Das Spiel soll beginnen"), in place of the
-// frame that they lie in.
+// frame that they lie in. The choice's name is not repeated as the focus goes from one option to
+// another.
 void readAsOptions(const QList<QAbstractButton*>& options, const QLabel* label = nullptr);
 
 // A name box that a screen reader reads whole, also when Tab brings it there.

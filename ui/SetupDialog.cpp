@@ -210,21 +210,24 @@ void SetupDialog::buildControls()
     const QFont levelFont = style::msSansSerif(8.25);
     // The runs of spaces line the colons up; "Mittlel" is the option's caption as designed.
     OptionButton* const levels[] = {
-        makeOption(levelBox, "easyOption", u"Leicht       :         18 Bildpaare"_s,
-                   twipsRect(480, 360, 5175, 195), levelFont),
-        makeOption(levelBox, "mediumOption", u"Mittlel       :         30 Bildpaare"_s,
-                   twipsRect(480, 600, 4695, 255), levelFont),
-        makeOption(levelBox, "hardOption", u"Schwer      :        42 Bildpaare "_s,
-                   twipsRect(480, 840, 4935, 255), levelFont),
+        makeOption(levelBox, "easyOption", {}, twipsRect(480, 360, 5175, 195), levelFont),
+        makeOption(levelBox, "mediumOption", {}, twipsRect(480, 600, 4695, 255), levelFont),
+        makeOption(levelBox, "hardOption", {}, twipsRect(480, 840, 4935, 255), levelFont),
     };
+    easyOption = levels[0];
+    mediumOption = levels[1];
+    hardOption = levels[2];
+    // Read as options before they are named: a screen reader told of a name by the reader that
+    // they had before would find it gone.
+    readAsOptions({easyOption, mediumOption, hardOption});
+    easyOption->setText(u"Leicht       :         18 Bildpaare"_s);
+    mediumOption->setText(u"Mittlel       :         30 Bildpaare"_s);
+    hardOption->setText(u"Schwer      :        42 Bildpaare "_s);
     int colonAt = 0;
     for (const OptionButton* level : levels)
         colonAt = std::max(colonAt, level->colonOffset());
     for (OptionButton* level : levels)
         level->setColonAt(colonAt);
-    easyOption = levels[0];
-    mediumOption = levels[1];
-    hardOption = levels[2];
     style::setTextColour(easyOption, QColor(0, 0, 255));
     easyOption->setChecked(true);
     levelGroup = new QButtonGroup(this);
