@@ -455,8 +455,11 @@ def menu_list(player, line):
     opens it, its lines in words."""
     player.press("F10", (r"^Name u\. Schwierigkeitsgrad", "the menu"))
     player.press("Right", (r"^TOP TEN Liste anzeigen", "the TOP TEN menu"))
-    player.press("Down", (r"^Leicht +\( 18 Bildpaare\) Strg\+F1", "the entry with its shortcut"))
-    player.press("Down", (r"^Mittel +\(30 Bildpaare\) Strg\+F2", "the next one with its shortcut"))
+    # Orca 43 says an entry and its shortcut at once, Orca 48 one after the other.
+    player.press("Down", (r"^Leicht +\( 18 Bildpaare\)", "the first entry"),
+                 (r"(?:^|\) )Strg\+F1\.?$", "its shortcut"))
+    player.press("Down", (r"^Mittel +\(30 Bildpaare\)", "the next entry"),
+                 (r"(?:^|\) )Strg\+F2\.?$", "its shortcut"))
     player.press("Up Return", (r"TOP TEN", "the TOP TEN list from the menu"),
                  (line, "the line in the menu's list"))
 

@@ -647,6 +647,14 @@ void TestSetupDialog::optionsAsAScreenReaderSeesThem()
             QAccessible::queryAccessibleInterface(s.get(name))->relations(QAccessible::Label);
         return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
     };
+    // A choice is named by a label, or by the group of its own that the options lie in.
+    auto choiceName = [&](const char* name) {
+        QAccessibleInterface* const parent =
+            QAccessible::queryAccessibleInterface(s.get(name))->parent();
+        return !firstLabel(name).isEmpty()               ? firstLabel(name)
+               : parent->role() == QAccessible::Grouping ? parent->text(QAccessible::Name)
+                                                         : QString();
+    };
     const struct {
         const char* name;
         QString text;
@@ -664,13 +672,25 @@ void TestSetupDialog::optionsAsAScreenReaderSeesThem()
         QCOMPARE(iface->text(QAccessible::Name), option.text);
         QVERIFY(iface->state().checkable);
         QCOMPARE(iface->state().checked, option.checked);
-        QCOMPARE(firstLabel(option.name), option.choice);
+        QCOMPARE(choiceName(option.name), option.choice);
     }
-    // The choice is named as the focus comes to it, not again as it goes from option to option.
+    // The starters' group stands in their frame's place for them, found from both sides.
+    QAccessibleInterface* const group =
+        QAccessible::queryAccessibleInterface(s.get("starter1Option"))->parent();
+    QAccessibleInterface* const frame = group->parent();
+    QCOMPARE(frame->object(), s.get("twoPlayerPanel"));
+    QCOMPARE(frame->text(QAccessible::Name), u"Zwei Spieler "_s);
+    QCOMPARE(frame->child(frame->indexOfChild(group)), group);
+    QCOMPARE(group->childCount(), 2);
+    for (int i = 0; i < frame->childCount(); ++i)
+        QVERIFY(frame->child(i)->object() != s.get("starter1Option"));
+    QVERIFY(
+        group->rect().contains(s.get("starter2Option")
+                                   ->rect()
+                                   .translated(s.get("starter2Option")->mapToGlobal(QPoint()))));
+    // A level's label is read as the focus comes to the levels, not again from level to level.
     for (const auto& [from, to, choice] :
-         {std::tuple{"name2Box", "starter1Option", u"Das Spiel soll beginnen:"_s},
-          std::tuple{"starter1Option", "starter2Option", QString()},
-          std::tuple{"starter2Option", "easyOption", u"Schwierigkeitsgrad"_s},
+         {std::tuple{"starter2Option", "easyOption", u"Schwierigkeitsgrad"_s},
           std::tuple{"easyOption", "mediumOption", QString()}}) {
         s.get(from)->setFocus();
         s.get(to)->setFocus();

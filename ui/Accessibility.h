@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QAccessibleInterface;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -30,6 +31,13 @@ void readAsCounter(QLabel* value, QLabel* caption, const QString* owner = nullpt
 // frame that they lie in. The choice's name is not repeated as the focus goes from one option to
 // another.
 void readAsOptions(const QList<QAbstractButton*>& options, const QLabel* label = nullptr);
+
+// Options of one choice, as readAsOptions, that a screen reader finds as a group of their own
+// inside their frame, named by the label beside them: the name is read as the focus comes to the
+// group. Their frame must be read by readAsFrameOfChoices, called before its title is set (a
+// screen reader told of the title by the frame's earlier reader would find it gone).
+void readAsChoice(const QList<QAbstractButton*>& options, const QLabel* label);
+void readAsFrameOfChoices(QGroupBox* frame);
 
 // A name box that a screen reader reads whole, also when Tab brings it there.
 void readWhole(QLineEdit* box);

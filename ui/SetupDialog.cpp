@@ -250,8 +250,10 @@ void SetupDialog::buildControls()
                      twipsRect(3720, 480, 1335, 255), plain, systemText());
     singlePanel->hide();
 
-    twoPlayerPanel = makeFrame(this, "twoPlayerPanel", u"Zwei Spieler "_s,
-                               twipsRect(600, 2640, 5415, 2175), style::msSansSerif(12));
+    twoPlayerPanel = makeFrame(this, "twoPlayerPanel", {}, twipsRect(600, 2640, 5415, 2175),
+                               style::msSansSerif(12));
+    readAsFrameOfChoices(twoPlayerPanel);
+    twoPlayerPanel->setTitle(u"Zwei Spieler "_s);
     QLabel* name1Label =
         style::makeLabel(twoPlayerPanel, "name1Label", u"Name Spieler 1:"_s,
                          twipsRect(240, 360, 2055, 375), style::msSansSerif(12), systemText());
@@ -278,7 +280,7 @@ void SetupDialog::buildControls()
                                 twipsRect(600, 1680, 2055, 315), starterFont());
     starter2Option = makeOption(twoPlayerPanel, "starter2Option", {},
                                 twipsRect(2880, 1680, 2295, 315), starterFont());
-    readAsOptions({starter1Option, starter2Option}, starterLabel);
+    readAsChoice({starter1Option, starter2Option}, starterLabel);
     style::setTextColour(starter1Option, style::player1Colour);
     style::setTextColour(starter2Option, style::player2Colour);
     starterGroup = new QButtonGroup(this);
