@@ -15,8 +15,11 @@ namespace {
 std::unique_ptr<AudioOutput> loadOutput(const QStringList& moduleFolders)
 {
     for (const QString& folder : moduleFolders) {
-        // The module stays loaded for the life of the process; QLibrary does not unload it.
+        // The module stays loaded for the life of the process: the audio system's own thread may
+        // still call into it while the process ends (the sound thread is let go when it is stuck
+        // in the audio system), after Qt has unloaded every library that nobody holds.
         QLibrary module(folder + u"/parilo_sound"_s);
+        module.setLoadHints(QLibrary::PreventUnloadHint);
         if (auto create =
                 reinterpret_cast<CreateAudioOutput>(module.resolve(createAudioOutputSymbol)))
             return std::unique_ptr<AudioOutput>(create());
