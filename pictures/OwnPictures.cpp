@@ -13,6 +13,7 @@
 #include <QUtf8StringView>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -34,26 +35,52 @@ constexpr int allocationLimitMb = 200;
 // A picture file read through a file descriptor that is already open. It notes a read past the
 // end, which is how a JPEG decoder meets a file that was cut off (it then makes up the rest and
 // succeeds), and it refuses to read more than maxFileBytes whatever the file does meanwhile.
+// It reads ahead in chunks of its own: the JPEG reader asks for 4 KB at a time, and a camera
+// photo's 1,600 system calls cost more than the copy out of a larger chunk.
 class BoundedFile final : public QFile {
 public:
     bool readPastEnd = false;
 
+    bool seek(qint64 offset) override
+    {
+        ahead_ = end_ = 0; // what was read ahead belongs to the old position
+        return QFile::seek(offset);
+    }
+
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        maxSize = std::min(maxSize, OwnPictures::maxFileBytes - total_);
-        if (maxSize <= 0)
-            return -1;
-        const qint64 got = QFile::readData(data, maxSize);
-        if (got == 0)
-            readPastEnd = true;
-        if (got > 0)
-            total_ += got;
-        return got;
+        qint64 given = 0;
+        while (given < maxSize) {
+            if (ahead_ == end_) {
+                const qint64 room = std::min(chunk, OwnPictures::maxFileBytes - total_);
+                if (room <= 0)
+                    return given > 0 ? given : -1;
+                const qint64 got = QFile::readData(buffer_.get(), room);
+                if (got <= 0) {
+                    // Past the end only when nothing at all was left for this read.
+                    if (got == 0 && given == 0)
+                        readPastEnd = true;
+                    return given > 0 ? given : got;
+                }
+                total_ += got;
+                ahead_ = 0;
+                end_ = got;
+            }
+            const qint64 part = std::min(maxSize - given, end_ - ahead_);
+            std::memcpy(data + given, buffer_.get() + ahead_, std::size_t(part));
+            ahead_ += part;
+            given += part;
+        }
+        return given;
     }
 
 private:
-    qint64 total_ = 0;
+    static constexpr qint64 chunk = 64 * 1024;
+    std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(chunk);
+    qint64 ahead_ = 0; // next unread byte in buffer_
+    qint64 end_ = 0;   // end of what buffer_ holds
+    qint64 total_ = 0; // bytes read from the file
 };
 
 QString quoted(const QString& name)

@@ -20,7 +20,7 @@ packages=(
 )
 for option in "$@"; do
     case "$option" in
-        --bench) packages+=(xvfb x11-utils hyperfine valgrind libx11-dev libxtst-dev lmemory) ;;
+        --bench) packages+=(xvfb x11-utils hyperfine valgrind libx11-dev libxext-dev libxtst-dev lmemory) ;;
         --package) packages+=(dpkg-dev file git lintian appstream desktop-file-utils) ;; # scripts/package.sh
         --fuzz) clang=$(bash "$(dirname "$0")/clang.sh" --version)
                 packages+=("clang-$clang" "libclang-rt-$clang-dev") ;; # libFuzzer and clang's sanitizers

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,6 +49,23 @@ QImage middleAndBorder(QSize size, QColor middle, QColor border)
         QRect((size.width() - width) / 2, (size.height() - height) / 2, width, height)
             .adjusted(-margin, -margin, margin, margin),
         middle);
+    return image;
+}
+
+// The same with grain over it, as a camera's photos have: as JPEG it is far larger than one read
+// of the file, so its decoding goes through many of them.
+QImage grainy(QSize size, QColor middle, QColor border)
+{
+    QImage image = middleAndBorder(size, middle, border);
+    QRandomGenerator random(7);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grain = int(random.bounded(49u)) - 24;
+            const auto add = [grain](int value) { return std::clamp(value + grain, 0, 255); };
+            line[x] = qRgb(add(qRed(line[x])), add(qGreen(line[x])), add(qBlue(line[x])));
+        }
+    }
     return image;
 }
 
@@ -156,22 +174,24 @@ private Q_SLOTS:
                    encoded(middleAndBorder({40, 20}, Qt::magenta, Qt::black), "bmp"));
         writeBytes(dir.filePath(u"Apfel.foto"_s), // the contents count, not the ending
                    encoded(middleAndBorder({200, 200}, Qt::cyan, Qt::darkRed), "png"));
+        writeBytes(dir.filePath(u"Regen.jpg"_s),
+                   encoded(grainy({1600, 1200}, Qt::darkGreen, Qt::white), "jpg"));
 
         const OwnPictures own = loadOwnPictures(dir.path(), ratio);
-        QCOMPARE(own.names,
-                 (QStringList{u"Apfel"_s, u"Bello der Hund"_s, u"Oma Erna"_s, u"Zug"_s}));
+        QCOMPARE(own.names, (QStringList{u"Apfel"_s, u"Bello der Hund"_s, u"Oma Erna"_s, u"Regen"_s,
+                                         u"Zug"_s}));
         QVERIFY2(own.fileProblems.isEmpty(), qPrintable(own.fileProblems.join(u'\n')));
         QVERIFY(own.folderProblem.isEmpty());
-        const QList<QColor> middles{Qt::cyan, Qt::green, Qt::red, Qt::magenta};
+        const QList<QColor> middles{Qt::cyan, Qt::green, Qt::red, Qt::darkGreen, Qt::magenta};
         const QSize pixels(qCeil(45 * ratio), qCeil(60 * ratio));
-        QCOMPARE(own.faces.size(), 4);
-        for (int k = 0; k < 4; ++k) {
+        QCOMPARE(own.faces.size(), 5);
+        for (int k = 0; k < 5; ++k) {
             QCOMPARE(own.faces[k].size(), pixels);
             QCOMPARE(own.faces[k].devicePixelRatio(), ratio);
             QVERIFY2(allOf(own.faces[k], middles[k]), qPrintable(own.names[k]));
         }
         QCOMPARE(own.message(),
-                 u"Im Ordner „%1“ sind nur 4 Bilder.\nEine Stufe braucht 18, 30 oder 42 "
+                 u"Im Ordner „%1“ sind nur 5 Bilder.\nEine Stufe braucht 18, 30 oder 42 "
                  "verschiedene Bilder; die fehlenden ergänzt das Spiel mit seinen eigenen."_s.arg(
                      dir.path()));
     }
@@ -247,6 +267,12 @@ private Q_SLOTS:
         QTest::newRow("cut off and corrupt")
             << Setup([cut](const QString& folder, const QString&) {
                    writeBytes(folder + u"/a.jpg"_s, cut(somePicture("jpg")));
+                   // A photo cut off after many reads, once in the middle of one and once
+                   // where a read of a power of two ends.
+                   const QByteArray photo = encoded(grainy({1600, 1200}, Qt::red, Qt::blue), "jpg");
+                   QVERIFY(photo.size() > 3 * 65536);
+                   writeBytes(folder + u"/a2.jpg"_s, cut(photo));
+                   writeBytes(folder + u"/a3.jpg"_s, photo.left(2 * 65536));
                    writeBytes(folder + u"/b.png"_s, cut(somePicture("png")));
                    writeBytes(folder + u"/c.bmp"_s, cut(somePicture("bmp")));
                    writeBytes(folder + u"/d.gif"_s, cut(readBytes(u":/faces/00-elephant.gif"_s)));
@@ -258,6 +284,7 @@ private Q_SLOTS:
                })
             << u"bilder"_s << 1
             << QStringList{notUsed + u'\n' + damaged.arg(u"a.jpg"_s) + u'\n'
+                           + damaged.arg(u"a2.jpg"_s) + u'\n' + damaged.arg(u"a3.jpg"_s) + u'\n'
                            + damaged.arg(u"b.png"_s) + u'\n' + damaged.arg(u"c.bmp"_s) + u'\n'
                            + damaged.arg(u"d.gif"_s) + u'\n' + damaged.arg(u"e.png"_s) + u'\n'
                            + u"Im Ordner „%1“ ist nur 1 Bild."_s};
