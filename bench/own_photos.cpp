@@ -5,7 +5,7 @@
 //   own_photos make FOLDER [COUNT]  writes COUNT (42) photos of 4000 x 3000 pixels as JPEG, full
 //                                   of noise so that they compress no better than a real photo;
 //   own_photos decode FOLDER [RUNS] prints the median milliseconds that reading the folder at card
-//                                   size takes, on one thread as the game reads it.
+//                                   size takes, as the game reads it (two threads).
 #include "pictures/OwnPictures.h"
 
 #include <QCoreApplication>
