@@ -985,6 +985,7 @@ void TestAccessibility::messageTextReadLineByLine()
     QRect label;
     QList<QPair<int, QString>> moves; // caret and its line after each key
     QList<int> toldMoves;
+    bool textFocused = false;
     whenModal([&](QWidget* box) {
         auto* textLabel = child<QLabel>(box, u"text"_s);
         label = QRect(textLabel->mapToGlobal(QPoint()), textLabel->size());
@@ -995,8 +996,9 @@ void TestAccessibility::messageTextReadLineByLine()
             lines << reader->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
             starts << reader->characterRect(start);
         }
+        makeActive(box);
         ::press(box, QKeySequence(Qt::Key_Backtab)); // from OK back to the text
-        QCOMPARE(QApplication::focusWidget(), textLabel);
+        textFocused = QApplication::focusWidget() == textLabel;
         told.clear();
         for (int key :
              {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageUp}) {
@@ -1013,6 +1015,7 @@ void TestAccessibility::messageTextReadLineByLine()
         ::press(box, QKeySequence(Qt::Key_Escape));
     });
     QtMessageBoxService().show(nullptr, text, u"Titel"_s, MsgIcon::Information, MsgButtons::Ok);
+    QVERIFY(textFocused);
 
     const QStringList expected{u"Erste Zeile"_s, {}, u"Dritte Zeile"_s, u"Vierte"_s};
     QCOMPARE(lines.size(), expected.size());
