@@ -155,9 +155,6 @@ private:
     const MessageLines* lines_;
 };
 
-// A message box laid out as Qt's own (icon, text, buttons in the same grid, sizes and places) from
-// public parts. Qt's box wraps every text wider than about 500 pixels, which breaks the help pages'
-// lines; this one keeps each line whole unless it would not fit on the screen.
 void readLineByLine(QLabel* label)
 {
     auto* lines = new MessageLines(label);
@@ -166,6 +163,9 @@ void readLineByLine(QLabel* label)
     QAccessible::registerAccessibleInterface(new MessageLinesInterface(label, lines));
 }
 
+// A message box laid out as Qt's own (icon, text, buttons in the same grid, sizes and places) from
+// public parts. Qt's box wraps every text wider than about 500 pixels, which breaks the help pages'
+// lines; this one keeps each line whole unless it would not fit on the screen.
 class MessageDialog final : public QDialog {
 public:
     MessageDialog(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,

@@ -75,9 +75,6 @@ QString withoutAccessKey(const QString& caption)
     return plain;
 }
 
-// An option of one choice: a radio button to a screen reader, whether it is drawn as one or as a
-// push button. Qt names the choice of an option only by the frame it lies in; a label, if given,
-// comes first, and a screen reader takes the first label it finds as the name of the choice.
 // The control that had the focus before the one that has it now.
 QPointer<QWidget> focusBefore;
 
@@ -91,6 +88,9 @@ void followFocus()
                      [](QWidget* old, QWidget*) { focusBefore = old; });
 }
 
+// An option of one choice: a radio button to a screen reader, whether it is drawn as one or as a
+// push button. Qt names the choice of an option only by the frame it lies in; a label, if given,
+// comes first, and a screen reader takes the first label it finds as the name of the choice.
 class OptionInterface final : public QAccessibleWidget {
 public:
     OptionInterface(QAbstractButton* option, const QLabel* label,
