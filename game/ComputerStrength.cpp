@@ -8,19 +8,19 @@ using namespace Qt::StringLiterals;
 // Tuned with bench/computer_strength against simulated persons (see the README).
 const ComputerStrength& ComputerStrength::easy()
 {
-    static const ComputerStrength strength{u"leicht"_s, 0.5f, 0.25f, 6, 0.3f};
+    static const ComputerStrength strength{u"leicht"_s, 0.5f, 0.01f, 20, 0.1f};
     return strength;
 }
 
 const ComputerStrength& ComputerStrength::medium()
 {
-    static const ComputerStrength strength{u"mittel"_s, 0.7f, 0.1f, 12, 0.1f};
+    static const ComputerStrength strength{u"mittel"_s, 0.65f, 0.005f, 30, 0.05f};
     return strength;
 }
 
 const ComputerStrength& ComputerStrength::hard()
 {
-    static const ComputerStrength strength{u"schwer"_s, 0.9f, 0.03f, 24, 0.03f};
+    static const ComputerStrength strength{u"schwer"_s, 0.95f, 0.002f, 40, 0.02f};
     return strength;
 }
 
