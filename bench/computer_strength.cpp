@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -35,6 +36,8 @@ public:
 // expected lead in pairs from there on, found from the smaller states. The one choice that matters
 // is the second card after a new first one without a known match: another unseen card may find
 // the pair, but shows the opponent a card more; a seen card shows nothing new and ends the move.
+// Turning two seen cards, which shows nothing and hands the move over, is left out: between two
+// players who both prefer it a game would never end.
 class BestPlay {
 public:
     BestPlay()
@@ -214,8 +217,9 @@ int main(int argc, char** argv)
     std::array<std::array<std::array<Outcome, 3>, 3>, 2> outcomes{};
     for (std::size_t p = 0; p < persons.size(); ++p) {
         std::printf("\nagainst %s\n%-8s", persons[p].title, "");
-        for (const Level* level : levels)
-            std::printf(" | %2d pairs           ", level->cardCount / 2);
+        for (std::size_t l = 0; l < levels.size(); ++l)
+            std::printf(l + 1 < levels.size() ? " | %2d pairs           " : " | %2d pairs",
+                        levels[l]->cardCount / 2);
         std::printf("\n%-8s", "");
         for (std::size_t l = 0; l < levels.size(); ++l)
             std::printf(" | %6s %5s %6s", "won", "both", "pairs");
