@@ -31,7 +31,7 @@ public:
     ComputerOpponent(Game& game, const ComputerStrength& strength, RandomSource& random,
                      QObject* parent = nullptr);
 
-    // Tests play at once.
+    // Tests play without a pause (0 ms).
     void setCardDelay(std::chrono::milliseconds delay);
     // Stops at once: no further card is turned until start().
     void stop();
