@@ -8,8 +8,7 @@
 #include "pictures/PictureStore.h"
 #include "platform/MessageBox.h"
 #include "ui/MainWindow.h"
-
-using namespace Qt::StringLiterals;
+#include "ui/texts/MessageTexts.h"
 
 namespace {
 // Dealt and not yet over: some card lies face down.
@@ -52,6 +51,6 @@ void putOwnPicturesOnBoard(const OwnPictures& own, PictureStore& store, MainWind
         return;
     const bool onlyTooFew =
         own.folderProblem.isEmpty() && own.fileProblems.isEmpty() && own.limits.isEmpty();
-    messages.show(&window, text, u"Eigene Bilder"_s,
+    messages.show(&window, text, texts::ownPicturesTitle(),
                   onlyTooFew ? MsgIcon::Information : MsgIcon::Exclamation, MsgButtons::Ok);
 }

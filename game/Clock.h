@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 
-// The game clock counts ticks of 100 ms. Its text is mm:ss:t; the display stops at 59:59:9 while
-// the count goes on.
+// The game clock counts ticks of clockTick, tenths of a second. Its text is mm:ss:t; the display
+// stops at 59:59:9 while the count goes on.
+inline constexpr std::chrono::milliseconds clockTick{100};
 constexpr std::int32_t clockLastShownTick = 35999;
 extern const QString clockStartText; // "00:00:00", shown from a start until the first tick
 

@@ -5,19 +5,15 @@
 
 #include "platform/SoundPlayer.h"
 
-using namespace Qt::StringLiterals;
-
-QString cueRequest(Cue cue, const QString& soundFolder)
+QString cueRequest(Cue cue)
 {
-    const CueInfo& info = cueInfo(cue);
-    const QString file = QString::fromUtf16(info.file);
-    return info.byPath ? soundFolder + u'/' + file + u".WAV"_s : file;
+    return QString::fromUtf16(cueInfo(cue).file);
 }
 
-void playCue(Cue cue, SoundPlayer& switched, SoundPlayer& direct, const QString& soundFolder)
+void playCue(Cue cue, SoundPlayer& switched, SoundPlayer& direct)
 {
     SoundPlayer& player = cueInfo(cue).switchable ? switched : direct;
-    player.play(cueRequest(cue, soundFolder));
+    player.play(cueRequest(cue));
 }
 
 QStringList cueFiles()

@@ -25,22 +25,18 @@ enum class Cue {
 struct CueInfo {
     Cue cue;
     const char16_t* file; // the bare name of the WAV file: FILE.WAV in the cue folder
-    const char* heardIn;  // the class that plays it
     bool switchable;      // the loudspeaker switch silences it
-    // Asked for by its file's full path in the cue folder rather than by its bare name, as the
-    // TOP TEN list has always asked for its fanfare.
-    bool byPath;
 };
 
 // clang-format off
 inline constexpr std::array<CueInfo, 6> cueTable{{
-    // cue                 file         heard in         switchable  byPath
-    {Cue::cardTurned,      u"pop",      "Game",          true,       false},
-    {Cue::pairFound,       u"yeah",     "Game",          true,       false},
-    {Cue::twoPlayerEnd,    u"applause", "Game",          true,       false},
-    {Cue::award,           u"applause", "MainWindow",    false,      false},
-    {Cue::resultSaved,     u"checker",  "TopTenRecords", false,      true},
-    {Cue::topTenBanner,    u"applause", "TopTenRecords", true,       false},
+    // cue                 file         switchable
+    {Cue::cardTurned,      u"pop",      true},
+    {Cue::pairFound,       u"yeah",     true},
+    {Cue::twoPlayerEnd,    u"applause", true},
+    {Cue::award,           u"applause", false},
+    {Cue::resultSaved,     u"checker",  false},
+    {Cue::topTenBanner,    u"applause", true},
 }};
 // clang-format on
 
@@ -58,13 +54,13 @@ constexpr bool tableInEnumOrder()
 }
 static_assert(tableInEnumOrder(), "cueInfo() looks a cue up by its number");
 
-// What a sound player is asked to play for the cue: the bare file name, or the full path of the
-// file in soundFolder.
-QString cueRequest(Cue cue, const QString& soundFolder = {});
+// What a sound player is asked to play for the cue: the bare file name, which the player finds in
+// its cue folder.
+QString cueRequest(Cue cue);
 
 // Plays the cue as the table says: through switched, the player behind the loudspeaker switch, or
 // straight to direct, which sounds whatever the switch says.
-void playCue(Cue cue, SoundPlayer& switched, SoundPlayer& direct, const QString& soundFolder = {});
+void playCue(Cue cue, SoundPlayer& switched, SoundPlayer& direct);
 
 // Every cue file once, in the table's order: what to load ahead of the first cue.
 QStringList cueFiles();

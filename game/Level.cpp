@@ -3,23 +3,23 @@
 
 #include "game/Level.h"
 
-using namespace Qt::StringLiterals;
+#include <initializer_list>
 
 const Level& Level::easy()
 {
-    static const Level level{36, u"Leicht (18 Bildpaare)"_s};
+    static const Level level{36};
     return level;
 }
 
 const Level& Level::medium()
 {
-    static const Level level{60, u"Mittel (30 Bildpaare)"_s};
+    static const Level level{60};
     return level;
 }
 
 const Level& Level::hard()
 {
-    static const Level level{84, u"Schwer (42 Bildpaare)"_s};
+    static const Level level{84};
     return level;
 }
 

@@ -3,18 +3,16 @@
 
 #pragma once
 
-#include <QString>
 #include <cstdint>
 
-// The three levels: how many cards and the title. (Each level's TOP TEN file is named in
-// highscore/ListNames.h.)
+// The three levels and how many cards each deals. (Each level's TOP TEN file is named in
+// highscore/ListNames.h, its title in ui/texts/TopTenTexts.h.)
 struct Level {
     std::int16_t cardCount;
-    QString title;
 
-    static const Level& easy();   // 36 cards, "Leicht (18 Bildpaare)"
-    static const Level& medium(); // 60 cards, "Mittel (30 Bildpaare)"
-    static const Level& hard();   // 84 cards, "Schwer (42 Bildpaare)"
+    static const Level& easy();   // 36 cards, 18 pairs
+    static const Level& medium(); // 60 cards, 30 pairs
+    static const Level& hard();   // 84 cards, 42 pairs
     // The level of a card count; nullptr for a count that is no level (0 before any setup).
     static const Level* forCardCount(int cardCount);
 };

@@ -146,22 +146,3 @@ qsizetype findNewLine(const QList<TopTenLine>& lines, const TopTenEntry& fresh)
     }
     return found;
 }
-
-QString bannerText(const QString& playerName, const QString& rankText, const QString& levelTitle)
-{
-    return u"BRAVO   "_s + playerName + u" !! Glückwunsch  zum "_s + rankText
-           + u". Platz in der Liste : "_s + levelTitle + u"   >>>>>  "_s;
-}
-
-QString bannerCaption(const QString& banner, std::int16_t& pos)
-{
-    if (pos < 1)
-        pos = 1;
-    QString caption = banner.mid(pos - 1, bannerCaptionLength);
-    if (caption.size() < bannerCaptionLength)
-        caption += banner.left(bannerCaptionLength - caption.size());
-    ++pos;
-    if (pos > banner.size())
-        pos = 1;
-    return caption;
-}

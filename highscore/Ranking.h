@@ -6,15 +6,12 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <cstdint>
 
 // The TOP TEN text and its ranking, free of files and windows. An entry is four fields, each
 // ended by "/": moves (3 digits), time (mm:ss:t), date, name. Moves and time together form the
 // ranking key, ten characters compared as text: fewer moves first, then the shorter time.
 
 inline constexpr int topTenPlaces = 10;
-inline constexpr int bannerCaptionLength = 55;      // characters of the banner the caption shows
-inline constexpr int bannerFirstCaptionLength = 45; // the caption before the first tick
 
 struct TopTenEntry {
     QString moves;
@@ -84,9 +81,3 @@ QString dropWorstEntry(const QString& fileText);
 // several matching lines the last one wins (the same player with the same result on another day).
 // -1 when no line matches.
 qsizetype findNewLine(const QList<TopTenLine>& lines, const TopTenEntry& fresh);
-
-// The congratulation that scrolls through the window's caption.
-QString bannerText(const QString& playerName, const QString& rankText, const QString& levelTitle);
-// One step of the scrolling caption: bannerCaptionLength characters of the banner from position
-// pos (1-based), continuing from its beginning after its end; pos moves on by one and wraps.
-QString bannerCaption(const QString& banner, std::int16_t& pos);

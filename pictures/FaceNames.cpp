@@ -3,7 +3,7 @@
 
 #include "pictures/FaceNames.h"
 
-#include "pictures/PictureStore.h"
+#include "pictures/PictureFiles.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::array<FaceName, PictureStore::faceCount> table{{
+const std::array<FaceName, PictureImages::faceCount> table{{
     {"elephant", u"Elefant"_s},
     {"apple", u"Apfel"_s},
     {"giraffe", u"Giraffe"_s},
@@ -56,26 +56,16 @@ const std::array<FaceName, PictureStore::faceCount> table{{
     {"pineapple", u"Ananas"_s},
 }};
 
-// Read and set on the window's thread only.
-QStringList ownNames;
-
 } // namespace
 
 QString faceName(int face)
 {
-    if (face < 0 || face >= PictureStore::faceCount)
+    if (face < 0 || face >= PictureImages::faceCount)
         return {};
-    if (face < ownNames.size())
-        return ownNames[face];
     return table[static_cast<std::size_t>(face)].name;
 }
 
 std::span<const FaceName> faceNames()
 {
     return table;
-}
-
-void setOwnFaceNames(const QStringList& names)
-{
-    ownNames = names;
 }

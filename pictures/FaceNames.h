@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <span>
 
 // What each card face shows, in German, for a screen reader. Face k is pair number k; the
@@ -15,11 +14,8 @@ struct FaceName {
     QString name;
 };
 
-// The name of face k (0 to 41); empty for any other number.
+// The name of face k (0 to 41) in the game's own pictures; empty for any other number. The
+// player's own pictures bring their own names, which the picture store holding them tells.
 QString faceName(int face);
 // The table itself, in face order.
 std::span<const FaceName> faceNames();
-
-// The player's own pictures (parilo --bilder) bring their own names for the first faces; the
-// picture store that holds those faces sets them, and clears them when it goes.
-void setOwnFaceNames(const QStringList& names);

@@ -31,16 +31,17 @@ void PictureStore::adopt(Images images)
     dialogIcon.addPixmap(QPixmap::fromImage(std::move(images.dialogIcon)));
 }
 
-PictureStore::~PictureStore()
-{
-    if (ownFaceCount_ > 0)
-        setOwnFaceNames({});
-}
-
 void PictureStore::adoptOwnFaces(const QList<QImage>& ownFaces, const QStringList& names)
 {
     ownFaceCount_ = int(std::min<qsizetype>(ownFaces.size(), faceCount));
     for (int k = 0; k < ownFaceCount_; ++k)
         faces[std::size_t(k)] = QPixmap::fromImage(ownFaces[k]);
-    setOwnFaceNames(names.mid(0, ownFaceCount_));
+    ownNames_ = names.mid(0, ownFaceCount_);
+}
+
+QString PictureStore::faceName(int face) const
+{
+    if (face >= 0 && face < ownNames_.size())
+        return ownNames_[face];
+    return ::faceName(face);
 }

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QStringList>
 #include <array>
 
 // The game's own pictures, ready once the store is created and shared from then on. Readers get
@@ -32,12 +33,13 @@ public:
     struct Later {};
     explicit PictureStore(Later) {}
     void adopt(Images images);
-    ~PictureStore();
     // The player's own pictures, card-ready, replace the first faces; the rest stay the game's
-    // own. Their names are what faceName() tells for as long as this store lives. Comes after
-    // adopt(), which would put the game's faces back.
+    // own. Their names are what faceName() tells of them. Comes after adopt(), which would put
+    // the game's faces back.
     void adoptOwnFaces(const QList<QImage>& ownFaces, const QStringList& names);
     int ownFaceCount() const { return ownFaceCount_; }
+    // What face k shows, for a screen reader: the own picture's name or the game's own.
+    QString faceName(int face) const;
 
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
@@ -54,4 +56,5 @@ public:
 
 private:
     int ownFaceCount_ = 0;
+    QStringList ownNames_;
 };

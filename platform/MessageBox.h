@@ -19,6 +19,21 @@ public:
     virtual ~MessageBoxService() = default;
     virtual MsgResult show(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
                            MsgButtons buttons) = 0;
+    // The same box, called spokenName by a screen reader in place of its title.
+    MsgResult showNamed(const QString& spokenName, QWidget* parent, const QString& text,
+                        const QString& title, MsgIcon icon, MsgButtons buttons)
+    {
+        spokenName_ = spokenName;
+        const MsgResult result = show(parent, text, title, icon, buttons);
+        spokenName_.clear();
+        return result;
+    }
+
+protected:
+    const QString& spokenName() const { return spokenName_; } // while showNamed() shows its box
+
+private:
+    QString spokenName_;
 };
 
 class QtMessageBoxService final : public MessageBoxService {

@@ -299,6 +299,8 @@ MsgResult QtMessageBoxService::show(QWidget* parent, const QString& text, const 
                                     MsgIcon icon, MsgButtons buttons)
 {
     MessageDialog box(parent, text, title, icon, buttons);
+    if (!spokenName().isEmpty())
+        box.setAccessibleName(spokenName());
     switch (box.exec()) {
     case QDialogButtonBox::Ok: return MsgResult::Ok;
     case QDialogButtonBox::Cancel: return MsgResult::Cancel;

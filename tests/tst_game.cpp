@@ -429,7 +429,7 @@ void TestGame::cuesFollowTheSoundSwitch()
 }
 
 // With the loudspeaker switch off, only the cues that belong to the award and to a saved result
-// are heard, the saved result's by its full path; every cue file is loaded ahead once.
+// are heard, each asked for by its bare name; every cue file is loaded ahead once.
 void TestGame::switchSilencesTheCuesItsTableSays()
 {
     RecordingSoundPlayer output;
@@ -437,13 +437,13 @@ void TestGame::switchSilencesTheCuesItsTableSays()
     auto playAll = [&] {
         output.played.clear();
         for (const CueInfo& info : cueTable)
-            playCue(info.cue, switched, output, u"/cues"_s);
+            playCue(info.cue, switched, output);
         return output.played;
     };
     QCOMPARE(playAll(), (QStringList{u"pop"_s, u"yeah"_s, u"applause"_s, u"applause"_s,
-                                     u"/cues/checker.WAV"_s, u"applause"_s}));
+                                     u"checker"_s, u"applause"_s}));
     switched.setOn(false);
-    QCOMPARE(playAll(), (QStringList{u"applause"_s, u"/cues/checker.WAV"_s}));
+    QCOMPARE(playAll(), (QStringList{u"applause"_s, u"checker"_s}));
     QCOMPARE(cueFiles(), (QStringList{u"pop"_s, u"yeah"_s, u"applause"_s, u"checker"_s}));
 }
 

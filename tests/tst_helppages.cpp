@@ -4,6 +4,7 @@
 // The short guide: its two pages word for word, and paging between them by the buttons.
 #include "platform/doubles/PlatformDoubles.h"
 #include "ui/HelpPages.h"
+#include "ui/texts/HelpTexts.h"
 
 #include <QtTest>
 
@@ -69,8 +70,8 @@ private Q_SLOTS:
 
 void TestHelpPages::pageTexts()
 {
-    QCOMPARE(helpPage1Text(), page1);
-    QCOMPARE(helpPage2Text(), page2);
+    QCOMPARE(texts::helpPage1(), page1);
+    QCOMPARE(texts::helpPage2(), page2);
 }
 
 void TestHelpPages::paging_data()

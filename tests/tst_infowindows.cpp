@@ -6,6 +6,7 @@
 
 #include "ui/Style.h"
 #include "ui/WebPages.h"
+#include "ui/texts/WindowTexts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -155,8 +156,7 @@ void TestInfoWindows::captionAndSize()
 void TestInfoWindows::farewellTextShowsThreeLines()
 {
     Fixture f;
-    QCOMPARE(FarewellWindow::farewellText(),
-             u" Ich hoffe, dass Sie viel Spaß mit\nTamrik's Parilo\nhatten."_s);
+    QCOMPARE(texts::farewell(), u" Ich hoffe, dass Sie viel Spaß mit\nTamrik's Parilo\nhatten."_s);
 
     FarewellWindow window(f.doubles.browser, f.pictures);
     auto* label = window.findChild<QLabel*>(u"thanks"_s);

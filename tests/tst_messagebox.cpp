@@ -7,7 +7,7 @@
 
 #include "app/Translations.h"
 #include "platform/MessageBox.h"
-#include "ui/HelpPages.h"
+#include "ui/texts/HelpTexts.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -87,6 +87,7 @@ private Q_SLOTS:
     void helpPagesKeepTheirLines();
     void laidOutAsQtsOwn_data();
     void laidOutAsQtsOwn();
+    void namedForAScreenReader();
 };
 
 void TestMessageBox::answers_data()
@@ -144,9 +145,9 @@ void TestMessageBox::helpPagesKeepTheirLines_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<MsgButtons>("buttons");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("page 1") << helpPage1Text() << MsgButtons::OkCancel
+    QTest::newRow("page 1") << texts::helpPage1() << MsgButtons::OkCancel
                             << QStringList{u"Abbrechen"_s, u"OK"_s};
-    QTest::newRow("page 2") << helpPage2Text() << MsgButtons::YesNo
+    QTest::newRow("page 2") << texts::helpPage2() << MsgButtons::YesNo
                             << QStringList{u"&Ja"_s, u"&Nein"_s};
 }
 
@@ -159,7 +160,7 @@ void TestMessageBox::helpPagesKeepTheirLines()
 
     Shown shown;
     showAndAct(
-        text, helpPageTitle(1), MsgIcon::Information, buttons,
+        text, texts::helpPageTitle(1), MsgIcon::Information, buttons,
         [](QWidget* box) { press(box, Qt::Key_Escape); }, &shown);
     QCOMPARE(shown.textShown, text);
     const QFontMetrics metrics(shown.font);
@@ -211,6 +212,27 @@ void TestMessageBox::laidOutAsQtsOwn()
     QCOMPARE(ours.text, theirs.text);
     QCOMPARE(ours.textShown, theirs.textShown);
     QCOMPARE(ours.buttons, theirs.buttons);
+}
+
+// A box shown with a name of its own is called so by a screen reader; the next box is called by
+// its title again.
+void TestMessageBox::namedForAScreenReader()
+{
+    QtMessageBoxService service;
+    QStringList names;
+    for (const QString& spokenName : {u"Spiel beendet. SORRY"_s, QString()}) {
+        whenModal([&](QWidget* box) {
+            names << box->accessibleName();
+            box->close();
+        });
+        if (spokenName.isEmpty())
+            service.show(nullptr, u"Reicht nicht."_s, u"SORRY"_s, MsgIcon::Exclamation,
+                         MsgButtons::Ok);
+        else
+            service.showNamed(spokenName, nullptr, u"Reicht nicht."_s, u"SORRY"_s,
+                              MsgIcon::Exclamation, MsgButtons::Ok);
+    }
+    QCOMPARE(names, (QStringList{u"Spiel beendet. SORRY"_s, QString()}));
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -475,9 +475,9 @@ private Q_SLOTS:
             QTRY_VERIFY(resultShown);
             QVERIFY(readBytes(f.dir.filePath(u"HSCLeicht.HSC"_s)).contains("/Oma/"));
             QCOMPARE(f.doubles.messages.calls.size(), 1); // told once
+            // The names belong to the store that holds the pictures, no other.
+            QCOMPARE(PictureStore(PictureStore::Later{}).faceName(0), u"Elefant"_s);
         }
-        // The names go with the store that held the pictures.
-        QCOMPARE(faceName(0), u"Elefant"_s);
     }
 
     // Pictures read once a game was dealt wait for the next deal: the game in play keeps the

@@ -22,9 +22,6 @@ private Q_SLOTS:
     void listOrder();
     void dropWorst_data();
     void dropWorst();
-    void bannerOfTheWorkedExample();
-    void bannerLengthBounds();
-    void bannerTicks();
 };
 
 void TestRanking::readEntries_data()
@@ -147,41 +144,6 @@ void TestRanking::dropWorst()
     QFETCH(QString, text);
     QFETCH(QString, kept);
     QCOMPARE(dropWorstEntry(text), kept);
-}
-
-void TestRanking::bannerOfTheWorkedExample()
-{
-    const QString banner = bannerText(u"Spieler"_s, u"3"_s, u"Leicht (18 Bildpaare)"_s);
-    QCOMPARE(banner, u"BRAVO   Spieler !! Glückwunsch  zum 3. Platz in der Liste : "
-                     u"Leicht (18 Bildpaare)   >>>>>  "_s);
-    QCOMPARE(banner.size(), 91);
-    QCOMPARE(banner.left(bannerFirstCaptionLength),
-             u"BRAVO   Spieler !! Glückwunsch  zum 3. Platz "_s);
-}
-
-void TestRanking::bannerLengthBounds()
-{
-    QCOMPARE(bannerText(u"A"_s, u"1"_s, u"Leicht (18 Bildpaare)"_s).size(), 85);
-    QCOMPARE(bannerText(u"ABCDEFGHIJ"_s, u"10"_s, u"Schwer (42 Bildpaare)"_s).size(), 95);
-}
-
-void TestRanking::bannerTicks()
-{
-    const QString banner = bannerText(u"Spieler"_s, u"3"_s, u"Leicht (18 Bildpaare)"_s);
-    std::int16_t pos = 1;
-    const QString first = bannerCaption(banner, pos);
-    QCOMPARE(first, banner.left(55));
-    QCOMPARE(pos, std::int16_t(2));
-    QCOMPARE(bannerCaption(banner, pos), banner.mid(1, 55));
-
-    pos = 91; // the last character, then the banner again from its beginning
-    QCOMPARE(bannerCaption(banner, pos), banner.right(1) + banner.left(54));
-    QCOMPARE(pos, std::int16_t(1));
-
-    // Endless: after as many ticks as the banner has characters the caption is where it began.
-    for (int tick = 0; tick < 91; ++tick)
-        bannerCaption(banner, pos);
-    QCOMPARE(bannerCaption(banner, pos), first);
 }
 
 QTEST_APPLESS_MAIN(TestRanking)

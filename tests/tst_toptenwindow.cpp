@@ -17,6 +17,7 @@
 #include "ui/Style.h"
 #include "ui/TopTenRecords.h"
 #include "ui/TopTenWindow.h"
+#include "ui/texts/TopTenTexts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -131,16 +132,9 @@ struct Fixture {
         return {test.messages.calls.first(), windowOpen};
     }
 
-    // The cues lie apart from the program and the records, as in an installed game.
-    static Platform withCuesIn(Platform platform, const QString& folder)
-    {
-        platform.paths.soundFolder = folder;
-        return platform;
-    }
-
     QTemporaryDir dir;
     TestPlatform test{dir.path()};
-    Platform platform = withCuesIn(test.platform(), dir.filePath(u"sounds"_s));
+    Platform platform = test.platform();
     SwitchableSound cues{test.sound};
     QWidget owner;
     TopTenRecords lists;
@@ -168,10 +162,19 @@ private:
     int& paints_;
 };
 
-QString checker(const Fixture& f)
-{
-    return f.dir.path() + u"/sounds/checker.WAV"_s;
-}
+// Answers every box with OK and notes what a screen reader calls it.
+class NamedBoxes final : public MessageBoxService {
+public:
+    MsgResult show(QWidget*, const QString&, const QString& title, MsgIcon, MsgButtons) override
+    {
+        names.append(spokenName().isEmpty() ? title : spokenName());
+        return MsgResult::Ok;
+    }
+    QStringList names;
+};
+
+// The saved result's cue, asked for by its bare name as every cue is.
+const QString checker = u"checker"_s;
 
 } // namespace
 
@@ -200,6 +203,10 @@ private Q_SLOTS:
     void layout();
     void keyboard();
     void textsFitAndScreenshot();
+    void bannerOfTheWorkedExample();
+    void bannerLengthBounds();
+    void bannerTicks();
+    void newsGoesToTheFirstBoxOfAResult();
 
 private:
     PictureStore pictures;
@@ -299,7 +306,7 @@ void TestTopTenWindow::freshResult()
     QCOMPARE(seen.selectedRows, QList<int>{9});
     QCOMPARE(seen.lines.at(9), u" 120   05:00:0  05.03.07  Spieler"_s);
     QCOMPARE(ticked, (QStringList{banner.left(55), banner.mid(1, 55), banner.mid(2, 55)}));
-    QStringList sounds{checker(f)};
+    QStringList sounds{checker};
     if (applause)
         sounds.append(u"applause"_s);
     QCOMPARE(seen.soundsWhenOpen, sounds);
@@ -520,7 +527,7 @@ void TestTopTenWindow::busyListIsWaitedFor()
     QCOMPARE(seen.lines.size(), 10);
     QCOMPARE(seen.selectedRows, QList<int>{9});
     QVERIFY(f.test.messages.calls.isEmpty());
-    QCOMPARE(f.test.sound.played.first(), checker(f));
+    QCOMPARE(f.test.sound.played.first(), checker);
     QVERIFY(readBytes(f.path).contains("/Spieler/"));
 }
 
@@ -706,6 +713,58 @@ void TestTopTenWindow::textsFitAndScreenshot()
     const QString out = qEnvironmentVariable("PARILO_SCREENSHOT");
     if (!out.isEmpty())
         QVERIFY(shot.save(out));
+}
+
+void TestTopTenWindow::bannerOfTheWorkedExample()
+{
+    const QString banner = texts::banner(u"Spieler"_s, 3, texts::levelTitle(Level::easy()));
+    QCOMPARE(banner, u"BRAVO   Spieler !! Glückwunsch  zum 3. Platz in der Liste : "
+                     u"Leicht (18 Bildpaare)   >>>>>  "_s);
+    QCOMPARE(banner.size(), 91);
+    QCOMPARE(banner.left(bannerFirstCaptionLength),
+             u"BRAVO   Spieler !! Glückwunsch  zum 3. Platz "_s);
+}
+
+void TestTopTenWindow::bannerLengthBounds()
+{
+    QCOMPARE(texts::banner(u"A"_s, 1, texts::levelTitle(Level::easy())).size(), 85);
+    QCOMPARE(texts::banner(u"ABCDEFGHIJ"_s, 10, texts::levelTitle(Level::hard())).size(), 95);
+}
+
+void TestTopTenWindow::bannerTicks()
+{
+    const QString banner = texts::banner(u"Spieler"_s, 3, texts::levelTitle(Level::easy()));
+    std::int16_t pos = 1;
+    const QString first = bannerCaption(banner, pos);
+    QCOMPARE(first, banner.left(55));
+    QCOMPARE(pos, std::int16_t(2));
+    QCOMPARE(bannerCaption(banner, pos), banner.mid(1, 55));
+
+    pos = 91; // the last character, then the banner again from its beginning
+    QCOMPARE(bannerCaption(banner, pos), banner.right(1) + banner.left(54));
+    QCOMPARE(pos, std::int16_t(1));
+
+    // Endless: after as many ticks as the banner has characters the caption is where it began.
+    for (int tick = 0; tick < 91; ++tick)
+        bannerCaption(banner, pos);
+    QCOMPARE(bannerCaption(banner, pos), first);
+}
+
+// The end of a game is told with the box that a result too weak for the list opens, and only
+// with that box: a list opened from the menu afterwards is called by its title alone.
+void TestTopTenWindow::newsGoesToTheFirstBoxOfAResult()
+{
+    Fixture f(pictures);
+    writeBytes(f.path, fixture(u"ten.in"_s));
+    NamedBoxes boxes;
+    Platform platform{boxes,       f.test.sound,  f.test.browser,
+                      f.test.date, f.test.random, f.test.paths};
+    platform.paths.recordsFolder = QFileInfo(f.path).path();
+    TopTenRecords lists(platform, f.cues, pictures, &f.owner);
+
+    lists.enterResult(Level::easy(), f.moves, f.time, f.playerName, u"Spiel beendet"_s);
+    lists.showList(Level::hard()); // no list yet
+    QCOMPARE(boxes.names, (QStringList{u"Spiel beendet. SORRY"_s, u"SORRY"_s}));
 }
 
 QTEST_MAIN(TestTopTenWindow)

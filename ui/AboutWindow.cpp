@@ -7,6 +7,8 @@
 #include "platform/WebBrowser.h"
 #include "ui/Style.h"
 #include "ui/WebPages.h"
+#include "ui/texts/SpokenTexts.h"
+#include "ui/texts/WindowTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,13 +20,14 @@ const QColor creditColour{192, 64, 0};
 }
 
 AboutWindow::AboutWindow(WebBrowser& browser, const PictureStore& pictures, QWidget* parent)
-    : TiledDialog("aboutWindow", QString(19, u' ') + u"Tamrik's Parilo"_s,
+    : TiledDialog("aboutWindow", QString(19, u' ') + texts::gameTitle(),
                   twipsRect(0, 0, 3615, 3645).size(), pictures, parent)
     , browser_(browser)
 {
     // Created in tab order: OK first, so it holds the focus when the window opens.
-    QPushButton* ok = style::makeButton(this, "okButton", u"OK"_s, twipsRect(1200, 3120, 1335, 375),
-                                        style::verdana(9.75), style::buttonFace);
+    QPushButton* ok =
+        style::makeButton(this, "okButton", texts::okButton(), twipsRect(1200, 3120, 1335, 375),
+                          style::verdana(9.75), style::buttonFace);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     QPushButton* homePage =
         style::makeButton(this, "homePageButton", webpages::homePageAddress,
@@ -33,13 +36,13 @@ AboutWindow::AboutWindow(WebBrowser& browser, const PictureStore& pictures, QWid
 
     auto* picture = new QLabel(this);
     picture->setObjectName(u"picture"_s);
-    picture->setAccessibleName(u"Bild: Elefant"_s);
+    picture->setAccessibleName(texts::aboutPicture());
     picture->setGeometry(twipsRect(1200, 720, 1350, 1770));
     picture->setPixmap(pictures_.aboutPicture);
     if (!pictures_.aboutPicture.isNull())
         picture->resize(pictures_.aboutPicture.size());
 
-    style::makeLabel(this, "credit", webpages::creditLine, twipsRect(600, 120, 2535, 495),
+    style::makeLabel(this, "credit", texts::credit(), twipsRect(600, 120, 2535, 495),
                      style::verdana(9.75), creditColour)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 

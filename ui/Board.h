@@ -26,14 +26,14 @@ class PictureStore;
 // click moves the cursor to the clicked card. A key that the game ignores there is answered with
 // the reason; S tells the status of the game and H the keys.
 //
-// It tells a screen reader what happens where the player is: the card under the cursor is handed
-// to it afresh, as a new object that takes the focus, whenever the card turns, joins a found pair
-// or is turned back, and then it also carries the news of that moment as its description: whose
-// turn it is, a miss turned back, the end of the game. A screen reader reads a focus that arrives
-// on a new object, while it stays silent on a changed name or description of the object it is on.
-// Other cards that change only tell of their new names. Whose turn it is also stays the board's
-// description. The end of a game opens a window at once, which the screen reader presents in
-// place of the card; that window's name begins with "Spiel beendet".
+// It tells a screen reader what happens where the player is (BoardSpeech.cpp): the card under the
+// cursor is handed to it afresh, as a new object that takes the focus, whenever the card turns,
+// joins a found pair or is turned back, and then it also carries the news of that moment as its
+// description: whose turn it is, a miss turned back, the end of the game. A screen reader reads a
+// focus that arrives on a new object, while it stays silent on a changed name or description of
+// the object it is on. Other cards that change only tell of their new names. Whose turn it is also
+// stays the board's description. The end of a game opens a window at once, which the screen reader
+// presents in place of the card; the window that opens is told the end itself (gameOverNews()).
 class Board : public QWidget {
     Q_OBJECT
 public:
@@ -46,18 +46,8 @@ public:
     int cursor() const { return cursor_; }
     // The cards in play, row by row from the top, each row from the left.
     QList<CardImage*> cardsInPlay() const;
-    // What a screen reader says of a card, what it shows first: "verdeckt, Reihe 2, Spalte 5",
-    // "Apfel, Reihe 2, Spalte 5", briefer once found: "Apfel gefunden, 2, 5". Rows and columns
-    // count the cards in play from 1, from the top left.
+    // What a screen reader says of a card (see ::cardName in GameInWords.h).
     QString cardName(int place) const;
-    // The status of the game in words: moves, pairs and time of a single player; whose turn it is
-    // and each player's pairs and moves.
-    QString status() const;
-    // Who won a finished two-player game, with each player's pairs: "Lena gewinnt mit 16 zu 2
-    // Paaren"; with as many pairs, by fewer moves; a draw when both are equal.
-    QString twoPlayerResult() const;
-    // The keys of the board, in words.
-    static QString keyHelp();
     // The bounds of the cards in play, in the board's coordinates.
     QRect playArea() const;
 
@@ -84,11 +74,12 @@ private:
     void showCard(int place);
     void moveCursorTo(int place);
     void jumpToFaceDown(int step);
-    // Why Space at place would do nothing, or nothing when it does something.
-    QString whyIgnored(int place) const;
-    int pairsFound() const;
     void resetCursor();
-    void announceCard(int place); // tells a screen reader of a card that changed
+
+    // What a screen reader is told (BoardSpeech.cpp).
+    static void describeToScreenReaders(); // the board's and the cards' accessible interfaces
+    void tellWhatHappens();                // the game's changes, told at the cursor
+    void announceCard(int place);          // tells a screen reader of a card that changed
     void tellNewName(int place);
     // What the board has to say at the cursor: news of this moment, heard with the card under
     // the cursor once the move is done.
@@ -98,7 +89,6 @@ private:
     void announceFocus();
     void setStatus(const QString& status);
     void showWhoseTurn();
-    QString whoseTurn() const;
 
     const Game& game_;
     const PictureStore& pictures_;

@@ -15,9 +15,6 @@ class FarewellWindow : public TiledDialog {
 public:
     FarewellWindow(WebBrowser& browser, const PictureStore& pictures, QWidget* parent = nullptr);
 
-    // The three lines of thanks, joined by carriage return and line feed.
-    static QString farewellText();
-
 private:
     void openPage(const QUrl& page);
 

@@ -3,14 +3,9 @@
 
 #pragma once
 
-#include <QString>
-
 class QWidget;
 class MessageBoxService;
 
-// The two pages of the short guide, shown as message boxes until the user leaves them: OK on
-// page 1 turns to page 2, Yes on page 2 turns back; Cancel or No ends the guide.
-QString helpPage1Text();
-QString helpPage2Text();
-QString helpPageTitle(int page);
+// The two pages of the short guide (texts/HelpTexts), shown as message boxes until the user leaves
+// them: OK on page 1 turns to page 2, Yes on page 2 turns back; Cancel or No ends the guide.
 void showHelpPages(MessageBoxService& messages, QWidget* parent);

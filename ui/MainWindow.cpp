@@ -3,7 +3,6 @@
 
 #include "ui/MainWindow.h"
 
-#include "game/Captions.h"
 #include "game/Clock.h"
 #include "game/Cue.h"
 #include "game/Level.h"
@@ -12,14 +11,21 @@
 #include "platform/Platform.h"
 #include "platform/WindowPlacement.h"
 #include "ui/AboutWindow.h"
-#include "ui/Accessibility.h"
+#include "ui/AccessibleSupport.h"
 #include "ui/Board.h"
+#include "ui/CounterPanel.h"
+#include "ui/DescribedButton.h"
 #include "ui/FarewellWindow.h"
+#include "ui/GameInWords.h"
 #include "ui/HelpPages.h"
+#include "ui/MainWindowKeys.h"
 #include "ui/ResultWindow.h"
 #include "ui/SetupDialog.h"
 #include "ui/SoundSwitch.h"
+#include "ui/StatusBar.h"
 #include "ui/Style.h"
+#include "ui/texts/SpokenTexts.h"
+#include "ui/texts/WindowTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,51 +70,15 @@ private:
     const PictureStore& pictures_;
 };
 
-// A panel holding counters: an area in the panel colour inside a thin border at its very edge,
-// clear of every control it holds. It draws no caption, which would run through its controls.
-class Panel final : public QWidget {
-public:
-    Panel(QWidget* parent, const char* name, QRect geometry)
-        : QWidget(parent)
-    {
-        setObjectName(QString::fromUtf8(name));
-        setGeometry(geometry);
-        setAttribute(Qt::WA_OpaquePaintEvent); // it paints every pixel of its box
-        hide();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), style::buttonFace.darker(150));
-        painter.fillRect(rect().adjusted(1, 1, -1, -1), style::buttonFace);
-    }
-};
-
-// A label that takes the size of its text, at least the designed box, so nothing is cut off.
-QLabel* makeCounter(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                    const QFont& font, const QColor& colour, bool sizeToText)
+// The caption of a game: the game's title, then who plays how many pairs, set apart by blanks.
+QString gameCaption(const GameSetup& setup)
 {
-    QLabel* label = style::makeLabel(parent, name, text, geometry, font, colour);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // text starts at the top of its box
-    const int textHeight = label->fontMetrics().height();
-    if (sizeToText)
-        label->adjustSize();
-    else if (geometry.height() < textHeight)
-        label->resize(geometry.width(), textHeight);
-    return label;
-}
-
-// Wide enough for every time the clock shows, in any face: the start text "00:00:00", the longest,
-// written with the face's widest digit.
-int clockWidth(const QFontMetrics& metrics)
-{
-    QChar widest = u'0';
-    for (char16_t digit = u'1'; digit <= u'9'; ++digit)
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
-            widest = QChar(digit);
-    return metrics.horizontalAdvance(QString(clockStartText).replace(u'0', widest));
+    const int pairs = setup.level->cardCount / 2;
+    if (setup.single)
+        return texts::gameTitle() + QString(40, u' ')
+               + texts::singlePlayerPlays(setup.playerName, pairs);
+    return texts::gameTitle() + QString(30, u' ')
+           + texts::twoPlayersPlay(setup.player1Name, setup.player2Name, pairs);
 }
 
 } // namespace
@@ -144,7 +114,7 @@ MainWindow::MainWindow(Platform& platform, const PictureStore& pictures, QWidget
     , placement_(new WindowPlacement(this, WindowPlacement::Anchor::Screen))
 {
     setObjectName(u"mainWindow"_s);
-    setWindowTitle(gameTitle);
+    setWindowTitle(texts::gameTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -169,7 +139,7 @@ void MainWindow::buildContent()
 
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(u"clockTimer"_s);
-    clockTimer_->setInterval(100);
+    clockTimer_->setInterval(clockTick);
     connect(clockTimer_, &QTimer::timeout, &game_, &Game::tick);
 
     connect(&game_, &Game::countersChanged, this, &MainWindow::showCounters);
@@ -182,11 +152,13 @@ void MainWindow::buildContent()
         else
             clockTimer_->stop();
     });
+    // The window that opens at the end is told the end first, and who won: a screen reader
+    // presents that window in place of the card it was reading.
     connect(&game_, &Game::singleGameOver, this, [this] {
         topTen_.enterResult(*game_.setup().level, game_.singleScore().moves, game_.clockText(),
-                            game_.setup().playerName);
+                            game_.setup().playerName, gameOverNews(game_));
     });
-    connect(&game_, &Game::twoPlayerGameOver, this, &MainWindow::showResult);
+    connect(&game_, &Game::twoPlayerGameOver, this, [this] { showResult(gameOverNews(game_)); });
     for (auto changed : {&Game::countersChanged, &Game::clockChanged, &Game::turnMarkerChanged,
                          &Game::boardChanged, &Game::singleGameOver, &Game::twoPlayerGameOver})
         connect(&game_, changed, statusBar_, [this] { statusChanged(statusBar_); });
@@ -224,22 +196,22 @@ void MainWindow::buildBoard(QWidget* client)
     soundSwitch_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(soundSwitch_, &SoundSwitch::clicked, this, &MainWindow::toggleSound);
     // The status in words for a screen reader's command that reads the window's status bar.
-    statusBar_ = makeStatusBar(client, [this] { return board_->status(); });
+    statusBar_ = makeStatusBar(client, [this] { return gameStatus(game_); });
 }
 
 void MainWindow::buildSinglePanel(QWidget* client)
 {
-    singlePanel_ = new Panel(client, "singlePanel", twipsRect(960, 6480, 9975, 615));
+    singlePanel_ = new CounterPanel(client, "singlePanel", twipsRect(960, 6480, 9975, 615));
     const QFont font = style::verdana(12);
-    QLabel* movesCaption = makeCounter(singlePanel_, "movesCaption", u"Züge:"_s,
+    QLabel* movesCaption = makeCounter(singlePanel_, "movesCaption", texts::movesCaption(),
                                        twipsRect(480, 240, 750, 270), font, Qt::black, true);
     singleMoves_ = makeCounter(singlePanel_, "singleMoves", u"0"_s, twipsRect(1440, 240, 165, 270),
                                font, Qt::black, true);
-    QLabel* foundCaption = makeCounter(singlePanel_, "foundCaption", u"Paare gefunden:"_s,
+    QLabel* foundCaption = makeCounter(singlePanel_, "foundCaption", texts::pairsFoundCaption(),
                                        twipsRect(3600, 240, 2220, 270), font, Qt::black, true);
     singleFound_ = makeCounter(singlePanel_, "singleFound", u"0"_s, twipsRect(6240, 240, 165, 270),
                                font, Qt::black, true);
-    QLabel* timeCaption = makeCounter(singlePanel_, "timeCaption", u"Zeit:"_s,
+    QLabel* timeCaption = makeCounter(singlePanel_, "timeCaption", texts::timeCaption(),
                                       twipsRect(7560, 240, 585, 270), font, Qt::black, true);
     singleTime_ = makeCounter(singlePanel_, "singleTime", u"00:00:0"_s,
                               twipsRect(8400, 240, 1005, 270), font, Qt::black, true);
@@ -263,7 +235,7 @@ void MainWindow::buildSinglePanel(QWidget* client)
 
 void MainWindow::buildTwoPlayerPanel(QWidget* client)
 {
-    twoPlayerPanel_ = new Panel(client, "twoPlayerPanel", twipsRect(960, 6120, 10215, 1215));
+    twoPlayerPanel_ = new CounterPanel(client, "twoPlayerPanel", twipsRect(960, 6120, 10215, 1215));
     const QFont nameFont = style::msSansSerif(13.5);
     const QFont font = style::msSansSerif(12);
 
@@ -279,17 +251,16 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
         smiley = new QLabel(twoPlayerPanel_);
         smiley->setObjectName(u"smiley%1"_s.arg(player));
         smiley->setGeometry(twipsRect(at.smiley, 240, 480, 480));
-        name = style::makeLabel(twoPlayerPanel_, (id + "Name").constData(),
-                                u"Spieler %1"_s.arg(player),
+        name = style::makeLabel(twoPlayerPanel_, (id + "Name").constData(), texts::player(player),
                                 twipsRect(at.name, 240, at.nameWidth, 375), nameFont, colour);
         name->setAlignment(Qt::AlignCenter);
         QLabel* movesCaption =
-            makeCounter(twoPlayerPanel_, (id + "MovesCaption").constData(), u"Züge:"_s,
+            makeCounter(twoPlayerPanel_, (id + "MovesCaption").constData(), texts::movesCaption(),
                         twipsRect(at.movesCaption, 720, 705, 300), font, colour, true);
         moves = makeCounter(twoPlayerPanel_, (id + "Moves").constData(), u"0"_s,
                             twipsRect(at.moves, 720, at.movesWidth, 255), font, colour, false);
         QLabel* foundCaption =
-            makeCounter(twoPlayerPanel_, (id + "FoundCaption").constData(), u"Gefunden:"_s,
+            makeCounter(twoPlayerPanel_, (id + "FoundCaption").constData(), texts::foundCaption(),
                         twipsRect(at.foundCaption, 720, 1335, 375), font, colour, false);
         found = makeCounter(twoPlayerPanel_, (id + "Found").constData(), u"0"_s,
                             twipsRect(at.found, 720, 495, 255), font, colour, false);
@@ -311,18 +282,16 @@ void MainWindow::buildTwoPlayerPanel(QWidget* client)
 
 void MainWindow::buildButtons(QWidget* client)
 {
-    startButton_ = style::makeButton(
-        client, "startButton", u"&START"_s, twipsRect(480, 7560, 1455, 495), style::verdana(9.75),
-        style::buttonFace, u"Start oder Neustart bei laufendem Spiel  "_s);
-    turnBackButton_ =
-        style::makeButton(client, "turnBackButton", u"Umdrehen"_s, twipsRect(4560, 7440, 3375, 615),
-                          style::verdana(11.25), style::actionFace,
-                          u"Diesen Klick kannst du auch bewirken wenn du auf ein bereits "
-                          "aufgedecktes Bild klickst."_s);
+    startButton_ = style::makeButton(client, "startButton", texts::startButton(),
+                                     twipsRect(480, 7560, 1455, 495), style::verdana(9.75),
+                                     style::buttonFace, texts::startTip());
+    turnBackButton_ = style::makeButton(client, "turnBackButton", texts::turnBackButton(),
+                                        twipsRect(4560, 7440, 3375, 615), style::verdana(11.25),
+                                        style::actionFace, texts::turnBackTip());
     turnBackButton_->hide();
-    endButton_ =
-        style::makeButton(client, "endButton", u"&ENDE"_s, twipsRect(10080, 7440, 1455, 495),
-                          style::verdana(9.75), style::buttonFace, u".....und TSCHÜSS"_s);
+    endButton_ = style::makeButton(client, "endButton", texts::endButton(),
+                                   twipsRect(10080, 7440, 1455, 495), style::verdana(9.75),
+                                   style::buttonFace, texts::endTip());
     connect(startButton_, &QPushButton::clicked, this, &MainWindow::start);
     connect(turnBackButton_, &QPushButton::clicked, &game_, &Game::turnMissBack);
     connect(endButton_, &QPushButton::clicked, this, &MainWindow::endProgram);
@@ -333,12 +302,12 @@ void MainWindow::buildButtons(QWidget* client)
     describeButton(startButton_, [this] {
         if (gameStarted_)
             return QString();
-        QStringList sentences = welcomeText().split(u'\n', Qt::SkipEmptyParts);
+        QStringList sentences = texts::welcome().split(u'\n', Qt::SkipEmptyParts);
         for (QString& sentence : sentences)
             if (!sentence.endsWith(u'.') && !sentence.endsWith(u'!'))
                 sentence += u'.';
-        return sentences.join(u' ')
-               + u" Eingabe oder Alt+S auf START richtet ein Spiel ein, F1 öffnet die Hilfe."_s;
+        sentences << texts::startHint();
+        return sentences.join(u' ');
     });
     setTabOrder(startButton_, endButton_);
     setTabOrder(endButton_, turnBackButton_);
@@ -356,24 +325,25 @@ void MainWindow::buildMenu()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    addEntry(bar, "setupAction", u"Name u. Schwierigkeitsgrad"_s, {}, &MainWindow::openSetup);
+    addEntry(bar, "setupAction", texts::setupEntry(), {}, &MainWindow::openSetup);
 
-    QMenu* topTen = bar->addMenu(u"TOP TEN Liste anzeigen"_s);
+    QMenu* topTen = bar->addMenu(texts::topTenMenu());
     topTen->setObjectName(u"topTenMenu"_s);
     topTen->menuAction()->setObjectName(u"topTenMenu"_s);
-    addEntry(topTen, "easyListAction", u"Leicht        ( 18 Bildpaare)"_s,
-             QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { showTopTen(Level::easy()); });
-    addEntry(topTen, "mediumListAction", u"Mittel         (30 Bildpaare)"_s,
+    addEntry(topTen, "easyListAction", texts::easyListEntry(), QKeySequence(Qt::CTRL | Qt::Key_F1),
+             [this] { showTopTen(Level::easy()); });
+    addEntry(topTen, "mediumListAction", texts::mediumListEntry(),
              QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { showTopTen(Level::medium()); });
-    addEntry(topTen, "hardListAction", u"Schwer      (42 Bildpaare)"_s,
-             QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { showTopTen(Level::hard()); });
+    addEntry(topTen, "hardListAction", texts::hardListEntry(), QKeySequence(Qt::CTRL | Qt::Key_F3),
+             [this] { showTopTen(Level::hard()); });
     readShortcuts(topTen);
 
-    QMenu* help = bar->addMenu(u"Hilfe"_s);
+    QMenu* help = bar->addMenu(texts::helpMenu());
     help->setObjectName(u"helpMenu"_s);
     help->menuAction()->setObjectName(u"helpMenu"_s);
-    addEntry(help, "helpAction", u"Hilfe"_s, QKeySequence(Qt::Key_F1), &MainWindow::showHelp);
-    addEntry(help, "aboutAction", u"About"_s, {}, &MainWindow::showAbout);
+    addEntry(help, "helpAction", texts::helpEntry(), QKeySequence(Qt::Key_F1),
+             &MainWindow::showHelp);
+    addEntry(help, "aboutAction", texts::aboutEntry(), {}, &MainWindow::showAbout);
     readShortcuts(help);
     openMenuBarWithF10(this);
 }
@@ -383,7 +353,7 @@ void MainWindow::showStartupMosaic()
     game_.dealStartupMosaic();
     cues_.setOn(true);
     showIcons(); // the board got its faces from the deal above
-    welcome_->setText(welcomeText());
+    welcome_->setText(texts::welcome());
     // The long fourth line wraps; let the label grow to its text so that no line is cut off.
     welcome_->resize(welcome_->width(),
                      std::max(welcome_->height(), welcome_->heightForWidth(welcome_->width())));
@@ -397,10 +367,10 @@ void MainWindow::namePlayers()
         if (widget->accessibleName() != text)
             widget->setAccessibleName(text);
     };
-    name(player1Name_, u"Spieler 1: "_s + setup.player1Name);
-    name(player2Name_, u"Spieler 2: "_s + setup.player2Name);
-    name(smiley1_, setup.player1Name + u" ist am Zug"_s);
-    name(smiley2_, setup.player2Name + u" ist am Zug"_s);
+    name(player1Name_, texts::namedPlayer(1, setup.player1Name));
+    name(player2Name_, texts::namedPlayer(2, setup.player2Name));
+    name(smiley1_, texts::whoseTurn(setup.player1Name));
+    name(smiley2_, texts::whoseTurn(setup.player2Name));
 }
 
 void MainWindow::showPictures()
@@ -445,11 +415,11 @@ void MainWindow::startGame(const GameSetup& setup, bool newSeries)
     setWindowTitle(gameCaption(setup));
     singleTime_->setText(clockStartText);
     if (setup.single) {
-        turnBackButton_->setText(u"Umdrehen"_s);
+        turnBackButton_->setText(texts::turnBackButton());
         twoPlayerPanel_->hide();
         singlePanel_->show();
     } else {
-        turnBackButton_->setText(u"Umdrehen/Spielerwechsel"_s);
+        turnBackButton_->setText(texts::turnBackAndSwitchButton());
         singlePanel_->hide();
         twoPlayerPanel_->show();
         style::setFittedText(player1Name_, setup.player1Name, style::msSansSerif(13.5));
@@ -487,9 +457,10 @@ void MainWindow::showAbout()
     about.exec();
 }
 
-void MainWindow::showResult()
+void MainWindow::showResult(const QString& news)
 {
     ResultWindow window(game_.setup(), game_.tally(), pictures_, this);
+    window.tellOnOpening(news);
     playCue(Cue::award, cues_, platform_.sound);
     window.exec();
 }
@@ -558,5 +529,5 @@ void MainWindow::showSoundSwitch()
 {
     const bool on = cues_.isOn();
     soundSwitch_->showState(on, on ? pictures_.soundOnPicture : pictures_.soundOffPicture,
-                            on ? u"Ton ausschalten"_s : u"Ton einschalten"_s);
+                            on ? texts::switchSoundOffTip() : texts::switchSoundOnTip());
 }

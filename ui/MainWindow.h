@@ -59,7 +59,8 @@ public:
     void showTopTen(const Level& level);
     void showHelp();
     void showAbout();
-    void showResult();
+    // The two-player result; news is told first to a screen reader, as the window opens.
+    void showResult(const QString& news = {});
 
     // Shows the pictures of the store again, once a store built empty has received them.
     void showPictures();

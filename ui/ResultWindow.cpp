@@ -6,6 +6,8 @@
 #include "game/Award.h"
 #include "game/GameSetup.h"
 #include "ui/Style.h"
+#include "ui/texts/SpokenTexts.h"
+#include "ui/texts/WindowTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,12 +26,13 @@ void fitToText(QLabel* label)
 
 ResultWindow::ResultWindow(const GameSetup& setup, const Tally& tally, const PictureStore& pictures,
                            QWidget* parent)
-    : TiledDialog("resultWindow", QString(37, u' ') + u"Spielstand"_s,
+    : TiledDialog("resultWindow", QString(37, u' ') + texts::resultCaption(),
                   twipsRect(0, 0, 5820, 2220).size(), pictures, parent)
 {
     // The OK button comes first so that it is first in the tab order and holds the focus.
-    okButton_ = style::makeButton(this, "okButton", u"OK"_s, twipsRect(2400, 1680, 735, 375),
-                                  style::verdana(9.75), style::buttonFace);
+    okButton_ =
+        style::makeButton(this, "okButton", texts::okButton(), twipsRect(2400, 1680, 735, 375),
+                          style::verdana(9.75), style::buttonFace);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -51,7 +54,7 @@ ResultWindow::ResultWindow(const GameSetup& setup, const Tally& tally, const Pic
         QLabel* count = style::makeLabel(this, name, QString::number(wins),
                                          twipsRect(left, 840, 870, 555), tallyFont, colour);
         count->setAlignment(centred);
-        count->setAccessibleName(u"Siege von %1: %2"_s.arg(player).arg(wins));
+        count->setAccessibleName(texts::winsOf(player, wins));
         fitToText(count);
     }
     style::makeLabel(this, "colon", u":"_s, twipsRect(2640, 840, 135, 615), tallyFont);

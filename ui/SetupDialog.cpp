@@ -9,9 +9,13 @@
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/WindowPlacement.h"
-#include "ui/Accessibility.h"
+#include "ui/NameBox.h"
 #include "ui/NameValidator.h"
+#include "ui/SetupChoices.h"
 #include "ui/Style.h"
+#include "ui/texts/MessageTexts.h"
+#include "ui/texts/SpokenTexts.h"
+#include "ui/texts/WindowTexts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,8 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <algorithm>
 
@@ -41,16 +43,6 @@ QFont starterFont()
 {
     return style::msSansSerif(9.75);
 }
-
-// The refusals of a confirmation: message, title.
-const QString emptyName = u"Bitte erst den Namen eingeben !"_s;
-const QString emptyNameTitle = u"ACHTUNG !"_s;
-const QString spaceInName = u"Den Namen bitte ohne Leerstellen eingeben"_s;
-const QString spaceInNameTitle = u"FEHLER !"_s;
-// A TOP TEN file separates its fields with "/" and stores one Windows-1252 byte a character.
-const QString unstorableName = u"Den Namen bitte ohne / und ohne Sonderzeichen eingeben"_s;
-const QString noStarter = u"Bitte wähle welcher Spieler beginnen soll."_s;
-const QString noStarterTitle = u"Fehler"_s;
 
 QColor systemText()
 {
@@ -72,54 +64,6 @@ QGroupBox* makeFrame(QWidget* parent, const char* objectName, const QString& tit
     style::setBackground(frame, style::buttonFace);
     return frame;
 }
-
-// An option button that answers a click anywhere in its box, not only on its circle and caption:
-// the starter options have no caption until the names are typed.
-class OptionButton final : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-    // Where the caption's colon stands, from the caption's start, when drawn in one piece.
-    int colonOffset() const
-    {
-        return fontMetrics().horizontalAdvance(text().left(text().indexOf(u':')));
-    }
-    // Draws the caption in two parts, the colon at that offset. Blanks line the level captions'
-    // colons up only in the font they were made for; the caption itself stays as it is.
-    void setColonAt(int offset)
-    {
-        colonAt_ = offset;
-        update();
-    }
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-
-    void paintEvent(QPaintEvent* event) override
-    {
-        const qsizetype colon = text().indexOf(u':');
-        if (colonAt_ < 0 || colon < 0) {
-            QRadioButton::paintEvent(event);
-            return;
-        }
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QPalette palette = option.palette;
-        // The circle and the focus frame as the style draws them, the caption left invisible.
-        option.palette.setColor(QPalette::WindowText, Qt::transparent);
-        painter.drawControl(QStyle::CE_RadioButton, option);
-        const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
-        painter.drawItemText(room, flags, palette, isEnabled(), option.text.left(colon),
-                             QPalette::WindowText);
-        painter.drawItemText(room.adjusted(colonAt_, 0, 0, 0), flags, palette, isEnabled(),
-                             option.text.mid(colon), QPalette::WindowText);
-    }
-
-private:
-    int colonAt_ = -1;
-};
 
 OptionButton* makeOption(QWidget* parent, const char* objectName, const QString& text,
                          QRect geometry, const QFont& font)
@@ -154,17 +98,17 @@ QLineEdit* makeNameBox(QWidget* parent, const char* objectName, QRect geometry,
 
 // Before a name is typed the option's caption is empty, and a screen reader says which player
 // the option stands for.
-void showStarter(QRadioButton* option, const QString& name, const QString& player)
+void showStarter(QRadioButton* option, const QString& name, int player)
 {
-    option->setAccessibleName(name.isEmpty() ? player : QString());
+    option->setAccessibleName(name.isEmpty() ? texts::player(player) : QString());
     style::setFittedText(option, name, starterFont());
 }
 
 } // namespace
 
 SetupDialog::SetupDialog(Platform& platform, const PictureStore& pictures, QWidget* parent)
-    : TiledDialog("setupDialog", u"Name und Schwierigkeitsgrad"_s,
-                  twipsRect(0, 0, 6690, 5475).size(), pictures, parent, dialogBackground)
+    : TiledDialog("setupDialog", texts::setupCaption(), twipsRect(0, 0, 6690, 5475).size(),
+                  pictures, parent, dialogBackground)
     , platform_(platform)
 {
     setWindowIcon(pictures_.dialogIcon);
@@ -183,7 +127,7 @@ void SetupDialog::buildControls()
     const QFont plain = style::msSansSerif(8.25, false);
 
     auto* heading =
-        style::makeLabel(this, "heading", u"Tamrik's Parilo"_s, twipsRect(1680, 120, 3495, 495),
+        style::makeLabel(this, "heading", texts::gameTitle(), twipsRect(1680, 120, 3495, 495),
                          style::msSansSerif(18, true, true), QColor(128, 0, 0));
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -194,8 +138,8 @@ void SetupDialog::buildControls()
     twoPlayerButton = makeButton(this, "twoPlayerButton", {}, twipsRect(3600, 720, 1695, 495),
                                  style::msSansSerif(12));
     readAsOptions({singleButton, twoPlayerButton});
-    singleButton->setText(u"Einzelspieler"_s);
-    twoPlayerButton->setText(u"Zwei Spieler"_s);
+    singleButton->setText(texts::singlePlayer());
+    twoPlayerButton->setText(texts::twoPlayers());
     modeGroup = new QButtonGroup(this);
     for (QPushButton* option : {singleButton, twoPlayerButton}) {
         option->setCheckable(true);
@@ -204,11 +148,10 @@ void SetupDialog::buildControls()
         modeGroup->addButton(option);
     }
 
-    levelBox = makeFrame(this, "levelBox", u"Schwierigkeitsgrad"_s,
-                         twipsRect(360, 1320, 5895, 1215), style::msSansSerif(9.75));
-    levelBox->setToolTip(u"Schwierigkeitsgrad einstellen"_s);
+    levelBox = makeFrame(this, "levelBox", texts::levelFrame(), twipsRect(360, 1320, 5895, 1215),
+                         style::msSansSerif(9.75));
+    levelBox->setToolTip(texts::levelTip());
     const QFont levelFont = style::msSansSerif(8.25);
-    // The runs of spaces line the colons up; "Mittlel" is the option's caption as designed.
     OptionButton* const levels[] = {
         makeOption(levelBox, "easyOption", {}, twipsRect(480, 360, 5175, 195), levelFont),
         makeOption(levelBox, "mediumOption", {}, twipsRect(480, 600, 4695, 255), levelFont),
@@ -220,9 +163,10 @@ void SetupDialog::buildControls()
     // Read as options before they are named: a screen reader told of a name by the reader that
     // they had before would find it gone.
     readAsOptions({easyOption, mediumOption, hardOption});
-    easyOption->setText(u"Leicht       :         18 Bildpaare"_s);
-    mediumOption->setText(u"Mittlel       :         30 Bildpaare"_s);
-    hardOption->setText(u"Schwer      :        42 Bildpaare "_s);
+    // The runs of spaces line the colons up; "Mittlel" is the option's caption as designed.
+    easyOption->setText(texts::easyOption());
+    mediumOption->setText(texts::mediumOption());
+    hardOption->setText(texts::hardOption());
     int colonAt = 0;
     for (const OptionButton* level : levels)
         colonAt = std::max(colonAt, level->colonOffset());
@@ -234,31 +178,31 @@ void SetupDialog::buildControls()
     for (QRadioButton* option : {easyOption, mediumOption, hardOption})
         levelGroup->addButton(option);
 
-    singlePanel = makeFrame(this, "singlePanel", u"Einzelspieler"_s,
+    singlePanel = makeFrame(this, "singlePanel", texts::singlePlayer(),
                             twipsRect(720, 2880, 5175, 1095), style::msSansSerif(12));
     style::setTextColour(singlePanel, QColor(192, 64, 0));
-    QLabel* nameLabel =
-        style::makeLabel(singlePanel, "nameLabel", u"Name :"_s, twipsRect(240, 360, 975, 375),
-                         style::msSansSerif(12, true, true), QColor(128, 64, 64));
+    QLabel* nameLabel = style::makeLabel(singlePanel, "nameLabel", texts::nameLabel(),
+                                         twipsRect(240, 360, 975, 375),
+                                         style::msSansSerif(12, true, true), QColor(128, 64, 64));
     nameBox = makeNameBox(singlePanel, "nameBox", twipsRect(1320, 360, 2295, 375),
                           QApplication::palette().color(QPalette::Text));
     nameLabel->setBuddy(nameBox); // a screen reader names each box by its own label
-    nameBox->setToolTip(u"Hier bitte Deinen Namen eingeben."_s);
+    nameBox->setToolTip(texts::nameTip());
     // The limit that the hint beside the box shows, told with the box.
-    nameBox->setAccessibleDescription(nameBox->toolTip() + u" Höchstens 10 Zeichen."_s);
-    style::makeLabel(singlePanel, "nameHint", u"(max. 10 Zeichen)"_s,
+    nameBox->setAccessibleDescription(nameBox->toolTip() + u' ' + texts::nameLimit(nameLength));
+    style::makeLabel(singlePanel, "nameHint", texts::nameHint(nameLength),
                      twipsRect(3720, 480, 1335, 255), plain, systemText());
     singlePanel->hide();
 
     twoPlayerPanel = makeFrame(this, "twoPlayerPanel", {}, twipsRect(600, 2640, 5415, 2175),
                                style::msSansSerif(12));
     readAsFrameOfChoices(twoPlayerPanel);
-    twoPlayerPanel->setTitle(u"Zwei Spieler "_s);
+    twoPlayerPanel->setTitle(texts::twoPlayerFrame());
     QLabel* name1Label =
-        style::makeLabel(twoPlayerPanel, "name1Label", u"Name Spieler 1:"_s,
+        style::makeLabel(twoPlayerPanel, "name1Label", texts::playerNameLabel(1),
                          twipsRect(240, 360, 2055, 375), style::msSansSerif(12), systemText());
     QLabel* name2Label =
-        style::makeLabel(twoPlayerPanel, "name2Label", u"Name Spieler 2:"_s,
+        style::makeLabel(twoPlayerPanel, "name2Label", texts::playerNameLabel(2),
                          twipsRect(240, 840, 2055, 375), style::msSansSerif(12), systemText());
     name1Box = makeNameBox(twoPlayerPanel, "name1Box", twipsRect(2520, 360, 1935, 375),
                            style::player1Colour);
@@ -267,13 +211,13 @@ void SetupDialog::buildControls()
     name1Label->setBuddy(name1Box);
     name2Label->setBuddy(name2Box);
     for (QLineEdit* box : {name1Box, name2Box})
-        box->setAccessibleDescription(u"Höchstens 10 Zeichen."_s);
-    auto* maxLabel = style::makeLabel(twoPlayerPanel, "namesHint", u"Max. 10 Zeichen"_s,
+        box->setAccessibleDescription(texts::nameLimit(nameLength));
+    auto* maxLabel = style::makeLabel(twoPlayerPanel, "namesHint", texts::namesHint(nameLength),
                                       twipsRect(4560, 600, 735, 495), plain, systemText());
     maxLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     maxLabel->setWordWrap(true);
     auto* starterLabel =
-        style::makeLabel(twoPlayerPanel, "starterLabel", u"Das Spiel soll beginnen:"_s,
+        style::makeLabel(twoPlayerPanel, "starterLabel", texts::starterLabel(),
                          twipsRect(1440, 1320, 2775, 255), style::msSansSerif(9.75), systemText());
     starterLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     starter1Option = makeOption(twoPlayerPanel, "starter1Option", {},
@@ -286,18 +230,18 @@ void SetupDialog::buildControls()
     starterGroup = new QButtonGroup(this);
     starterGroup->addButton(starter1Option);
     starterGroup->addButton(starter2Option);
-    showStarter(starter1Option, {}, u"Spieler 1"_s);
-    showStarter(starter2Option, {}, u"Spieler 2"_s);
+    showStarter(starter1Option, {}, 1);
+    showStarter(starter2Option, {}, 2);
     twoPlayerPanel->hide();
 
-    okButton = makeButton(this, "okButton", u"Auf geht's"_s, twipsRect(2640, 4920, 1575, 435),
-                          style::msSansSerif(12));
+    okButton = makeButton(this, "okButton", texts::confirmButton(),
+                          twipsRect(2640, 4920, 1575, 435), style::msSansSerif(12));
     style::setButtonFace(okButton, style::buttonFace);
     okButton->hide();
-    cancelButton = makeButton(this, "cancelButton", u"Abbruch"_s, twipsRect(5640, 5040, 975, 315),
-                              style::verdana(8.25));
+    cancelButton = makeButton(this, "cancelButton", texts::cancelButton(),
+                              twipsRect(5640, 5040, 975, 315), style::verdana(8.25));
     style::setButtonFace(cancelButton, style::buttonFace);
-    cancelButton->setToolTip(u"und Tschüss....."_s);
+    cancelButton->setToolTip(texts::cancelTip());
 
     // Tab order as designed; labels and frames take no focus.
     QWidget* const tabOrder[] = {easyOption,   hardOption, mediumOption,   okButton,
@@ -379,12 +323,12 @@ const Level& SetupDialog::selectedLevel() const
 
 void SetupDialog::showPlayer1Name()
 {
-    showStarter(starter1Option, name1Box->text(), u"Spieler 1"_s);
+    showStarter(starter1Option, name1Box->text(), 1);
 }
 
 void SetupDialog::showPlayer2Name()
 {
-    showStarter(starter2Option, name2Box->text(), u"Spieler 2"_s);
+    showStarter(starter2Option, name2Box->text(), 2);
 }
 
 void SetupDialog::refuse(const QString& text, const QString& title, QWidget* fix)
@@ -398,9 +342,12 @@ bool SetupDialog::nameAcceptable(QLineEdit* box, bool storedInTopTen)
 {
     switch (nameFault(box->text(), storedInTopTen)) {
     case NameFault::None: return true;
-    case NameFault::Empty: refuse(emptyName, emptyNameTitle, box); break;
-    case NameFault::Space: refuse(spaceInName, spaceInNameTitle, box); break;
-    case NameFault::NotStorable: refuse(unstorableName, spaceInNameTitle, box); break;
+    case NameFault::Empty: refuse(texts::enterName(), texts::attentionTitle(), box); break;
+    case NameFault::Space: refuse(texts::nameWithoutBlanks(), texts::errorTitle(), box); break;
+    // A TOP TEN file separates its fields with "/" and stores one Windows-1252 byte a character.
+    case NameFault::NotStorable:
+        refuse(texts::nameWithoutSpecialCharacters(), texts::errorTitle(), box);
+        break;
     }
     return false;
 }
@@ -415,7 +362,7 @@ void SetupDialog::confirm()
             return;
         if (!starter1Option->isChecked() && !starter2Option->isChecked()) {
             // The keys lead straight to the choice that is missing.
-            refuse(noStarter, noStarterTitle, starter1Option);
+            refuse(texts::chooseStarter(), texts::faultTitle(), starter1Option);
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include "ui/SoundSwitch.h"
 
 #include "ui/FocusRing.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -27,7 +28,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return u"Ton"_s;
+            return texts::soundSwitch();
         if (t == QAccessible::Description)
             return {};
         return QAccessibleWidget::text(t);
@@ -48,7 +49,7 @@ public:
     QStringList keyBindingsForAction(const QString& action) const override
     {
         if (action == toggleAction() || action == pressAction())
-            return {u"Leertaste"_s};
+            return {texts::spaceKey()};
         return {};
     }
 };

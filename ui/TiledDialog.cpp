@@ -5,6 +5,7 @@
 
 #include "pictures/Tiling.h"
 #include "platform/WindowPlacement.h"
+#include "ui/texts/SpokenTexts.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -27,6 +28,11 @@ TiledDialog::TiledDialog(const char* objectName, const QString& caption, QSize c
 
 void TiledDialog::showEvent(QShowEvent* event)
 {
+    if (!news_.isEmpty() && !event->spontaneous()) {
+        const QString name =
+            accessibleName().isEmpty() ? windowTitle().simplified() : accessibleName();
+        setAccessibleName(texts::newsFirst(std::exchange(news_, {}), name));
+    }
     QDialog::showEvent(event);
     if (!event->spontaneous())
         placement_->place();

@@ -18,6 +18,11 @@ public:
     TiledDialog(const char* objectName, const QString& caption, QSize clientSize,
                 const PictureStore& pictures, QWidget* parent, QColor base = {});
 
+    // News of the moment the window opens on ("Spiel beendet"), told first when it is shown: a
+    // screen reader presents the new window in place of what it was reading, so the news becomes
+    // the first words of the window's name.
+    void tellOnOpening(const QString& news) { news_ = news; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -27,4 +32,5 @@ protected:
 
 private:
     QColor base_;
+    QString news_;
 };

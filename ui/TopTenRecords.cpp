@@ -4,7 +4,6 @@
 #include "ui/TopTenRecords.h"
 
 #include "game/Cue.h"
-
 #include "game/Level.h"
 #include "highscore/ListNames.h"
 #include "highscore/Ranking.h"
@@ -12,17 +11,17 @@
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/SoundPlayer.h"
+#include "ui/texts/MessageTexts.h"
+#include "ui/texts/SpokenTexts.h"
+#include "ui/texts/TopTenTexts.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QTimer>
 
-using namespace Qt::StringLiterals;
-
 namespace {
-const QString sorryTitle = u"SORRY"_s;
-const QString failureTitle = u"FEHLER !"_s;
 // How often a busy list is tried again while waiting for it.
 constexpr std::chrono::milliseconds busyRetry{50};
 } // namespace
@@ -50,31 +49,32 @@ void TopTenRecords::showList(const Level& level)
     if (!list.ok())
         showFailure(list.failure);
     else if (list.empty)
-        showSorry(u"Hier wurde noch kein Spiel eingetragen !"_s);
+        showSorry(texts::noEntriesYet());
     else
-        showWindow(listPath, list.entriesText,
-                   u"TOP TEN für die Spielstärke   :  "_s + level.title);
+        showWindow(listPath, list.entriesText, texts::listCaption(texts::levelTitle(level)));
 }
 
 void TopTenRecords::enterResult(const Level& level, int moves, const QString& time,
-                                const QString& playerName)
+                                const QString& playerName, const QString& news)
 {
+    news_ = news;
+    const auto forgetNews = qScopeGuard([this] { news_.clear(); }); // never told to a later window
     const QString listPath = pathOf(level);
     const TopTenEntry fresh = freshEntry(moves, time, platform_.date.today(), playerName);
     const TopTenList::EntryOutcome outcome = enterWhenFree(level, listPath, fresh);
     switch (outcome.kind) {
     case TopTenList::Entry::Busy: return; // the player chose to give the result up
-    case TopTenList::Entry::TooWeak: showSorry(u"Reicht leider nicht für die TOP TEN !"_s); return;
+    case TopTenList::Entry::TooWeak: showSorry(texts::notInTopTen()); return;
     case TopTenList::Entry::Failed:
         // No congratulation and no "checker" for a result that did not reach the disk.
-        showFailure(outcome.failure, u"Das Ergebnis wurde nicht eingetragen."_s);
+        showFailure(outcome.failure, texts::resultNotEntered());
         return;
     case TopTenList::Entry::Entered: break;
     }
-    playCue(Cue::resultSaved, cues_, platform_.sound, platform_.paths.soundFolder);
+    playCue(Cue::resultSaved, cues_, platform_.sound);
 
     showWindow(listPath, outcome.entriesText, {}, outcome.place - 1,
-               bannerText(playerName, QString::number(outcome.place), level.title));
+               texts::banner(playerName, outcome.place, texts::levelTitle(level)));
 }
 
 TopTenList::EntryOutcome TopTenRecords::enterWhenFree(const Level& level, const QString& listPath,
@@ -84,12 +84,8 @@ TopTenList::EntryOutcome TopTenRecords::enterWhenFree(const Level& level, const 
         TopTenList::EntryOutcome outcome = waitForList(listPath, fresh);
         if (outcome.kind != TopTenList::Entry::Busy)
             return outcome;
-        const QString question =
-            u"Ein anderes laufendes Spiel ändert gerade die TOP TEN-Liste „%1“ und ist damit noch "
-            u"nicht fertig.\nMit „Wiederholen“ wartet dieses Spiel weiter, um das Ergebnis "
-            u"einzutragen; mit „Abbrechen“ wird das Ergebnis nicht eingetragen."_s.arg(level.title);
-        if (platform_.messages.show(owner_, question, u"TOP TEN"_s, MsgIcon::Question,
-                                    MsgButtons::RetryCancel)
+        if (showMessage(texts::listBusy(texts::levelTitle(level)), texts::topTenTitle(),
+                        MsgIcon::Question, MsgButtons::RetryCancel)
             != MsgResult::Retry)
             return outcome;
     }
@@ -124,6 +120,7 @@ void TopTenRecords::showWindow(const QString& listPath, const QString& entriesTe
 {
     auto* window = new TopTenWindow(platform_, pictures_, records_, listPath, entriesText, owner_);
     window_ = window;
+    window->tellOnOpening(std::exchange(news_, {}));
     window->fillList();
     if (freshLine >= 0)
         window->selectLine(freshLine);
@@ -137,9 +134,19 @@ void TopTenRecords::showWindow(const QString& listPath, const QString& entriesTe
     delete window_;
 }
 
+MsgResult TopTenRecords::showMessage(const QString& text, const QString& title, MsgIcon icon,
+                                     MsgButtons buttons)
+{
+    const QString news = std::exchange(news_, {});
+    if (news.isEmpty())
+        return platform_.messages.show(owner_, text, title, icon, buttons);
+    return platform_.messages.showNamed(texts::newsFirst(news, title.simplified()), owner_, text,
+                                        title, icon, buttons);
+}
+
 void TopTenRecords::showSorry(const QString& text)
 {
-    platform_.messages.show(owner_, text, sorryTitle, MsgIcon::Exclamation, MsgButtons::Ok);
+    showMessage(text, texts::sorryTitle(), MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 void TopTenRecords::showFailure(const QString& failure, const QString& consequence)
@@ -147,5 +154,5 @@ void TopTenRecords::showFailure(const QString& failure, const QString& consequen
     QString text = failure;
     if (!consequence.isEmpty())
         text += u'\n' + consequence;
-    platform_.messages.show(owner_, text, failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);
+    showMessage(text, texts::errorTitle(), MsgIcon::Exclamation, MsgButtons::Ok);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "highscore/TopTenList.h"
+#include "platform/MessageBox.h"
 #include "ui/TopTenWindow.h"
 
 #include <QPointer>
@@ -32,8 +33,10 @@ public:
 
     // A level's list from the menu.
     void showList(const Level& level);
-    // A finished single-player game of the level.
-    void enterResult(const Level& level, int moves, const QString& time, const QString& playerName);
+    // A finished single-player game of the level. news is what happened the moment the first
+    // window or message box opens ("Spiel beendet"), told first to a screen reader.
+    void enterResult(const Level& level, int moves, const QString& time, const QString& playerName,
+                     const QString& news = {});
 
     void setBusyPatience(std::chrono::milliseconds patience) { busyPatience_ = patience; }
     // The window while it is shown (for tests and the banner); null otherwise.
@@ -50,6 +53,9 @@ private:
     // A fresh result's window selects its line and scrolls the banner in its caption.
     void showWindow(const QString& listPath, const QString& entriesText, const QString& caption,
                     int freshLine = -1, const QString& banner = {});
+    // A message box; the first window or box of a result entry is told its news first.
+    MsgResult showMessage(const QString& text, const QString& title, MsgIcon icon,
+                          MsgButtons buttons);
     void showSorry(const QString& text);
     void showFailure(const QString& failure, const QString& consequence = {});
 
@@ -60,4 +66,5 @@ private:
     TopTenList records_;
     QPointer<TopTenWindow> window_;
     std::chrono::milliseconds busyPatience_{5000};
+    QString news_; // for the first window or box of the result being entered
 };

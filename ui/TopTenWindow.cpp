@@ -3,13 +3,15 @@
 
 #include "ui/TopTenWindow.h"
 
-#include "ui/Accessibility.h"
-
 #include "highscore/Ranking.h"
 #include "pictures/PictureStore.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
+#include "ui/GameInWords.h"
 #include "ui/Style.h"
+#include "ui/texts/MessageTexts.h"
+#include "ui/texts/SpokenTexts.h"
+#include "ui/texts/TopTenTexts.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -21,7 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString failureTitle = u"FEHLER !"_s;
 const QColor windowColour{255, 255, 128};
 const QColor listBackground{224, 224, 224};
 const QColor listText{0, 0, 255};
@@ -56,13 +57,39 @@ protected:
     }
 };
 
+// A line of a TOP TEN list ("029  03:23:3  14.12.26  Ada") in words with its place: "Platz 4: 29
+// Züge, 3 Minuten 23,3 Sekunden, 14.12.26, Ada". A line of another form keeps its text.
+QString lineInWords(int place, const QString& line)
+{
+    const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+    bool number = false;
+    const int moves = fields.value(0).toInt(&number);
+    if (fields.size() < 4 || !number)
+        return texts::topTenLineAsShown(place, line.simplified());
+    return texts::topTenLine(place, texts::moves(moves), spokenTime(fields[1]), fields[2],
+                             fields.mid(3).join(u' '));
+}
+
 } // namespace
+
+QString bannerCaption(const QString& banner, std::int16_t& pos)
+{
+    if (pos < 1)
+        pos = 1;
+    QString caption = banner.mid(pos - 1, bannerCaptionLength);
+    if (caption.size() < bannerCaptionLength)
+        caption += banner.left(bannerCaptionLength - caption.size());
+    ++pos;
+    if (pos > banner.size())
+        pos = 1;
+    return caption;
+}
 
 TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures,
                            const TopTenList& records, const QString& listPath,
                            const QString& entriesText, QWidget* parent)
-    : TiledDialog("topTenWindow", u"TOP TEN"_s, twipsRect(0, 0, 7545, 4980).size(), pictures,
-                  parent, windowColour)
+    : TiledDialog("topTenWindow", texts::topTenCaption(), twipsRect(0, 0, 7545, 4980).size(),
+                  pictures, parent, windowColour)
     , platform_(platform)
     , records_(records)
     , listPath_(listPath)
@@ -72,7 +99,7 @@ TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures,
 
     list_ = new QListWidget(this);
     list_->setObjectName(u"list"_s);
-    list_->setAccessibleName(u"TOP TEN Liste"_s);
+    list_->setAccessibleName(texts::topTenList());
     list_->setGeometry(twipsRect(960, 480, 6135, 3660));
     list_->setFont(style::msSansSerif(13.5));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -85,10 +112,14 @@ TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures,
     list_->setPalette(listPalette);
 
     const QFont headingFont = style::msSansSerif(13.5);
-    style::makeLabel(this, "movesHeading", u"Züge"_s, twipsRect(1080, 120, 855, 375), headingFont);
-    style::makeLabel(this, "timeHeading", u"Zeit"_s, twipsRect(1920, 120, 855, 375), headingFont);
-    style::makeLabel(this, "dateHeading", u"Datum"_s, twipsRect(3120, 120, 1215, 375), headingFont);
-    style::makeLabel(this, "nameHeading", u"Name"_s, twipsRect(4680, 120, 1215, 495), headingFont);
+    style::makeLabel(this, "movesHeading", texts::movesHeading(), twipsRect(1080, 120, 855, 375),
+                     headingFont);
+    style::makeLabel(this, "timeHeading", texts::timeHeading(), twipsRect(1920, 120, 855, 375),
+                     headingFont);
+    style::makeLabel(this, "dateHeading", texts::dateHeading(), twipsRect(3120, 120, 1215, 375),
+                     headingFont);
+    style::makeLabel(this, "nameHeading", texts::nameHeading(), twipsRect(4680, 120, 1215, 495),
+                     headingFont);
 
     const QFont rankFont = style::msSansSerif(12);
     style::makeLabel(this, "place1", u"1"_s, twipsRect(720, 480, 255, 375), rankFont);
@@ -102,12 +133,12 @@ TopTenWindow::TopTenWindow(Platform& platform, const PictureStore& pictures,
     for (QLabel* label : findChildren<QLabel*>())
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    okButton_ = style::makeButton(this, "okButton", u"&OK"_s, twipsRect(960, 4320, 1455, 495),
-                                  style::verdana(9.75), style::buttonFace,
-                                  u"Alles klar, ich will hier weg !!!"_s);
-    deleteAllButton_ = style::makeButton(this, "deleteAllButton", u"&Löschen"_s,
+    okButton_ = style::makeButton(this, "okButton", texts::topTenOkButton(),
+                                  twipsRect(960, 4320, 1455, 495), style::verdana(9.75),
+                                  style::buttonFace, texts::topTenOkTip());
+    deleteAllButton_ = style::makeButton(this, "deleteAllButton", texts::deleteAllButton(),
                                          twipsRect(5640, 4320, 1455, 495), style::verdana(9.75),
-                                         style::buttonFace, u"ALLE TopTen Einträge löschen"_s);
+                                         style::buttonFace, texts::deleteAllTip());
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(deleteAllButton_, &QPushButton::clicked, this, &TopTenWindow::deleteAll);
     setTabOrder(list_, okButton_);
@@ -149,7 +180,7 @@ void TopTenWindow::fillList()
     }
     for (int row = 0; row < list_->count(); ++row) // read in words, with the place
         list_->item(row)->setData(Qt::AccessibleTextRole,
-                                  topTenLineInWords(row + 1, list_->item(row)->text()));
+                                  lineInWords(row + 1, list_->item(row)->text()));
 }
 
 void TopTenWindow::selectLine(int index)
@@ -164,14 +195,14 @@ void TopTenWindow::reject()
 
 void TopTenWindow::deleteAll()
 {
-    if (platform_.messages.show(this, u"Wirklich alle TOPTEN-Einträge löschen ?"_s, u"ACHTUNG"_s,
+    if (platform_.messages.show(this, texts::reallyDeleteAll(), texts::questionTitle(),
                                 MsgIcon::Question, MsgButtons::YesNo)
         != MsgResult::Yes)
         return;
     // The list is emptied only once the file is: a failed write must not look like success.
     if (const TopTenList::Done cleared = records_.clear(listPath_); !cleared.ok()) {
-        platform_.messages.show(this, cleared.failure + u"\nDie Einträge bleiben erhalten."_s,
-                                failureTitle, MsgIcon::Exclamation, MsgButtons::Ok);
+        platform_.messages.show(this, cleared.failure + u'\n' + texts::entriesKept(),
+                                texts::errorTitle(), MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
     entriesText_.clear();

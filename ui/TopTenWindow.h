@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <array>
+#include <cstdint>
 
 struct Platform;
 class PictureStore;
@@ -15,6 +16,14 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTimer;
+
+// The caption shows bannerCaptionLength characters of a fresh result's scrolling congratulation,
+// bannerFirstCaptionLength before the first tick.
+inline constexpr int bannerCaptionLength = 55;
+inline constexpr int bannerFirstCaptionLength = 45;
+// One step of the scrolling caption: bannerCaptionLength characters of the banner from position
+// pos (1-based), continuing from its beginning after its end; pos moves on by one and wraps.
+QString bannerCaption(const QString& banner, std::int16_t& pos);
 
 // One level's TOP TEN list, opened modally from the menu or after a single-player game that
 // entered the list (then its caption scrolls a congratulation). Built afresh for every showing and

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QUrl>
 
-// The maker's pages and the texts that point to them, kept in one place. The addresses live under
-// a reserved example domain until the game has a site of its own.
+// The maker's pages, kept in one place. The addresses live under a reserved example domain until
+// the game has a site of its own.
 namespace webpages {
 
 using namespace Qt::StringLiterals;
@@ -16,10 +16,5 @@ using namespace Qt::StringLiterals;
 inline const QString homePageAddress = u"tamrik.example.org"_s;
 inline const QUrl homePage{u"https://"_s + homePageAddress + u'/'};
 inline const QUrl infoPage = homePage.resolved(QUrl(u"parilo/"_s));
-
-// Credit line of the About window (two lines).
-inline const QString creditLine = u"Ein Spiel von\nTamrik"_s;
-// The note above "Klick hier" in the farewell window (two lines).
-inline const QString infoText = u"Mehr über das Spiel und neue\nVersionen gibt es im Internet:"_s;
 
 } // namespace webpages
